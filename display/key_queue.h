@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+
+namespace vv {
+
+// One key press as the window delivers it: a code page 437 character code, or an
+// extended key (PC scan code) that reads as the two characters 255, code.
+struct Key {
+  std::uint8_t code = 0;
+  bool extended = false;
+
+  friend bool operator==(const Key&, const Key&) = default;
+};
+
+// The text pollKey returns for a key: one character, or 255 followed by the scan code.
+std::string keyText(Key key);
+
+namespace keys {
+inline constexpr Key kEscape{27, false};
+inline constexpr Key kEnter{13, false};
+inline constexpr Key kLineFeed{10, false};
+inline constexpr Key kBackspace{8, false};
+inline constexpr Key kTab{9, false};
+inline constexpr Key kUp{72, true};
+inline constexpr Key kDown{80, true};
+inline constexpr Key kLeft{75, true};
+inline constexpr Key kRight{77, true};
+inline constexpr Key kInsert{82, true};
+inline constexpr Key kDelete{83, true};
+inline constexpr Key kHome{71, true};
+inline constexpr Key kEnd{79, true};
+inline constexpr Key kPageUp{73, true};
+inline constexpr Key kPageDown{81, true};
+inline constexpr Key kF1{59, true};  // F1..F10 are 59..68
+// The window's close button: queued like a key, it does not close the window.
+inline constexpr Key kCloseRequest{107, true};
+}  // namespace keys
+
+// Key presses waiting for the program, oldest first. Holds at most kCapacity keys; a
+// key arriving when it is full is dropped, so a held key cannot grow it without bound.
+class KeyQueue {
+ public:
+  static constexpr std::size_t kCapacity = 256;
+
+  // Returns false when the key was dropped because the queue is full.
+  bool push(Key key);
+  std::optional<Key> pop();
+  bool empty() const { return keys_.empty(); }
+  std::size_t size() const { return keys_.size(); }
+
+ private:
+  std::deque<Key> keys_;
+};
+
+}  // namespace vv

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vv {
+
+// The counters of the frame loop; the loop alone advances them. During frame n:
+// stepIndex = ((n-1) mod 24) + 1, traceRow = 12 (stepIndex-1), waveTime = 5 (stepIndex-1),
+// cycleColour = 1 + 2 ((n-1) mod 7), lampPos = 10 ((n-1) mod 45).
+struct FrameState {
+  std::int32_t stepIndex = 1;
+  std::int32_t traceRow = 0;
+  std::int32_t waveTime = 0;
+  std::int32_t cycleColour = 1;
+  std::int32_t lampPos = 0;
+};
+
+// Constants of the twine-wave traces, fixed before the first frame.
+inline constexpr std::int32_t waveTimeStep = 5;  // advance of waveTime per frame
+inline constexpr std::int32_t yWaveOrigin = 410;  // where the twine-wave traces begin
+inline constexpr std::int32_t xWaveAxis = 300;    // x of the vertical twine-wave axis
+inline constexpr std::int32_t xTimeRef = 400;     // base x of the traces that run rightwards
+inline constexpr std::int32_t yWaveEnd = yWaveOrigin + 440;  // lower end of the axis
+
+}  // namespace vv
