@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "display/palette.h"
+#include "display/surface.h"
+
+namespace vv {
+
+// Writes `surface` as an 8-bit indexed PNG whose pixel values are the ColourIndex values
+// and whose palette is `palette`. The file appears complete or not at all: it is written
+// to a temporary file beside `path` and renamed on success. Returns an error message
+// naming the path on failure.
+std::optional<std::string> writePng(const Surface& surface, const std::filesystem::path& path,
+                                    const Palette& palette = defaultPalette());
+
+}  // namespace vv
