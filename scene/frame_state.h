@@ -16,7 +16,7 @@ struct FrameState {
 };
 
 // Constants of the twine-wave traces, fixed before the first frame.
-inline constexpr std::int32_t waveTimeStep = 5;  // advance of waveTime per frame
+inline constexpr std::int32_t waveTimeStep = 5;   // advance of waveTime per frame
 inline constexpr std::int32_t yWaveOrigin = 410;  // where the twine-wave traces begin
 inline constexpr std::int32_t xWaveAxis = 300;    // x of the vertical twine-wave axis
 inline constexpr std::int32_t xTimeRef = 400;     // base x of the traces that run rightwards

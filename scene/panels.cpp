@@ -1,0 +1,7 @@
+#include "scene/panels.h"
+
+namespace vv {
+
+void drawPanels(Screen& /*screen*/, const Model& /*model*/, const FrameState& /*frame*/) {}
+
+}  // namespace vv

@@ -1,0 +1,7 @@
+#include "scene/rainbow_captions.h"
+
+namespace vv {
+
+void drawRainbowCaptions(Screen& /*screen*/, const Model& /*model*/, const FrameState& /*frame*/) {}
+
+}  // namespace vv

@@ -1,0 +1,7 @@
+#include "scene/waveform_grid.h"
+
+namespace vv {
+
+void drawWaveformGrid(Screen& /*screen*/, const Model& /*model*/, const FrameState& /*frame*/) {}
+
+}  // namespace vv
