@@ -29,9 +29,10 @@ class FontImage {
   Surface& pixels() { return pixels_; }
   const Surface& pixels() const { return pixels_; }
 
-  // The checks drawText makes before using the image as a font: one byte per pixel,
-  // width >= 4, height >= 2, version byte 0, width bytes within the image width, and a
-  // header that agrees with the pixel storage.
+  // The checks drawText makes before using the image as a font: a header that agrees
+  // with the pixel storage, one byte per pixel, width >= 4, height >= 2, version byte 0,
+  // one width byte per code of the range (first and last in either order) inside row 0,
+  // and width bytes adding up to no more than the image width.
   bool isUsableFont() const;
 
  private:
