@@ -1,13 +1,27 @@
 #pragma once
 
+#include <string_view>
+
 #include "display/screen.h"
 #include "model/model.h"
 #include "scene/frame_state.h"
 
 namespace vv {
 
+// The two lines of the title bar, each drawn twice for its drop shadow.
+inline constexpr std::string_view kTitleText =
+    "  dad   VA_VAZUV                                         13th of April 2009";
+inline constexpr std::string_view kSubtitleText =
+    "  A LOOK  AT  THE  WAVEFORM's  GENERATED  BY  THE  QK's LINK  CO-OORDINATES";
+
+// The labels that follow the triple-scale linkage: beside the trace-circle centre and under
+// the left and right free points. The erase pass draws them again in the panel colour.
+inline constexpr std::string_view kCalcPointLabel = "Calc. Point";
+inline constexpr std::string_view kLeftFreeLabel = "L.FREE";
+inline constexpr std::string_view kRightFreeLabel = "R.FREE";
+
 // The panel frames, the colour stripe, the shadowed titles and the three point labels that follow
-// the triple-scale linkage.
+// the triple-scale linkage at frame.stepIndex (1..kStepCount).
 void drawPanels(Screen& screen, const Model& model, const FrameState& frame);
 
 }  // namespace vv
