@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "display/surface.h"
+
+namespace vv {
+
+// Records the frames of a run as they stand during each hold: into an animated GIF, or
+// as DIR/frame-0001.png, DIR/frame-0002.png, ... Every file appears complete or not at
+// all.
+class FrameRecorder {
+ public:
+  virtual ~FrameRecorder() = default;
+
+  // Opens the recorder for `target` (a .gif file or a directory, created when missing)
+  // for frames of width x height; an error message when the target is unusable.
+  static std::variant<std::unique_ptr<FrameRecorder>, std::string> open(
+      const std::filesystem::path& target, int width, int height);
+
+  // Adds frame number `frame` (counted from 1).
+  virtual std::optional<std::string> addFrame(const Surface& surface, long frame) = 0;
+
+  // Completes the recording; nothing of it is visible before.
+  virtual std::optional<std::string> finish() = 0;
+};
+
+}  // namespace vv

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "display/backend.h"
+#include "display/key_queue.h"
+#include "display/screen.h"
+
+namespace vv {
+
+inline constexpr std::string_view kDist1Prompt =
+    "Enter [Dist1 value -123 to 123 = Distance between pivot & crank]: ";
+inline constexpr std::string_view kDist1RangeNote = "Dist1 must lie between -123 and 123.";
+
+// Asks for Dist1 once: the prompt at the text cursor, the typed line, its value.
+std::int32_t promptDist1(Screen& screen, KeyQueue& keys, Backend& backend);
+
+// Asks for Dist1 until the value lies in -123..123; after a value out of range it writes
+// a short note on the next text row and asks again with the same prompt.
+std::int32_t readDist1(Screen& screen, KeyQueue& keys, Backend& backend);
+
+// Queues `line` as typed character keys followed by Enter, as if the user typed it.
+void typeLine(KeyQueue& keys, std::string_view line);
+
+}  // namespace vv

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "app/command_line.h"
+#include "display/backend.h"
+
+namespace vv {
+
+// Opens the real window system, or says why there is none (no display, or only an
+// offscreen or dummy video driver).
+using WindowFactory =
+    std::function<std::variant<std::unique_ptr<Backend>, std::string>(const Options&)>;
+
+// The standard streams of a run.
+struct ProgramStreams {
+  std::istream& in;
+  std::ostream& out;
+  std::ostream& err;
+  bool errIsTerminal = false;  // progress lines only go to a terminal
+  bool inIsTerminal = false;   // a headless prompt only goes to a terminal
+};
+
+// The whole program after main: parses `args` (without the program name), runs the
+// start-up sequence and the frame loop in the window or headless, and returns the exit
+// status: 0 on success, 2 for a bad option or value, 1 when an output cannot be written.
+int runProgram(std::string_view programName, const std::vector<std::string_view>& args,
+               ProgramStreams streams, const WindowFactory& openWindow);
+
+}  // namespace vv
