@@ -1,0 +1,294 @@
+#include "display/gif_writer.h"
+
+#include <gif_lib.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace vv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A palette that differs in every entry and component, so a shifted or truncated colour
+// table shows.
+Palette testPalette() {
+  Palette palette{};
+  for (int i = 0; i < 256; ++i) {
+    palette[i] = Rgb{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i),
+                     static_cast<std::uint8_t>(i * 7)};
+  }
+  return palette;
+}
+
+struct DecodedGif {
+  Palette palette{};
+  bool loopsForever = false;
+  std::vector<Surface> frames;  // each composited onto the one before
+  std::vector<GifImageDesc> rects;
+  std::vector<GraphicsControlBlock> controls;
+};
+
+bool isLoopForever(const SavedImage& image) {
+  for (int i = 0; i + 1 < image.ExtensionBlockCount; ++i) {
+    const ExtensionBlock& id = image.ExtensionBlocks[i];
+    const ExtensionBlock& data = image.ExtensionBlocks[i + 1];
+    if (id.Function == APPLICATION_EXT_FUNC_CODE && id.ByteCount == 11 &&
+        std::memcmp(id.Bytes, "NETSCAPE2.0", 11) == 0 && data.ByteCount == 3 &&
+        data.Bytes[0] == 1 && data.Bytes[1] == 0 && data.Bytes[2] == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Decodes `path` with giflib and composites every frame as a viewer does: disposal 1
+// keeps the previous frame, transparent pixels let it show through.
+DecodedGif decode(const fs::path& path) {
+  DecodedGif decoded;
+  int error = 0;
+  GifFileType* gif = DGifOpenFileName(path.c_str(), &error);
+  if (gif == nullptr) {
+    ADD_FAILURE() << "cannot open " << path << ": " << GifErrorString(error);
+    return decoded;
+  }
+  if (DGifSlurp(gif) != GIF_OK || gif->SColorMap == nullptr || gif->SColorMap->ColorCount != 256) {
+    ADD_FAILURE() << "cannot decode " << path << " or it has no 256-colour table";
+    DGifCloseFile(gif, &error);
+    return decoded;
+  }
+  for (int i = 0; i < 256; ++i) {
+    const GifColorType c = gif->SColorMap->Colors[i];
+    decoded.palette[i] = Rgb{c.Red, c.Green, c.Blue};
+  }
+  decoded.loopsForever = gif->ImageCount > 0 && isLoopForever(gif->SavedImages[0]);
+
+  Surface canvas(gif->SWidth, gif->SHeight, static_cast<ColourIndex>(gif->SBackGroundColor));
+  for (int n = 0; n < gif->ImageCount; ++n) {
+    const SavedImage& image = gif->SavedImages[n];
+    GraphicsControlBlock control{};
+    control.TransparentColor = NO_TRANSPARENT_COLOR;
+    DGifSavedExtensionToGCB(gif, n, &control);
+    const GifImageDesc& rect = image.ImageDesc;
+    for (int y = 0; y < rect.Height; ++y) {
+      for (int x = 0; x < rect.Width; ++x) {
+        const int pixel = image.RasterBits[y * rect.Width + x];
+        if (pixel != control.TransparentColor) {
+          canvas.at(rect.Left + x, rect.Top + y) = static_cast<ColourIndex>(pixel);
+        }
+      }
+    }
+    decoded.frames.push_back(canvas);
+    decoded.rects.push_back(rect);
+    decoded.controls.push_back(control);
+  }
+  DGifCloseFile(gif, &error);
+  return decoded;
+}
+
+std::string firstDifference(const Surface& expected, const Surface& actual) {
+  if (expected.width() != actual.width() || expected.height() != actual.height()) {
+    return "size differs";
+  }
+  for (int y = 0; y < expected.height(); ++y) {
+    for (int x = 0; x < expected.width(); ++x) {
+      if (expected.at(x, y) != actual.at(x, y)) {
+        return "first difference at (" + std::to_string(x) + ", " + std::to_string(y) +
+               "): expected " + std::to_string(expected.at(x, y)) + ", decoded " +
+               std::to_string(actual.at(x, y));
+      }
+    }
+  }
+  return "equal";
+}
+
+class GifRecorderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    directory_ = fs::path(VV_TEST_OUTPUT_DIR) / "gif" / info->name();
+    fs::remove_all(directory_);
+    fs::create_directories(directory_);
+  }
+
+  std::vector<fs::path> filesInDirectory() const {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(directory_)) files.push_back(entry.path());
+    return files;
+  }
+
+  // Records `frames` into directory_/name and decodes the result; the recording must
+  // succeed and every decoded frame must equal the surface added for it.
+  DecodedGif recordAndDecode(const std::vector<Surface>& frames, const Palette& palette) {
+    const fs::path target = directory_ / "out.gif";
+    auto opened = GifRecorder::open(target, frames[0].width(), frames[0].height(), palette);
+    if (auto* message = std::get_if<std::string>(&opened)) {
+      ADD_FAILURE() << *message;
+      return {};
+    }
+    auto& recorder = std::get<GifRecorder>(opened);
+    for (const Surface& frame : frames) EXPECT_EQ(recorder.addFrame(frame), std::nullopt);
+    EXPECT_EQ(recorder.finish(), std::nullopt);
+    EXPECT_EQ(filesInDirectory(), std::vector<fs::path>{target});
+
+    DecodedGif decoded = decode(target);
+    EXPECT_EQ(decoded.frames.size(), frames.size());
+    for (std::size_t n = 0; n < std::min(frames.size(), decoded.frames.size()); ++n) {
+      EXPECT_EQ(decoded.frames[n], frames[n])
+          << "frame " << n << ": " << firstDifference(frames[n], decoded.frames[n]);
+      EXPECT_EQ(decoded.controls[n].DelayTime, 18) << "frame " << n;
+      EXPECT_EQ(decoded.controls[n].DisposalMode, DISPOSE_DO_NOT) << "frame " << n;
+    }
+    EXPECT_EQ(decoded.palette, palette);
+    EXPECT_TRUE(decoded.loopsForever);
+    return decoded;
+  }
+
+  fs::path directory_;
+};
+
+struct ExpectedRect {
+  int left, top, width, height;
+};
+
+void expectRect(const GifImageDesc& actual, ExpectedRect expected, int frame) {
+  EXPECT_EQ((std::array{actual.Left, actual.Top, actual.Width, actual.Height}),
+            (std::array{expected.left, expected.top, expected.width, expected.height}))
+      << "stored rectangle of frame " << frame;
+}
+
+TEST_F(GifRecorderTest, StoresFirstFrameWholeThenOnlyTheChangedRectangle) {
+  // An asymmetric 'F' on 7x5 so that a flipped or shifted frame shows.
+  Surface first(7, 5, 3);
+  for (int y = 0; y < 5; ++y) first.at(1, y) = 12;
+  for (int x = 1; x < 6; ++x) first.at(x, 0) = 12;
+  for (int x = 1; x < 4; ++x) first.at(x, 2) = 12;
+
+  Surface onePixel = first;
+  onePixel.at(5, 3) = 200;
+
+  Surface block = onePixel;  // changes spanning (2,1)..(4,3), index 0 among the new pixels
+  block.at(2, 1) = 0;
+  block.at(4, 3) = 255;
+  block.at(3, 2) = 3;
+
+  Surface allChanged(7, 5, 9);
+
+  const std::vector<Surface> frames = {first, onePixel, onePixel, block, allChanged};
+  const DecodedGif decoded = recordAndDecode(frames, testPalette());
+  ASSERT_EQ(decoded.rects.size(), frames.size());
+  expectRect(decoded.rects[0], {0, 0, 7, 5}, 0);
+  expectRect(decoded.rects[1], {5, 3, 1, 1}, 1);
+  expectRect(decoded.rects[2], {0, 0, 1, 1}, 2);  // unchanged: one pixel keeps the delay
+  expectRect(decoded.rects[3], {2, 1, 3, 3}, 3);
+  expectRect(decoded.rects[4], {0, 0, 7, 5}, 4);
+  EXPECT_EQ(decoded.controls[0].TransparentColor, NO_TRANSPARENT_COLOR);
+}
+
+TEST_F(GifRecorderTest, MakesUnchangedPixelsTransparentWhenThatIsSmaller) {
+  // Noise that stays put inside a rectangle bounded by two changed corners: storing the
+  // noise again costs far more than a transparent run.
+  std::mt19937 random(7);
+  Surface noise(41, 29);
+  for (ColourIndex& pixel : noise.pixels()) pixel = static_cast<ColourIndex>(random() % 256);
+  Surface corners = noise;
+  corners.at(0, 0) = static_cast<ColourIndex>(noise.at(0, 0) + 1);
+  corners.at(40, 28) = static_cast<ColourIndex>(noise.at(40, 28) + 1);
+
+  const DecodedGif decoded = recordAndDecode({noise, corners}, testPalette());
+  ASSERT_EQ(decoded.rects.size(), 2u);
+  expectRect(decoded.rects[1], {0, 0, 41, 29}, 1);
+  const int transparent = decoded.controls[1].TransparentColor;
+  EXPECT_NE(transparent, NO_TRANSPARENT_COLOR);
+  EXPECT_NE(transparent, corners.at(0, 0));
+  EXPECT_NE(transparent, corners.at(40, 28));
+}
+
+TEST_F(GifRecorderTest, WritesWithoutTransparencyWhenTheChangesUseEveryIndex) {
+  // 17x16: columns 0..15 take all 256 indices, column 16 stays unchanged except its last
+  // pixel, so the changed rectangle holds unchanged pixels but no index is free.
+  Surface before(17, 16, 5);
+  before.at(5, 0) = 200;  // so that index 5 at (5, 0) is a change too
+  Surface after = before;
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) after.at(x, y) = static_cast<ColourIndex>(y * 16 + x);
+  }
+  after.at(16, 15) = 77;
+
+  const DecodedGif decoded = recordAndDecode({before, after}, testPalette());
+  ASSERT_EQ(decoded.rects.size(), 2u);
+  expectRect(decoded.rects[1], {0, 0, 17, 16}, 1);
+  EXPECT_EQ(decoded.controls[1].TransparentColor, NO_TRANSPARENT_COLOR);
+}
+
+TEST_F(GifRecorderTest, UnwritableTargetIsAnErrorNamingThePathAndLeavesNoFile) {
+  std::ofstream(directory_ / "plain-file") << "not a directory";
+  const std::vector<fs::path> targets = {directory_ / "missing" / "out.gif",
+                                         directory_ / "plain-file" / "out.gif"};
+  for (const fs::path& target : targets) {
+    auto opened = GifRecorder::open(target, 7, 5, testPalette());
+    ASSERT_TRUE(std::holds_alternative<std::string>(opened)) << target;
+    EXPECT_NE(std::get<std::string>(opened).find(target.string()), std::string::npos)
+        << std::get<std::string>(opened);
+  }
+  EXPECT_EQ(filesInDirectory(), std::vector<fs::path>{directory_ / "plain-file"});
+}
+
+TEST_F(GifRecorderTest, RefusesBadSizesAndDelays) {
+  const fs::path target = directory_ / "out.gif";
+  struct Case {
+    int width, height, delayCs;
+  };
+  for (const Case c :
+       {Case{0, 5, 18}, Case{7, -1, 18}, Case{65536, 5, 18}, Case{7, 5, -1}, Case{7, 5, 65536}}) {
+    auto opened = GifRecorder::open(target, c.width, c.height, testPalette(), c.delayCs);
+    EXPECT_TRUE(std::holds_alternative<std::string>(opened))
+        << c.width << "x" << c.height << " delay " << c.delayCs;
+  }
+  EXPECT_TRUE(filesInDirectory().empty());
+}
+
+TEST_F(GifRecorderTest, UnfinishedRecordingLeavesNoFileAndKeepsTheOldOne) {
+  const fs::path target = directory_ / "out.gif";
+  std::ofstream(target) << "previous recording";
+  {
+    auto opened = GifRecorder::open(target, 7, 5, testPalette());
+    ASSERT_TRUE(std::holds_alternative<GifRecorder>(opened));
+    EXPECT_EQ(std::get<GifRecorder>(opened).addFrame(Surface(7, 5, 1)), std::nullopt);
+    EXPECT_EQ(filesInDirectory().size(), 2u);  // the target and the temporary file
+  }
+  EXPECT_EQ(filesInDirectory(), std::vector<fs::path>{target});
+  std::string kept;
+  std::getline(std::ifstream(target), kept);
+  EXPECT_EQ(kept, "previous recording");
+}
+
+TEST_F(GifRecorderTest, FinishWithoutFramesIsAnErrorAndLeavesNoFile) {
+  auto opened = GifRecorder::open(directory_ / "out.gif", 7, 5, testPalette());
+  ASSERT_TRUE(std::holds_alternative<GifRecorder>(opened));
+  auto& recorder = std::get<GifRecorder>(opened);
+  EXPECT_NE(recorder.finish(), std::nullopt);
+  EXPECT_TRUE(filesInDirectory().empty());
+  EXPECT_NE(recorder.addFrame(Surface(7, 5)), std::nullopt);  // spent
+}
+
+TEST_F(GifRecorderTest, WrongSizedFrameIsRefusedAndRecordingGoesOn) {
+  const fs::path target = directory_ / "out.gif";
+  auto opened = GifRecorder::open(target, 7, 5, testPalette());
+  ASSERT_TRUE(std::holds_alternative<GifRecorder>(opened));
+  GifRecorder recorder = std::move(std::get<GifRecorder>(opened));  // moved-from one is inert
+  EXPECT_NE(recorder.addFrame(Surface(5, 7)), std::nullopt);
+  EXPECT_EQ(recorder.addFrame(Surface(7, 5, 4)), std::nullopt);
+  EXPECT_EQ(recorder.finish(), std::nullopt);
+  const DecodedGif decoded = decode(target);
+  ASSERT_EQ(decoded.frames.size(), 1u);
+  EXPECT_EQ(decoded.frames[0], Surface(7, 5, 4));
+}
+
+}  // namespace
+}  // namespace vv
