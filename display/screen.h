@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "display/surface.h"
@@ -7,7 +8,10 @@
 namespace vv {
 
 // The text cursor and current colours of the text grid: the one piece of text state
-// that lasts from call to call. Rows and columns count from 1.
+// that lasts from call to call. Rows and columns count from 1. After a character was
+// written in the last column the cursor stands at column textColumns() + 1 of the same
+// row: the next character wraps, while a newline moves down just one row, so a text that
+// exactly fills a row is not followed by an empty one.
 struct TextCursor {
   int row = 1;
   int column = 1;
@@ -16,7 +20,8 @@ struct TextCursor {
 };
 
 // The program's window contents: the 8-bit frame buffer and its text grid of 8x8 cells
-// (floor(width / 8) columns, floor(height / 8) rows).
+// (floor(width / 8) columns, floor(height / 8) rows). Cell (row r, column c) covers
+// x = 8(c - 1) .. 8(c - 1) + 7 and y = 8(r - 1) .. 8(r - 1) + 7.
 struct Screen {
   Screen(int width, int height) : surface(width, height) {}
 
@@ -37,10 +42,20 @@ void printAt(Screen& screen, int row, int column, ColourIndex foreground, Colour
              std::string_view text);
 
 // printAt without moving the cursor first and without the newline: what readInteger
-// uses for its prompt.
+// uses for its prompt. Writes nothing on a window too small to hold one cell.
 void printText(Screen& screen, std::string_view text);
 
 // Moves the cursor to column 1 of the next row, scrolling at the bottom.
 void newLine(Screen& screen);
+
+// Paints the cell (row, column) with the glyph of `code` in the current colours: glyph
+// pixels in the foreground, all others in the background. A cell outside the grid is
+// left alone (a line being edited may reach above the top after scrolling).
+void putCell(Screen& screen, int row, int column, std::uint8_t code);
+
+// Moves the grid's pixel rows (full surface width) up by 8 and paints the freed bottom
+// row of cells in the current background colour; pixel rows below the grid (when the
+// height is not a multiple of 8) stay as they are. Leaves the cursor alone.
+void scrollText(Screen& screen);
 
 }  // namespace vv

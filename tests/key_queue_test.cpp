@@ -1,0 +1,78 @@
+#include "display/key_queue.h"
+
+#include <gtest/gtest.h>
+
+#include "display/headless_backend.h"
+#include "display/read_integer.h"
+
+namespace vv {
+namespace {
+
+TEST(KeyQueue, KeepsOrderAndDropsKeysWhenFull) {
+  KeyQueue queue;
+  EXPECT_FALSE(queue.pop().has_value());
+  for (std::size_t i = 0; i < KeyQueue::kCapacity; ++i) {
+    ASSERT_TRUE(queue.push(Key{static_cast<std::uint8_t>(i), false}));
+  }
+  EXPECT_FALSE(queue.push(keys::kEscape)) << "a full queue drops the newest key";
+  EXPECT_EQ(queue.size(), KeyQueue::kCapacity);
+  EXPECT_EQ(queue.pop(), (Key{0, false}));
+  EXPECT_EQ(queue.pop(), (Key{1, false}));
+  EXPECT_TRUE(queue.push(keys::kEscape));
+}
+
+TEST(KeyQueue, KeyTextIsOneCharacterOrTwoForExtendedKeys) {
+  EXPECT_EQ(keyText(keys::kEscape), "\x1B");
+  EXPECT_EQ(keyText(Key{'a', false}), "a");
+  EXPECT_EQ(keyText(Key{255, false}), "\xFF");
+  EXPECT_EQ(keyText(keys::kUp), "\xFF\x48");
+  EXPECT_EQ(keyText(keys::kCloseRequest), "\xFFk");
+  // No extended key reads as Escape, not even scan code 27.
+  EXPECT_NE(keyText(Key{27, true}), keyText(keys::kEscape));
+}
+
+// A window whose close button was pressed since the last look.
+class ClosingBackend : public HeadlessBackend {
+ public:
+  void pumpEvents(const Surface&, KeyQueue& keys) override {
+    if (!closed_) keys.push(keys::kCloseRequest);
+    closed_ = true;
+  }
+
+ private:
+  bool closed_ = false;
+};
+
+TEST(PollKey, GathersWindowEventsAndNeverWaits) {
+  Surface surface(8, 8);
+  KeyQueue queue;
+  ClosingBackend backend;
+  queue.push(Key{'x', false});
+  EXPECT_EQ(pollKey(surface, queue, backend), "x");
+  EXPECT_EQ(pollKey(surface, queue, backend), "\xFF\x6B");
+  EXPECT_EQ(pollKey(surface, queue, backend), "");
+}
+
+TEST(HeadlessBackend, DeliversItsScriptAsTheQueueTakesIt) {
+  HeadlessBackend backend;
+  EXPECT_EQ(backend.queryDesktop().width, 1920);
+  EXPECT_EQ(backend.queryDesktop().refreshHz, 60);
+  EXPECT_FALSE(backend.openScreen(1920, 1080).has_value());
+
+  Surface surface(8, 8);
+  KeyQueue queue;
+  std::deque<Key> script(KeyQueue::kCapacity + 3, Key{'1', false});
+  backend.feedKeys(script);
+  EXPECT_TRUE(backend.waitForKeys(surface, queue, Caret{2, 3}));
+  EXPECT_EQ(queue.size(), KeyQueue::kCapacity);
+  EXPECT_EQ(backend.scriptedKeysLeft(), 3u);
+  EXPECT_EQ(backend.lastCaret()->column, 3);
+  while (queue.pop()) {
+  }
+  EXPECT_TRUE(backend.waitForKeys(surface, queue, Caret{}));
+  EXPECT_EQ(queue.size(), 3u);
+  EXPECT_FALSE(backend.waitForKeys(surface, queue, Caret{})) << "script used up";
+}
+
+}  // namespace
+}  // namespace vv

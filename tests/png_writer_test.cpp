@@ -1,0 +1,127 @@
+#include "display/png_writer.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace vv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// An empty folder of its own for each test, under the build folder.
+fs::path freshDirectory(const std::string& name) {
+  const fs::path dir = fs::path(VV_TEST_OUTPUT_DIR) / "png_writer" / name;
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+std::vector<fs::path> entries(const fs::path& dir) {
+  std::vector<fs::path> result;
+  for (const auto& entry : fs::directory_iterator(dir)) result.push_back(entry.path());
+  return result;
+}
+
+struct DecodedPng {
+  int width = 0;
+  int height = 0;
+  int bitDepth = 0;
+  int colourType = 0;
+  std::vector<Rgb> palette;
+  std::vector<std::uint8_t> pixels;
+};
+
+// Reads the file back with libpng's simple read path, indices untouched.
+DecodedPng readPng(const fs::path& path) {
+  DecodedPng decoded;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+  if (!file) return decoded;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return DecodedPng{};
+  }
+  png_init_io(png, file.get());
+  png_read_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+  decoded.width = static_cast<int>(png_get_image_width(png, info));
+  decoded.height = static_cast<int>(png_get_image_height(png, info));
+  decoded.bitDepth = png_get_bit_depth(png, info);
+  decoded.colourType = png_get_color_type(png, info);
+  png_colorp colours = nullptr;
+  int count = 0;
+  png_get_PLTE(png, info, &colours, &count);
+  for (int i = 0; i < count; ++i)
+    decoded.palette.push_back({colours[i].red, colours[i].green, colours[i].blue});
+  png_bytepp rows = png_get_rows(png, info);
+  for (int y = 0; y < decoded.height; ++y) {
+    decoded.pixels.insert(decoded.pixels.end(), rows[y], rows[y] + decoded.width);
+  }
+  png_destroy_read_struct(&png, &info, nullptr);
+  return decoded;
+}
+
+TEST(PngWriter, WritesIndicesAndPalette) {
+  const fs::path dir = freshDirectory("round_trip");
+  Surface surface(5, 3);
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 5; ++x) surface.at(x, y) = static_cast<ColourIndex>(x * 50 + y * 7 + 1);
+  }
+  surface.at(4, 2) = 255;
+  surface.at(0, 0) = 0;
+  const fs::path path = dir / "frame.png";
+  ASSERT_EQ(writePng(surface, path), std::nullopt);
+  EXPECT_EQ(entries(dir), std::vector<fs::path>{path}) << "no temporary file left behind";
+
+  const DecodedPng decoded = readPng(path);
+  EXPECT_EQ(decoded.width, 5);
+  EXPECT_EQ(decoded.height, 3);
+  EXPECT_EQ(decoded.bitDepth, 8);
+  EXPECT_EQ(decoded.colourType, PNG_COLOR_TYPE_PALETTE);
+  EXPECT_EQ(decoded.palette, std::vector<Rgb>(defaultPalette().begin(), defaultPalette().end()));
+  EXPECT_EQ(decoded.pixels,
+            std::vector<std::uint8_t>(surface.pixels().begin(), surface.pixels().end()));
+}
+
+TEST(PngWriter, ReplacesAnExistingFileWhole) {
+  const fs::path dir = freshDirectory("replace");
+  const fs::path path = dir / "frame.png";
+  ASSERT_EQ(writePng(Surface(3, 3, 4), path), std::nullopt);
+  ASSERT_EQ(writePng(Surface(2, 1, 9), path), std::nullopt);
+  const DecodedPng decoded = readPng(path);
+  EXPECT_EQ(decoded.pixels, (std::vector<std::uint8_t>{9, 9}));
+}
+
+TEST(PngWriter, FailureNamesThePathAndLeavesNothing) {
+  const fs::path dir = freshDirectory("failure");
+  const fs::path missing = dir / "no such folder" / "frame.png";
+  const auto error = writePng(Surface(3, 2), missing);
+  ASSERT_TRUE(error.has_value());
+  EXPECT_NE(error->find(missing.string()), std::string::npos) << *error;
+  EXPECT_TRUE(entries(dir).empty());
+
+  // The target is a folder: the rename fails and the temporary file goes again.
+  const fs::path folder = dir / "taken.png";
+  fs::create_directory(folder);
+  fs::create_directory(folder / "inside");  // a non-empty folder cannot be replaced
+  const auto renameError = writePng(Surface(3, 2), folder);
+  ASSERT_TRUE(renameError.has_value());
+  EXPECT_NE(renameError->find(folder.string()), std::string::npos) << *renameError;
+  EXPECT_EQ(entries(dir), std::vector<fs::path>{folder});
+}
+
+TEST(PngWriter, SurfaceTooWideForLibpngIsAnErrorNotAFile) {
+  const fs::path dir = freshDirectory("too_wide");
+  const auto error = writePng(Surface(1'000'001, 1), dir / "wide.png");
+  ASSERT_TRUE(error.has_value());
+  EXPECT_NE(error->find("wide.png"), std::string::npos) << *error;
+  EXPECT_TRUE(entries(dir).empty());
+}
+
+}  // namespace
+}  // namespace vv
