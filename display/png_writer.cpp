@@ -14,10 +14,16 @@
 namespace vv {
 namespace {
 
+std::string hiddenNameBeside(const std::filesystem::path& target) {
+  std::string name = "." + target.filename().string() + ".tmpXXXXXX";
+  return target.has_parent_path() ? (target.parent_path() / name).string() : name;
+}
+
 // The open temporary file; removed again unless the write was committed.
 class TempFile {
  public:
-  explicit TempFile(const std::filesystem::path& target) : name_(target.string() + ".XXXXXX") {
+  // A hidden name beside the target keeps the final rename on one file system.
+  explicit TempFile(const std::filesystem::path& target) : name_(hiddenNameBeside(target)) {
     const int fd = ::mkstemp(name_.data());
     if (fd < 0) {
       error_ = std::strerror(errno);
