@@ -1,0 +1,57 @@
+// Every drawing operation driven by random arguments on small surfaces: any float
+// coordinates (NaN, infinities, huge values included), colours, masks, radii and aspects.
+// The sanitizers catch any write outside the surface and any undefined conversion.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "display/draw.h"
+#include "fuzz/fuzz_input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  vv::FuzzInput in(data, size);
+  const int width = 1 + in.take<std::uint8_t>() % 48;
+  const int height = 1 + in.take<std::uint8_t>() % 48;
+  vv::Surface surface(width, height, in.take<std::uint8_t>());
+  for (int op = 0; op < 16 && !in.empty(); ++op) {
+    const auto which = in.take<std::uint8_t>() % 7;
+    const vv::PointF a{in.coordinate(), in.coordinate()};
+    const vv::PointF b{in.coordinate(), in.coordinate()};
+    const auto colour = in.take<std::uint8_t>();
+    switch (which) {
+      case 0:
+        vv::drawLine(surface, a, b, colour, in.take<std::uint16_t>());
+        break;
+      case 1:
+        vv::drawBox(surface, a, b, colour);
+        break;
+      case 2:
+        vv::fillBox(surface, a, b, colour);
+        break;
+      case 3: {
+        const float radius =
+            in.take<std::uint8_t>() % 4 == 0 ? in.take<float>() : in.take<std::uint8_t>() / 8.0f;
+        const float aspect =
+            in.take<std::uint8_t>() % 4 == 0 ? in.take<float>() : in.take<std::uint8_t>() / 64.0f;
+        vv::drawCircle(surface, a, radius, colour, aspect);
+        break;
+      }
+      case 4:
+        vv::floodFill(surface, a, colour, in.take<std::uint8_t>());
+        break;
+      case 5: {
+        std::string text(in.take<std::uint8_t>() % 8, '\0');
+        for (char& c : text) c = static_cast<char>(in.take<std::uint8_t>());
+        vv::drawText(surface, a, text, colour);
+        break;
+      }
+      case 6: {
+        auto image =
+            vv::FontImage::create(in.take<std::int16_t>() % 64, in.take<std::int16_t>() % 16);
+        if (image) vv::drawLine(image->pixels(), a, b, colour, 0xFFFF);
+        break;
+      }
+    }
+  }
+  return 0;
+}
