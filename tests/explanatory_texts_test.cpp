@@ -1,0 +1,124 @@
+#include "scene/explanatory_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "composition_test_support.h"
+#include "display/draw.h"
+#include "model/build_model.h"
+#include "screen_text.h"
+
+namespace vv {
+namespace {
+
+using namespace composition_test;
+
+struct CaptionCase {
+  std::int32_t Dist1;
+  int step;
+  PointF pivotPoint, traceCircle, ofCrank, crankCenter, midpoint;
+};
+
+// Dist1 = 1 and 3 put the midpoint on a half row (126.5, 129.5), -1 on 493.5: each goes
+// to the even neighbour.
+constexpr CaptionCase kCaptionCases[] = {
+    {100, 1, {908, 102}, {630, 145}, {630, 159}, {908, 438}, {630, 275}},
+    {-50, 7, {908, 472}, {630, 515}, {630, 529}, {908, 358}, {630, 420}},
+    {1, 1, {908, 102}, {630, 145}, {630, 159}, {908, 141}, {630, 126}},
+    {3, 13, {908, 102}, {630, 145}, {630, 159}, {908, 147}, {630, 130}},
+    {-1, 1, {908, 472}, {630, 515}, {630, 529}, {908, 505}, {630, 494}},
+};
+
+TEST(ExplanatoryTextsTest, PointCaptionsAndLeaderLine) {
+  for (const CaptionCase& c : kCaptionCases) {
+    SCOPED_TRACE("Dist1 " + std::to_string(c.Dist1));
+    const Model model = buildModel(c.Dist1, 0.0);
+    const std::int32_t xT = model.tables.xTBig[c.step], yT = model.tables.yTBig[c.step];
+    Screen actual = windowOf(7);
+    drawExplanatoryTexts(actual, model, frameAt(c.step));
+
+    // Expected: the same step with the captions moved off the window and the leader line
+    // shrunk to its corner, then captions and leader line drawn at the stated places. All of
+    // them are dark grey and away from the paragraphs, so their order does not show.
+    Model bare = model;
+    bare.yPivotBig = bare.yCrankBig = kOffWindow;
+    bare.yMidBig = static_cast<float>(kOffWindow);
+    bare.tables.xTBig[c.step] = 850;
+    bare.tables.yTBig[c.step] = 155;
+    Screen expected = windowOf(7);
+    drawExplanatoryTexts(expected, bare, frameAt(c.step));
+    Surface& e = expected.surface;
+    drawText(e, c.pivotPoint, "Pivot Point", 8);
+    drawText(e, c.traceCircle, "Trace Circle =half Diameter", 8);
+    drawText(e, c.ofCrank, "of Crank. ", 8);
+    drawText(e, c.crankCenter, "Crank Center", 8);
+    drawText(e, c.midpoint, "Midpoint between Pivot & Crank Center", 8);
+    drawLine(e, {850, 155}, {static_cast<float>(xT), static_cast<float>(yT)}, 8, 0xFF00);
+    EXPECT_TRUE(sameSurface(actual.surface, e));
+  }
+}
+
+TEST(ExplanatoryTextsTest, LeaderLineIsDashedFromItsCorner) {
+  Screen screen = windowOf(7);
+  drawExplanatoryTexts(screen, buildModel(100, 0.0), frameAt(1));
+  const Surface& s = screen.surface;
+  // Horizontal part from x = 727: eight pixels on, eight off.
+  for (int x = 727; x <= 850; ++x) {
+    const bool on = (x - 727) % 16 < 8 || x == 850;  // the corner belongs to the sloping part
+    EXPECT_EQ(s.at(x, 155), on ? 8 : 7) << "x " << x;
+  }
+  // The sloping part ends on the trace-circle centre (950, 186): pixel 100, inside a dash.
+  EXPECT_EQ(s.at(950, 186), 8);
+}
+
+// The left side of the window is enough for the paragraph and the listing.
+Screen leftSideOf(const Model& model) {
+  Screen screen(640, 400);
+  fillBox(screen.surface, {0, 0}, {639, 399}, 7);
+  drawExplanatoryTexts(screen, model, frameAt(1));
+  return screen;
+}
+
+TEST(ExplanatoryTextsTest, TwineParagraphFillsRowsFiveToSixteenFromColumnThree) {
+  const Screen screen = leftSideOf(buildModel(100, 0.0));
+  for (const CellTextRow& line : kTwineParagraph) {
+    SCOPED_TRACE("row " + std::to_string(line.row));
+    const std::vector<std::string> rows = screenText(screen, line.foreground, line.background);
+    const std::string& shown = rows[static_cast<std::size_t>(line.row - 1)];
+    EXPECT_EQ(shown.substr(2, 76), std::string(line.text));
+    EXPECT_NE(shown[1], ' ');   // column 2 keeps the window's grey
+    EXPECT_NE(shown[78], ' ');  // and so does column 79
+  }
+}
+
+TEST(ExplanatoryTextsTest, FormulaListingRowsAndHeaders) {
+  const Screen screen = leftSideOf(buildModel(100, 0.0));
+  const std::vector<std::string> lightRows = screenText(screen, 7, 8);
+  const std::vector<std::string> darkRows = screenText(screen, 101, 8);
+  for (const ListingLine& line : kFormulaListing) {
+    SCOPED_TRACE("row " + std::to_string(line.row));
+    ASSERT_TRUE(line.foreground == 7 || line.foreground == 101);
+    const auto& rows = line.foreground == 7 ? lightRows : darkRows;
+    EXPECT_EQ(rows[static_cast<std::size_t>(line.row - 1)].substr(3, 74), std::string(line.text));
+  }
+  const Surface& s = screen.surface;
+  // Row 20 paints over the lowest four rows of the first header bar.
+  EXPECT_EQ(s.at(24, 151), 153);
+  EXPECT_EQ(s.at(24, 152), 8);
+  // The closing bar on row 49 (y 384..391), columns 4..77.
+  EXPECT_EQ(s.at(24, 384), 153);
+  EXPECT_EQ(s.at(615, 391), 153);
+  EXPECT_EQ(s.at(616, 391), 5);
+  // The two frames cross: white bottom edge at 393, magenta one at 395.
+  EXPECT_EQ(s.at(300, 393), 15);
+  EXPECT_EQ(s.at(300, 394), 7);
+  EXPECT_EQ(s.at(300, 395), 5);
+  EXPECT_EQ(s.at(23, 394), 5);
+  EXPECT_EQ(s.at(22, 394), 7);
+  EXPECT_EQ(s.at(22, 393), 15);
+}
+
+}  // namespace
+}  // namespace vv
