@@ -45,7 +45,8 @@ struct StepValues {
 //   to either side;
 // - the crank pin beyond the lever's reach (C3 > Sqrad, only for |Dist1| >= 126): the
 //   radicand of W is taken as 0, so L and R fall onto T.
-// Table entries outside the 32-bit range saturate. Defined for every model buildModel makes.
+// Table entries outside the 32-bit range saturate. Defined for every model buildModel makes;
+// provided for Real = long double (the model's own) and double (to check the two agree).
 template <std::floating_point Real>
 StepValues computeStepIn(const Model& model, std::int32_t AngCR);
 
