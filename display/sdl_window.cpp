@@ -44,8 +44,13 @@ bool sameCaret(std::optional<Caret> a, std::optional<Caret> b) {
 
 }  // namespace
 
+// The program uses SDL for nothing else, so the backend owns all of it: SDL_Quit also
+// closes the session bus connection that the video subsystem opened.
 struct SdlBackend::Video {
-  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+  ~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
+  }
 };
 
 void SdlBackend::Deleter::operator()(SDL_Window* window) const {

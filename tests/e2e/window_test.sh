@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# End to end through a real X server (Xvfb, 1920x1080, no window manager): the program
+# opens its window, Dist1 is typed as 100 and Enter, and after a few frames the window's
+# pixels must equal, pixel for pixel, one of the frames that a headless run with the same
+# options records. Then the close button must leave the program running, and Escape must
+# end it with exit status 0.
+#
+# Usage: tests/e2e/window_test.sh PROGRAM FRAMES_DIR
+#   FRAMES_DIR receives the headless frames (frame-0001.png ...); old frames are removed.
+# Needs: Xvfb, xdotool, xwininfo, xwd, ImageMagick (convert), a C compiler and Xlib headers.
+set -euo pipefail
+
+if [[ $# -ne 2 ]]; then
+  echo "usage: $0 PROGRAM FRAMES_DIR" >&2
+  exit 2
+fi
+program=$(realpath "$1")
+frames_dir=$2
+here=$(cd "$(dirname "$0")" && pwd)
+title=$(basename "$program")
+title=${title%.*}
+# The headless frames must reach past the moment of the grab: a frame holds for 11
+# retraces of about 16 ms, so 60 frames last over five times the 2 s the test waits.
+frame_count=60
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+work=$(mktemp -d)
+xvfb_pid=""
+program_pid=""
+cleanup() {
+  [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null || true
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# 1. The reference: the frames of a headless run with the same Dist1 and size.
+mkdir -p "$frames_dir"
+rm -f "$frames_dir"/frame-*.png
+"$program" --headless --dist1 100 --size 1920x1080 --frames "$frame_count" \
+  --record "$frames_dir" >/dev/null || fail "the headless run failed"
+[[ -f $frames_dir/frame-0001.png ]] || fail "the headless run recorded no frames"
+
+# The window manager's close button, which xdotool cannot press: a WM_DELETE_WINDOW
+# message (xdotool's windowclose destroys the window instead of asking it to close).
+cc -o "$work/send_close_request" "$here/send_close_request.c" -lX11 ||
+  fail "cannot build send_close_request"
+
+# 2. A virtual X server; it picks a free display number and writes it once it is ready.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [[ -s $work/display ]] && break
+  sleep 0.1
+done
+[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+# 3. The program in its window. Leak checks of a sanitizer build are off here: they would
+# only report the session bus library that SDL loads and unloads.
+ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}" \
+  "$program" >"$work/stdout" 2>"$work/stderr" &
+program_pid=$!
+# Polled rather than xdotool search --sync, which gives up when a window it looks at
+# disappears meanwhile (SDL opens and closes helper windows while it starts).
+window=""
+for _ in $(seq 200); do
+  window=$(xdotool search --name "^${title}\$" 2>/dev/null | head -n1) || true
+  [[ -n $window ]] && break
+  kill -0 "$program_pid" 2>/dev/null || fail "the program ended: $(cat "$work/stderr")"
+  sleep 0.1
+done
+[[ -n $window ]] || fail "no window titled $title"
+
+size_line=$(head -n1 "$work/stdout")
+[[ $size_line == $'1920=width x1080=height x32=depth\r' ]] ||
+  fail "size line: $(printf '%q' "$size_line")"
+
+# 4. Dist1 = 100, then a few frames.
+timeout 5 xdotool windowfocus --sync "$window" || true
+xdotool type --delay 50 100
+xdotool key Return
+sleep 2
+
+# 5. The window's pixels against the headless frames, as raw RGB.
+eval "$(xwininfo -id "$window" | awk -F: '
+  /Absolute upper-left X/ { print "win_x=" $2 } /Absolute upper-left Y/ { print "win_y=" $2 }
+  /Width/ { print "win_w=" $2 } /Height/ { print "win_h=" $2 }' | tr -d ' ')"
+[[ $win_w == 1920 && $win_h == 1080 ]] || fail "drawing area ${win_w}x${win_h}, not 1920x1080"
+xwd -root -silent >"$work/screen.xwd"
+convert "$work/screen.xwd" -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage \
+  "$work/window.png"
+window_rgb=$(convert "$work/window.png" -depth 8 rgb:- | sha1sum)
+matched=""
+for frame in "$frames_dir"/frame-*.png; do
+  if [[ $(convert "$frame" -depth 8 rgb:- | sha1sum) == "$window_rgb" ]]; then
+    matched=$frame
+    break
+  fi
+done
+if [[ -z $matched ]]; then
+  cp "$work/window.png" "$frames_dir/window.png"
+  last=$(ls "$frames_dir"/frame-*.png | tail -n1)
+  differing=$(compare -metric AE "$frames_dir/window.png" "$last" null: 2>&1 || true)
+  fail "the window equals no headless frame (kept as $frames_dir/window.png;" \
+    "$differing pixels differ from $(basename "$last"))"
+fi
+echo "window pixels equal $(basename "$matched")"
+
+# 6. The close button is a key the program ignores: the window stays.
+"$work/send_close_request" "$window" || fail "cannot send the close request"
+sleep 1
+kill -0 "$program_pid" 2>/dev/null || fail "the program ended on the close request"
+xwininfo -id "$window" >/dev/null 2>&1 || fail "the window closed on the close request"
+
+# 7. Escape ends the program with exit status 0.
+xdotool key Escape
+for _ in $(seq 100); do
+  kill -0 "$program_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$program_pid" 2>/dev/null && fail "the program still runs after Escape"
+status=0
+wait "$program_pid" || status=$?
+program_pid=""
+[[ $status -eq 0 ]] || fail "exit status $status after Escape: $(cat "$work/stderr")"
+echo "PASS: window end to end"
