@@ -1,0 +1,159 @@
+#include "scene/rainbow_captions.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "composition_test_support.h"
+#include "display/draw.h"
+#include "display/font8x8.h"
+#include "model/build_model.h"
+
+namespace vv {
+namespace {
+
+using namespace composition_test;
+
+bool glyphBitSet(int code, int column, int row) {
+  return (glyph8x8(static_cast<std::uint8_t>(code))[static_cast<std::size_t>(row)] &
+          (0x80 >> column)) != 0;
+}
+
+TEST(RainbowCaptionsTest, FontImageLayout) {
+  const std::optional<FontImage> font = buildRainbowFont();
+  ASSERT_TRUE(font);
+  EXPECT_TRUE(font->isUsableFont());
+  const Surface& pixels = font->pixels();
+  ASSERT_EQ(pixels.width(), 1152);
+  ASSERT_EQ(pixels.height(), 9);
+  EXPECT_EQ(pixels.at(0, 0), 0);
+  EXPECT_EQ(pixels.at(1, 0), 32);
+  EXPECT_EQ(pixels.at(2, 0), 127);
+  for (int x = 3; x <= 98; ++x) EXPECT_EQ(pixels.at(x, 0), 8) << "width byte " << x;
+  for (int x = 99; x < 1152; ++x) ASSERT_EQ(pixels.at(x, 0), 0) << "row 0, x " << x;
+  // Glyph k at columns 8 (k - 32) ..: the built-in glyph in its own colour on the mask colour.
+  for (int code = 32; code <= 127; ++code) {
+    for (int row = 0; row < 8; ++row) {
+      for (int column = 0; column < 8; ++column) {
+        const ColourIndex expected = glyphBitSet(code, column, row) ? rainbowGlyphColour(code) : 0;
+        ASSERT_EQ(pixels.at(8 * (code - 32) + column, row + 1), expected)
+            << "code " << code << ", glyph pixel (" << column << ", " << row << ")";
+      }
+    }
+  }
+  for (int y = 1; y < 9; ++y) {
+    for (int x = 768; x < 1152; ++x) ASSERT_EQ(pixels.at(x, y), 0) << x << "," << y;
+  }
+}
+
+TEST(RainbowCaptionsTest, GlyphColoursFollowTheCharacterCode) {
+  struct Case {
+    char character;
+    ColourIndex colour;
+  };
+  // The hue ring wraps between G (79) and H (56).
+  for (const Case c : {Case{'A', 73}, Case{'F', 78}, Case{'O', 63}, Case{'R', 66}, Case{' ', 64},
+                       Case{'G', 79}, Case{'H', 56}}) {
+    EXPECT_EQ(rainbowGlyphColour(c.character), c.colour) << c.character;
+  }
+}
+
+// The cell of character `index` of a caption drawn at `at`, as the window shows it.
+::testing::AssertionResult cellShowsGlyph(const Surface& s, PointF at, std::string_view caption,
+                                          int index, ColourIndex glyph, ColourIndex background) {
+  const int code = static_cast<unsigned char>(caption[static_cast<std::size_t>(index)]);
+  for (int row = 0; row < 8; ++row) {
+    for (int column = 0; column < 8; ++column) {
+      const int x = static_cast<int>(at.x) + 8 * index + column;
+      const int y = static_cast<int>(at.y) + row;
+      const ColourIndex expected = glyphBitSet(code, column, row) ? glyph : background;
+      if (s.at(x, y) != expected) {
+        return ::testing::AssertionFailure() << "(" << x << ", " << y << ") is " << int{s.at(x, y)}
+                                             << ", expected " << int{expected};
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST(RainbowCaptionsTest, CaptionsWithoutWhiteCopyShowTheirGlyphsWhole) {
+  Screen screen = windowOf(0);
+  drawRainbowCaptions(screen, buildModel(100, 0.0), frameAt(1));
+  const Surface& s = screen.surface;
+  // " FROM THE Line ABOUT :" at (427, 437) and " 8th of February 2004" at (428, 449).
+  EXPECT_TRUE(cellShowsGlyph(s, {427, 437}, kFromLineCaption, 0, 64, 8));  // blank: box colour
+  EXPECT_TRUE(cellShowsGlyph(s, {427, 437}, kFromLineCaption, 1, 78, 8));  // F
+  EXPECT_TRUE(cellShowsGlyph(s, {427, 437}, kFromLineCaption, 2, 66, 8));  // R
+  EXPECT_TRUE(cellShowsGlyph(s, {427, 437}, kFromLineCaption, 3, 63, 8));  // O
+  EXPECT_TRUE(cellShowsGlyph(s, {428, 449}, kDateCaption, 1, 64, 8));      // 8
+  EXPECT_TRUE(cellShowsGlyph(s, {428, 449}, kDateCaption, 20, 60, 8));     // 4
+}
+
+TEST(RainbowCaptionsTest, WhiteCopiesLeaveAMulticolouredEdge) {
+  Screen screen = windowOf(0);
+  drawRainbowCaptions(screen, buildModel(100, 0.0), frameAt(1));
+  const Surface& s = screen.surface;
+  // The letters O of "FOR PURPOSE OF" (characters 1, 8 and 12): every pixel of their
+  // rainbow cell and the white copy's is the box, white or the O colour, and some of each show.
+  for (int index : {1, 8, 12}) {
+    int white = 0, edge = 0;
+    for (int y = 405; y <= 413; ++y) {
+      for (int x = 427 + 8 * index; x <= 434 + 8 * index; ++x) {
+        const ColourIndex c = s.at(x, y);
+        ASSERT_TRUE(c == 8 || c == 15 || c == 63) << x << "," << y << ": " << int{c};
+        white += c == 15;
+        edge += c == 63;
+      }
+    }
+    EXPECT_GT(white, 0);
+    EXPECT_GT(edge, 0);
+  }
+}
+
+TEST(RainbowCaptionsTest, EveryFrameDrawsTheSamePixels) {
+  const Model model = buildModel(100, 0.0);
+  Screen first = windowOf(0);
+  drawRainbowCaptions(first, model, frameAt(1));
+  Screen second = windowOf(0);
+  drawRainbowCaptions(second, model, frameAt(2));
+  EXPECT_TRUE(sameSurface(second.surface, first.surface));
+  drawRainbowCaptions(second, model, frameAt(3));
+  EXPECT_TRUE(sameSurface(second.surface, first.surface));
+}
+
+TEST(RainbowCaptionsTest, DistortionNoteAndCaptionBox) {
+  const Model model = buildModel(100, 0.0);
+  Screen actual = windowOf(80);
+  drawRainbowCaptionsWith(actual, model, nullptr);
+
+  // Without a caption font: the plain texts and the box, nothing in the hue ring.
+  Screen expected = windowOf(80);
+  Surface& e = expected.surface;
+  drawText(e, {633, 920}, kDistortionNote[0].text, 0);
+  drawText(e, {633, 930}, kDistortionNote[1].text, 8);
+  drawText(e, {633, 940}, kDistortionNote[2].text, 0);
+  drawText(e, {633, 950}, kDistortionNote[3].text, 8);
+  drawText(e, {633, 960}, kDistortionNote[4].text, 0);
+  fillBox(e, {418, 398}, {617, 460}, 8);
+  drawBox(e, {418, 398}, {617, 460}, 15);
+  drawText(e, {428, 406}, "FOR PURPOSE OF QK READ", 15);
+  drawText(e, {428, 421}, "COMMENT IN SOURCE CODE", 15);
+  EXPECT_TRUE(sameSurface(actual.surface, e));
+
+  // With the font, only the captions it draws are added.
+  Screen withFont = windowOf(80);
+  drawRainbowCaptions(withFont, model, frameAt(1));
+  for (int y = 0; y < kWindowHeight; ++y) {
+    for (int x = 0; x < kWindowWidth; ++x) {
+      const ColourIndex c = withFont.surface.at(x, y);
+      if (c != e.at(x, y)) {
+        ASSERT_TRUE(c >= 56 && c <= 79) << x << "," << y << ": " << int{c};
+        ASSERT_TRUE(x >= 427 && x < 427 + 8 * 22 && y >= 405 && y < 457) << x << "," << y;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vv
