@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstddef>
 
 #include "display/draw.h"
@@ -10,20 +11,23 @@ namespace vv {
 namespace {
 
 // The part of a glyph box that lies on the surface: glyph columns col1..col2 and rows
-// row1..row2 of a box whose top-left pixel is at (x, y); empty when col1 > col2 or
-// row1 > row2.
+// row1..row2 of a box whose top-left pixel is at (x, y); no columns or rows when the box
+// misses the surface.
 struct GlyphClip {
   PixelPos col1;
   PixelPos col2;
   PixelPos row1;
   PixelPos row2;
-  bool empty() const { return col1 > col2 || row1 > row2; }
 };
 
 GlyphClip clipGlyph(const Surface& target, PixelPos x, PixelPos y, PixelPos width,
                     PixelPos height) {
-  return {std::max<PixelPos>(0, -x), std::min<PixelPos>(width, target.width() - x) - 1,
-          std::max<PixelPos>(0, -y), std::min<PixelPos>(height, target.height() - y) - 1};
+  const GlyphClip clip{std::max<PixelPos>(0, -x), std::min<PixelPos>(width, target.width() - x) - 1,
+                       std::max<PixelPos>(0, -y),
+                       std::min<PixelPos>(height, target.height() - y) - 1};
+  assert(clip.col1 > clip.col2 || (x + clip.col1 >= 0 && x + clip.col2 < target.width()));
+  assert(clip.row1 > clip.row2 || (y + clip.row1 >= 0 && y + clip.row2 < target.height()));
+  return clip;
 }
 
 // Where the glyphs of a usable font image lie: character code c in firstCode..lastCode
