@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -15,6 +16,31 @@ namespace {
 
 // Drivers that run without showing anything: with them there is no display to open.
 constexpr std::string_view kHeadlessDrivers[] = {"offscreen", "dummy"};
+
+bool isHeadlessDriver(std::string_view name) {
+  return std::ranges::find(kHeadlessDrivers, name) != std::end(kHeadlessDrivers);
+}
+
+// Whether a Wayland compositor can be found at all: without a socket, an absolute display
+// path or a runtime directory, trying the Wayland driver only prints an error.
+bool waylandReachable() {
+  const char* display = std::getenv("WAYLAND_DISPLAY");
+  return std::getenv("WAYLAND_SOCKET") != nullptr || (display != nullptr && display[0] == '/') ||
+         std::getenv("XDG_RUNTIME_DIR") != nullptr;
+}
+
+// The video drivers worth trying, in SDL's order, as a list for SDL_HINT_VIDEODRIVER:
+// the ones that show a window, less Wayland when no compositor can be reached.
+std::string windowingDrivers() {
+  std::string list;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string_view name = SDL_GetVideoDriver(i);
+    if (isHeadlessDriver(name) || (name == "wayland" && !waylandReachable())) continue;
+    if (!list.empty()) list += ',';
+    list += name;
+  }
+  return list;
+}
 
 // The caret: the bottom two pixel rows of its 8x8 text cell, blinking on and off.
 constexpr int kCellSize = 8;
@@ -69,13 +95,17 @@ std::variant<std::unique_ptr<SdlBackend>, std::string> SdlBackend::create(Option
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // The close button is a key; it must not also post a quit event.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // SDL would fall back on its offscreen driver; only drivers with a display are tried.
+  // An SDL_VIDEODRIVER set in the environment takes precedence over this hint.
+  const std::string drivers = windowingDrivers();
+  if (drivers.empty()) return "no display: SDL has no window system driver";
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return sdlError("no display");
   auto video = std::make_unique<Video>();
   const char* driver = SDL_GetCurrentVideoDriver();
   const std::string_view driverName = driver != nullptr ? driver : "";
-  if (driverName.empty() ||
-      std::ranges::find(kHeadlessDrivers, driverName) != std::end(kHeadlessDrivers)) {
-    return "no display: the only video driver is \"" + std::string(driverName) + "\"";
+  if (driverName.empty() || isHeadlessDriver(driverName)) {
+    return "no display: the video driver is \"" + std::string(driverName) + "\"";
   }
   return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(video), std::move(options)));
 }
