@@ -11,8 +11,11 @@ namespace vv {
 void drawPanels(Screen& screen, const Model& model, const FrameState& frame) {
   Surface& s = screen.surface;
 
+  // Every box and fill of this step is solid: drawBox always draws solid and fillBox takes no
+  // style mask.
+
   // Frames of the right-hand panel; its grey fill and the band in its bottom box are painted
-  // once before the first frame. The style mask of these boxes is always solid.
+  // once before the first frame. The bottom box is given lower corner first.
   fillBox(s, {628, 0}, {1276, 2}, 0);
   drawBox(s, {628, 2}, {1276, 1003}, 5);
   drawBox(s, {629, 3}, {1275, 97}, 15);
