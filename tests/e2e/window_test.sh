@@ -45,6 +45,9 @@ rm -f "$frames_dir"/frame-*.png
 "$program" --headless --dist1 100 --size 1920x1080 --frames "$frame_count" \
   --record "$frames_dir" >/dev/null || fail "the headless run failed"
 [[ -f $frames_dir/frame-0001.png ]] || fail "the headless run recorded no frames"
+for frame in "$frames_dir"/frame-*.png; do
+  echo "$(convert "$frame" -depth 8 rgb:- | sha1sum | cut -d' ' -f1) $(basename "$frame")"
+done >"$work/frame_hashes"
 
 # The window manager's close button, which xdotool cannot press: a WM_DELETE_WINDOW
 # message (xdotool's windowclose destroys the window instead of asking it to close).
@@ -87,21 +90,21 @@ xdotool type --delay 50 100
 xdotool key Return
 sleep 2
 
-# 5. The window's pixels against the headless frames, as raw RGB.
+# 5. The window's pixels against the headless frames, as raw RGB. A slow build may not
+# have shown its first frame yet, so the window is grabbed again for a while.
 eval "$(xwininfo -id "$window" | awk -F: '
   /Absolute upper-left X/ { print "win_x=" $2 } /Absolute upper-left Y/ { print "win_y=" $2 }
   /Width/ { print "win_w=" $2 } /Height/ { print "win_h=" $2 }' | tr -d ' ')"
 [[ $win_w == 1920 && $win_h == 1080 ]] || fail "drawing area ${win_w}x${win_h}, not 1920x1080"
-xwd -root -silent >"$work/screen.xwd"
-convert "$work/screen.xwd" -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage \
-  "$work/window.png"
-window_rgb=$(convert "$work/window.png" -depth 8 rgb:- | sha1sum)
 matched=""
-for frame in "$frames_dir"/frame-*.png; do
-  if [[ $(convert "$frame" -depth 8 rgb:- | sha1sum) == "$window_rgb" ]]; then
-    matched=$frame
-    break
-  fi
+for _ in $(seq 10); do
+  xwd -root -silent >"$work/screen.xwd"
+  convert "$work/screen.xwd" -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage \
+    "$work/window.png"
+  window_rgb=$(convert "$work/window.png" -depth 8 rgb:- | sha1sum | cut -d' ' -f1)
+  matched=$(awk -v h="$window_rgb" '$1 == h { print $2; exit }' "$work/frame_hashes")
+  [[ -n $matched ]] && break
+  sleep 1
 done
 if [[ -z $matched ]]; then
   cp "$work/window.png" "$frames_dir/window.png"
@@ -110,7 +113,7 @@ if [[ -z $matched ]]; then
   fail "the window equals no headless frame (kept as $frames_dir/window.png;" \
     "$differing pixels differ from $(basename "$last"))"
 fi
-echo "window pixels equal $(basename "$matched")"
+echo "window pixels equal $matched"
 
 # 6. The close button is a key the program ignores: the window stays.
 "$work/send_close_request" "$window" || fail "cannot send the close request"
