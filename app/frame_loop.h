@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "display/backend.h"
+#include "display/key_queue.h"
+#include "display/screen.h"
+#include "model/model.h"
+#include "scene/frame_state.h"
+#include "scene/mechanism_erasing.h"
+
+namespace vv {
+
+// Vertical retraces for which each frame holds the freshly drawn linkage on screen.
+inline constexpr int holdRetraces = 11;
+
+// Sees the picture as it stands during the hold of frame `frame` (counted from 1).
+using HoldObserver = std::function<void(const Surface& surface, long frame)>;
+
+struct FrameLoopOptions {
+  // The loop ends with status 0 after the key poll of this frame; 0 (or less) ends it right
+  // after the set-up before the first frame. Without it only Escape ends the loop.
+  std::optional<long> maxFrames;
+  // Called once per frame, before the first retrace of the hold.
+  HoldObserver onHold;
+};
+
+// What the loop carries from one frame to the next.
+struct FrameLoopState {
+  FrameState frame;
+  EchoState echo;
+  long frameNumber = 0;  // frames begun so far
+};
+
+// The set-up before the first frame: the counters' start values (traceRow and lampPos keep
+// theirs, 0 at the start of a run) and the twine-wave axis (300, 410)-(300, 850) in 15, which
+// is drawn only here.
+void prepareFirstFrame(Screen& screen, FrameLoopState& state);
+
+// One frame: panels, texts, the linkage, the hold, the erase pass, the notes, the counter
+// update and the running lamp, the rainbow captions, the waveform grid and one key poll.
+// Returns true when that poll found Escape.
+[[nodiscard]] bool runFrame(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model,
+                            FrameLoopState& state, const HoldObserver& onHold = {});
+
+// The counter update at the end of a frame: waveTime, stepIndex (1..24), cycleColour
+// (1, 3, ..., 13) and traceRow (0, 12, ..., 276) move on to the next frame's values.
+// lampPos is the running lamp's to advance.
+void advanceFrame(FrameState& frame);
+
+// The animation: the set-up, then frames until a key poll finds Escape (or until
+// options.maxFrames). Returns the exit status, 0.
+int runFrameLoop(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model,
+                 const FrameLoopOptions& options);
+
+}  // namespace vv

@@ -1,0 +1,189 @@
+#include "app/frame_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "display/headless_backend.h"
+#include "display/key_queue.h"
+#include "model/build_model.h"
+#include "scene/running_lamp.h"
+
+namespace vv {
+namespace {
+
+constexpr double kOvalAspect1920x1080 = 1.0000000074505806;
+
+struct Expected {
+  long frame;
+  std::int32_t stepIndex, traceRow, waveTime, cycleColour, lampPos;
+};
+
+void expectState(const FrameState& f, const Expected& e) {
+  EXPECT_EQ(f.stepIndex, e.stepIndex) << "frame " << e.frame;
+  EXPECT_EQ(f.traceRow, e.traceRow) << "frame " << e.frame;
+  EXPECT_EQ(f.waveTime, e.waveTime) << "frame " << e.frame;
+  EXPECT_EQ(f.cycleColour, e.cycleColour) << "frame " << e.frame;
+  EXPECT_EQ(f.lampPos, e.lampPos) << "frame " << e.frame;
+}
+
+// The counters during frame n, as the end of each frame (counter update, then the running
+// lamp) leaves them for the next: periods of 24 frames for the step, 7 for the colour and 45
+// for the lamp.
+TEST(FrameLoopTest, CountersFollowTheFrameNumber) {
+  const std::vector<Expected> listed{
+      {1, 1, 0, 0, 1, 0},         {24, 24, 276, 115, 5, 230}, {25, 1, 0, 0, 7, 240},
+      {45, 21, 240, 100, 5, 440}, {46, 22, 252, 105, 7, 0},
+  };
+  Screen screen(640, 640);  // room for the axis and every lamp
+  FrameLoopState state;
+  prepareFirstFrame(screen, state);
+  auto next = listed.begin();
+  for (long n = 1; n <= 24 * 7 * 45; ++n) {
+    const std::int32_t k = static_cast<std::int32_t>(n - 1);
+    expectState(state.frame,
+                {n, k % 24 + 1, 12 * (k % 24), 5 * (k % 24), 1 + 2 * (k % 7), 10 * (k % 45)});
+    if (next != listed.end() && next->frame == n) expectState(state.frame, *next++);
+    advanceFrame(state.frame);
+    drawRunningLamp(screen, state.frame);
+    if (::testing::Test::HasFailure()) return;
+  }
+  EXPECT_EQ(next, listed.end());
+}
+
+// The lamp pixels of a fresh 16:9 window: each lamp is the three pixels x - 1 .. x + 1 of its
+// row in 89 inside a ring of 15 (radius 2 with the default aspect 0.75).
+TEST(FrameLoopTest, RunningLampMovesDownAndBendsLeftAtTheEnd) {
+  struct Case {
+    std::int32_t lampPos;
+    std::vector<std::pair<int, int>> centres;
+    std::int32_t nextLampPos;
+  };
+  const std::vector<Case> cases{
+      {0, {{622, 130}}, 10},
+      {440, {{622, 570}, {620, 580}, {615, 590}, {610, 600}}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "lampPos " << c.lampPos);
+    Screen screen(1920, 1080);
+    FrameState frame;
+    frame.lampPos = c.lampPos;
+    drawRunningLamp(screen, frame);
+    EXPECT_EQ(frame.lampPos, c.nextLampPos);
+    std::set<std::pair<int, int>> expectedFill, fill;
+    for (const auto& [x, y] : c.centres) {
+      for (int dx = -1; dx <= 1; ++dx) expectedFill.insert({x + dx, y});
+    }
+    int ring = 0;
+    for (int y = 0; y < 1080; ++y) {
+      for (int x = 0; x < 1920; ++x) {
+        const ColourIndex p = screen.surface.at(x, y);
+        if (p == 89) fill.insert({x, y});
+        ring += p == 15;
+      }
+    }
+    EXPECT_EQ(fill, expectedFill);
+    EXPECT_EQ(ring, 8 * static_cast<int>(c.centres.size()));
+  }
+}
+
+struct LoopRun {
+  int status;
+  std::vector<long> heldFrames;
+  int retraces;
+  std::size_t keysLeft;
+};
+
+LoopRun runWithKeys(const std::vector<Key>& keys, long maxFrames) {
+  Screen screen(1920, 1080);
+  KeyQueue queue;
+  for (const Key key : keys) queue.push(key);
+  HeadlessBackend backend;
+  LoopRun run{};
+  FrameLoopOptions options;
+  options.maxFrames = maxFrames;
+  options.onHold = [&run](const Surface&, long frame) { run.heldFrames.push_back(frame); };
+  run.status = runFrameLoop(screen, queue, backend, buildModel(100, kOvalAspect1920x1080), options);
+  run.retraces = backend.vsyncCount();
+  run.keysLeft = queue.size();
+  return run;
+}
+
+// One key is consumed per frame; only Escape ends the loop, at the key poll of the frame that
+// reads it. The close request and extended keys are keys like any other.
+TEST(FrameLoopTest, OnlyEscapeEndsTheLoop) {
+  struct Case {
+    const char* name;
+    std::vector<Key> keys;
+    long frames;
+  };
+  const std::vector<Case> cases{
+      {"no key: runs to maxFrames", {}, 6},
+      {"Escape at once", {keys::kEscape}, 1},
+      {"A, then Escape", {Key{'A'}, keys::kEscape}, 2},
+      {"close request and extended keys ignored",
+       {keys::kCloseRequest, keys::kUp, Key{27, true}, keys::kEscape},
+       4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const LoopRun run = runWithKeys(c.keys, 6);
+    EXPECT_EQ(run.status, 0);
+    std::vector<long> expectedFrames;
+    for (long n = 1; n <= c.frames; ++n) expectedFrames.push_back(n);
+    EXPECT_EQ(run.heldFrames, expectedFrames);
+    EXPECT_EQ(run.retraces, holdRetraces * static_cast<int>(c.frames));
+    EXPECT_EQ(run.keysLeft, 0u);
+  }
+}
+
+// maxFrames = 0 stops right after the set-up: the window shows only the twine-wave axis, drawn
+// once before the first frame.
+TEST(FrameLoopTest, SetUpDrawsOnlyTheWaveAxis) {
+  Screen screen(1920, 1080);
+  KeyQueue keys;
+  HeadlessBackend backend;
+  FrameLoopOptions options;
+  options.maxFrames = 0;
+  long held = 0;
+  options.onHold = [&held](const Surface&, long) { ++held; };
+  EXPECT_EQ(runFrameLoop(screen, keys, backend, buildModel(100, kOvalAspect1920x1080), options), 0);
+  EXPECT_EQ(held, 0);
+  EXPECT_EQ(backend.vsyncCount(), 0);
+  for (int y = 0; y < 1080; ++y) {
+    for (int x = 0; x < 1920; ++x) {
+      const bool onAxis = x == 300 && y >= 410 && y <= 850;
+      ASSERT_EQ(screen.surface.at(x, y), onAxis ? 15 : 0) << "(" << x << ", " << y << ")";
+    }
+  }
+}
+
+// The same run twice gives the same window, during the holds and at the end.
+TEST(FrameLoopTest, RunsAreDeterministic) {
+  const Model model = buildModel(-37, kOvalAspect1920x1080);
+  auto run = [&model] {
+    Screen screen(1920, 1080);
+    KeyQueue keys;
+    HeadlessBackend backend;
+    std::vector<Surface> held;
+    FrameLoopOptions options;
+    options.maxFrames = 4;
+    options.onHold = [&held](const Surface& s, long frame) {
+      if (frame == 1 || frame == 3) held.push_back(s);
+    };
+    runFrameLoop(screen, keys, backend, model, options);
+    held.push_back(screen.surface);
+    return held;
+  };
+  const std::vector<Surface> first = run();
+  const std::vector<Surface> second = run();
+  ASSERT_EQ(first.size(), 3u);
+  EXPECT_TRUE(first == second);
+  EXPECT_FALSE(first[0] == first[1]);  // the linkage has moved
+}
+
+}  // namespace
+}  // namespace vv
