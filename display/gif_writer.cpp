@@ -13,10 +13,12 @@
 #include <utility>
 #include <vector>
 
+#include "display/lzw_pixel_chooser.h"
+
 namespace vv {
 namespace {
 
-constexpr int kMaxGifDimension = 65535;
+constexpr int kMaxGifWord = 65535;  // sizes and delays are 16-bit fields
 
 struct Rect {
   int left = 0;
@@ -53,24 +55,11 @@ std::optional<Rect> changedRect(const Surface& before, const Surface& after) {
   return Rect{left, top, right - left + 1, bottom - top + 1};
 }
 
-// The pixels of `rect` in `frame`, row by row.
-std::vector<GifPixelType> copyRect(const Surface& frame, Rect rect) {
-  std::vector<GifPixelType> pixels;
-  pixels.reserve(static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height));
-  for (int y = rect.top; y < rect.top + rect.height; ++y) {
-    const auto row = frame.row(y).subspan(static_cast<std::size_t>(rect.left),
-                                          static_cast<std::size_t>(rect.width));
-    pixels.insert(pixels.end(), row.begin(), row.end());
-  }
-  return pixels;
-}
-
-// The pixels of `rect` in `frame` with every pixel equal to `previous` replaced by a
-// transparent index, so that runs of unchanged pixels compress to long repeats. The
-// index is the smallest one that no changed pixel uses (a small index keeps the codes
-// short); there is none when the changed pixels use all 256.
-std::optional<std::pair<std::vector<GifPixelType>, ColourIndex>> transparentRect(
-    const Surface& previous, const Surface& frame, Rect rect) {
+// An index that no changed pixel of `rect` uses, to stand for "unchanged" in that
+// rectangle: the smallest such index. There is none when the rectangle holds no
+// unchanged pixel or the changed pixels use all 256 indices.
+std::optional<ColourIndex> transparentIndex(const Surface& previous, const Surface& frame,
+                                            Rect rect) {
   std::array<bool, 256> used{};
   bool anyUnchanged = false;
   for (int y = rect.top; y < rect.top + rect.height; ++y) {
@@ -87,22 +76,11 @@ std::optional<std::pair<std::vector<GifPixelType>, ColourIndex>> transparentRect
   if (!anyUnchanged) return std::nullopt;
   const auto freeIndex = std::find(used.begin(), used.end(), false);
   if (freeIndex == used.end()) return std::nullopt;
-  const auto transparent = static_cast<ColourIndex>(freeIndex - used.begin());
-
-  std::vector<GifPixelType> pixels;
-  pixels.reserve(static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height));
-  for (int y = rect.top; y < rect.top + rect.height; ++y) {
-    const auto old = previous.row(y);
-    const auto now = frame.row(y);
-    for (int x = rect.left; x < rect.left + rect.width; ++x) {
-      pixels.push_back(old[x] == now[x] ? transparent : now[x]);
-    }
-  }
-  return std::pair{std::move(pixels), transparent};
+  return static_cast<ColourIndex>(freeIndex - used.begin());
 }
 
-// giflib's sink: everything it writes is collected in memory, so that a frame can be
-// encoded twice and the larger version dropped before it reaches the file.
+// giflib's sink: what it writes is collected in memory and written to the file after
+// each frame, where a failure can be reported with its cause.
 int appendToPending(GifFileType* gif, const GifByteType* bytes, int count) {
   auto* pending = static_cast<std::vector<GifByteType>*>(gif->UserData);
   pending->insert(pending->end(), bytes, bytes + count);
@@ -141,6 +119,10 @@ struct GifRecorder::State {
   std::vector<GifByteType> pending;  // encoded bytes not yet written to the file
   std::optional<Surface> previous;   // the last frame added, to find what changed
   std::optional<std::string> failure;
+  // Scratch space of the frame being encoded, kept to save allocating it per frame.
+  std::vector<std::uint8_t> rectPixels;
+  std::vector<std::uint8_t> rectUnchanged;
+  LzwPixelChooser chooser;
 
   State() = default;
   State(const State&) = delete;
@@ -148,7 +130,7 @@ struct GifRecorder::State {
   ~State() { discard(); }
 
   std::string error(std::string_view reason) const {
-    return "cannot write GIF " + target.string() + ": " + std::string(reason);
+    return "cannot write " + target.string() + ": " + std::string(reason);
   }
 
   // Drops the encoder, closes the file and removes it unless it was renamed already.
@@ -169,13 +151,37 @@ struct GifRecorder::State {
     }
   }
 
-  // Encodes one frame of `rect` from `pixels` after its graphic control block.
-  std::optional<std::string> encode(Rect rect, std::vector<GifPixelType> pixels, int transparent) {
+  // Encodes `frame` as the next image: the whole surface for the first frame, then the
+  // rectangle that changed since `previous`, with its unchanged pixels written as the
+  // transparent index where that compresses better. When nothing changed, one unchanged
+  // pixel still gives the frame its delay.
+  std::optional<std::string> encode(const Surface& frame) {
+    std::optional<Rect> changed = Rect{0, 0, width, height};
+    if (previous) changed = changedRect(*previous, frame);
+    const Rect rect = changed.value_or(Rect{0, 0, 1, 1});
+    const std::optional<ColourIndex> transparent =
+        changed && previous ? transparentIndex(*previous, frame, rect) : std::nullopt;
+
+    rectPixels.clear();
+    rectUnchanged.clear();
+    for (int y = rect.top; y < rect.top + rect.height; ++y) {
+      const auto row = frame.row(y).subspan(static_cast<std::size_t>(rect.left),
+                                            static_cast<std::size_t>(rect.width));
+      rectPixels.insert(rectPixels.end(), row.begin(), row.end());
+      if (transparent) {
+        const auto old = previous->row(y);
+        for (int x = rect.left; x < rect.left + rect.width; ++x) {
+          rectUnchanged.push_back(old[x] == row[x - rect.left] ? 1 : 0);
+        }
+      }
+    }
+    if (transparent) chooser.choose(rectPixels, rectUnchanged, *transparent);
+
     GraphicsControlBlock control{};
     control.DisposalMode = DISPOSE_DO_NOT;
     control.UserInputFlag = false;
     control.DelayTime = delayCs;
-    control.TransparentColor = transparent;
+    control.TransparentColor = transparent ? *transparent : NO_TRANSPARENT_COLOR;
     GifByteType extension[4];
     const auto length = static_cast<int>(EGifGCBToExtension(&control, extension));
     if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, length, extension) == GIF_ERROR ||
@@ -185,37 +191,9 @@ struct GifRecorder::State {
     }
     for (int y = 0; y < rect.height; ++y) {
       const auto offset = static_cast<std::size_t>(y) * static_cast<std::size_t>(rect.width);
-      if (EGifPutLine(gif, pixels.data() + offset, rect.width) == GIF_ERROR) {
+      if (EGifPutLine(gif, rectPixels.data() + offset, rect.width) == GIF_ERROR) {
         return error(describeGifError(gif->Error));
       }
-    }
-    return std::nullopt;
-  }
-
-  // Encodes the changes from `previous` to `frame`, keeping whichever of the plain and
-  // the transparent version of the changed rectangle is smaller.
-  std::optional<std::string> encodeChanges(const Surface& frame) {
-    const std::optional<Rect> changed = changedRect(*previous, frame);
-    if (!changed) {
-      // Nothing changed: one unchanged pixel still gives the frame its delay.
-      return encode(Rect{0, 0, 1, 1}, {frame.at(0, 0)}, NO_TRANSPARENT_COLOR);
-    }
-    const Rect rect = *changed;
-    const std::size_t start = pending.size();
-    if (auto failed = encode(rect, copyRect(frame, rect), NO_TRANSPARENT_COLOR)) return failed;
-
-    auto transparentPixels = transparentRect(*previous, frame, rect);
-    if (!transparentPixels) return std::nullopt;
-    const std::vector<GifByteType> plain(pending.begin() + static_cast<std::ptrdiff_t>(start),
-                                         pending.end());
-    pending.resize(start);
-    if (auto failed =
-            encode(rect, std::move(transparentPixels->first), transparentPixels->second)) {
-      return failed;
-    }
-    if (plain.size() <= pending.size() - start) {
-      pending.resize(start);
-      pending.insert(pending.end(), plain.begin(), plain.end());
     }
     return std::nullopt;
   }
@@ -240,20 +218,26 @@ std::variant<GifRecorder, std::string> GifRecorder::open(const std::filesystem::
   state->width = width;
   state->height = height;
   state->delayCs = delayCs;
-  if (width < 1 || height < 1 || width > kMaxGifDimension || height > kMaxGifDimension) {
+  if (width < 1 || height < 1 || width > kMaxGifWord || height > kMaxGifWord) {
     return state->error("frame size " + std::to_string(width) + "x" + std::to_string(height) +
                         " is outside 1..65535");
   }
-  if (delayCs < 0 || delayCs > kMaxGifDimension) {
+  if (delayCs < 0 || delayCs > kMaxGifWord) {
     return state->error("frame delay " + std::to_string(delayCs) + " is outside 0..65535");
   }
-  if (target.filename().empty()) return state->error("the path names no file");
+  std::error_code ignored;
+  if (target.filename().empty() || std::filesystem::is_directory(target, ignored)) {
+    return state->error("it is a directory");
+  }
 
   // The temporary file sits beside the target so that the final rename stays on one
   // file system and is atomic.
   const std::filesystem::path directory =
       target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-  std::string pattern = (directory / ("." + target.filename().string() + ".tmpXXXXXX")).string();
+  std::string hiddenName = target.filename().string();
+  hiddenName.insert(hiddenName.begin(), '.');
+  hiddenName += ".tmpXXXXXX";
+  std::string pattern = (directory / hiddenName).string();
   state->fd = ::mkstemp(pattern.data());
   if (state->fd < 0) return state->error(std::strerror(errno));
   state->temp = pattern;
@@ -289,7 +273,7 @@ std::variant<GifRecorder, std::string> GifRecorder::open(const std::filesystem::
 }
 
 std::optional<std::string> GifRecorder::addFrame(const Surface& frame) {
-  if (!state_) return "GIF recorder is already finished";
+  if (!state_) return "the GIF recorder is finished (or was moved from)";
   State& s = *state_;
   if (s.failure) return s.failure;
   if (frame.width() != s.width || frame.height() != s.height) {
@@ -298,13 +282,7 @@ std::optional<std::string> GifRecorder::addFrame(const Surface& frame) {
                    std::to_string(s.width) + "x" + std::to_string(s.height));
   }
 
-  std::optional<std::string> failed;
-  if (!s.previous) {
-    const Rect whole{0, 0, s.width, s.height};
-    failed = s.encode(whole, copyRect(frame, whole), NO_TRANSPARENT_COLOR);
-  } else {
-    failed = s.encodeChanges(frame);
-  }
+  std::optional<std::string> failed = s.encode(frame);
   if (!failed) failed = s.flushPending();
   if (failed) {
     s.failure = failed;
@@ -319,23 +297,20 @@ std::optional<std::string> GifRecorder::addFrame(const Surface& frame) {
 }
 
 std::optional<std::string> GifRecorder::finish() {
-  if (!state_) return "GIF recorder is already finished";
+  if (!state_) return "the GIF recorder is finished (or was moved from)";
   // The state is released on every path: on failure its destructor removes the file.
   const std::unique_ptr<State> state = std::move(state_);
   if (state->failure) return state->failure;
   if (!state->previous) return state->error("no frame was recorded");
 
   int code = 0;
-  const int closed = EGifCloseFile(state->gif, &code);
+  const int ended = EGifCloseFile(state->gif, &code);
   state->gif = nullptr;
-  if (closed == GIF_ERROR) return state->error(describeGifError(code));
+  if (ended == GIF_ERROR) return state->error(describeGifError(code));
   if (auto failed = state->flushPending()) return failed;
-  const int syncError = ::fsync(state->fd) == 0 ? 0 : errno;
-  const int closeError = ::close(state->fd) == 0 ? 0 : errno;
+  const int closed = ::close(state->fd);
   state->fd = -1;
-  if (syncError != 0 || closeError != 0) {
-    return state->error(std::strerror(syncError != 0 ? syncError : closeError));
-  }
+  if (closed != 0) return state->error(std::strerror(errno));
   std::error_code renameError;
   std::filesystem::rename(state->temp, state->target, renameError);
   if (renameError) return state->error(renameError.message());

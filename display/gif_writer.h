@@ -15,7 +15,8 @@ namespace vv {
 // the global colour table, so the decoded pixel indices equal the surfaces' ColourIndex
 // values. Each frame is shown for `delayCs` hundredths of a second and painted over the
 // previous one; after the first (full-size) frame only the rectangle that changed is
-// stored, with unchanged pixels made transparent where that makes the frame smaller.
+// stored, its unchanged pixels written as a transparent index wherever that compresses
+// better (see LzwPixelChooser).
 //
 // The file appears complete or not at all: frames go to a temporary file beside the
 // target, finish() renames it onto the target, and a recorder destroyed unfinished (or

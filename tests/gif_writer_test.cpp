@@ -3,6 +3,7 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -124,8 +125,9 @@ class GifRecorderTest : public ::testing::Test {
 
   // Records `frames` into directory_/name and decodes the result; the recording must
   // succeed and every decoded frame must equal the surface added for it.
-  DecodedGif recordAndDecode(const std::vector<Surface>& frames, const Palette& palette) {
-    const fs::path target = directory_ / "out.gif";
+  DecodedGif recordAndDecode(const std::vector<Surface>& frames, const Palette& palette,
+                             const fs::path& name = "out.gif") {
+    const fs::path target = directory_ / name;
     auto opened = GifRecorder::open(target, frames[0].width(), frames[0].height(), palette);
     if (auto* message = std::get_if<std::string>(&opened)) {
       ADD_FAILURE() << *message;
@@ -134,7 +136,11 @@ class GifRecorderTest : public ::testing::Test {
     auto& recorder = std::get<GifRecorder>(opened);
     for (const Surface& frame : frames) EXPECT_EQ(recorder.addFrame(frame), std::nullopt);
     EXPECT_EQ(recorder.finish(), std::nullopt);
-    EXPECT_EQ(filesInDirectory(), std::vector<fs::path>{target});
+    const std::vector<fs::path> files = filesInDirectory();
+    EXPECT_TRUE(std::find(files.begin(), files.end(), target) != files.end());
+    EXPECT_TRUE(std::all_of(files.begin(), files.end(), [](const fs::path& file) {
+      return file.extension() == ".gif";
+    })) << "temporary file left behind";
 
     DecodedGif decoded = decode(target);
     EXPECT_EQ(decoded.frames.size(), frames.size());
@@ -190,7 +196,7 @@ TEST_F(GifRecorderTest, StoresFirstFrameWholeThenOnlyTheChangedRectangle) {
   EXPECT_EQ(decoded.controls[0].TransparentColor, NO_TRANSPARENT_COLOR);
 }
 
-TEST_F(GifRecorderTest, MakesUnchangedPixelsTransparentWhenThatIsSmaller) {
+TEST_F(GifRecorderTest, WritesUnchangedPixelsTransparentWhereThatCompressesBetter) {
   // Noise that stays put inside a rectangle bounded by two changed corners: storing the
   // noise again costs far more than a transparent run.
   std::mt19937 random(7);
@@ -207,6 +213,26 @@ TEST_F(GifRecorderTest, MakesUnchangedPixelsTransparentWhenThatIsSmaller) {
   EXPECT_NE(transparent, NO_TRANSPARENT_COLOR);
   EXPECT_NE(transparent, corners.at(0, 0));
   EXPECT_NE(transparent, corners.at(40, 28));
+  // The noise is stored once: the second frame costs little more than its header.
+  recordAndDecode({noise}, testPalette(), "first-only.gif");
+  EXPECT_LT(fs::file_size(directory_ / "out.gif"),
+            fs::file_size(directory_ / "first-only.gif") + 200);
+}
+
+TEST_F(GifRecorderTest, RoundTripsSparseChangesOverFewColours) {
+  // Mostly unchanged frames over a handful of colours, where an unchanged pixel may be
+  // written either way and the LZW strings repeat: every frame must still decode exactly.
+  std::mt19937 random(11);
+  Surface frame(53, 37, 7);
+  std::vector<Surface> frames;
+  for (int n = 0; n < 12; ++n) {
+    for (int k = 0; k < 60; ++k) {
+      frame.at(static_cast<int>(random() % 53), static_cast<int>(random() % 37)) =
+          static_cast<ColourIndex>(random() % 4);
+    }
+    frames.push_back(frame);
+  }
+  recordAndDecode(frames, testPalette());
 }
 
 TEST_F(GifRecorderTest, WritesWithoutTransparencyWhenTheChangesUseEveryIndex) {
@@ -229,7 +255,7 @@ TEST_F(GifRecorderTest, WritesWithoutTransparencyWhenTheChangesUseEveryIndex) {
 TEST_F(GifRecorderTest, UnwritableTargetIsAnErrorNamingThePathAndLeavesNoFile) {
   std::ofstream(directory_ / "plain-file") << "not a directory";
   const std::vector<fs::path> targets = {directory_ / "missing" / "out.gif",
-                                         directory_ / "plain-file" / "out.gif"};
+                                         directory_ / "plain-file" / "out.gif", directory_};
   for (const fs::path& target : targets) {
     auto opened = GifRecorder::open(target, 7, 5, testPalette());
     ASSERT_TRUE(std::holds_alternative<std::string>(opened)) << target;
