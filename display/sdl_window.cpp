@@ -1,6 +1,7 @@
 #include "display/sdl_window.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_opengl.h>
 
 #include <algorithm>
 #include <cassert>
@@ -40,6 +41,54 @@ std::string windowingDrivers() {
     list += name;
   }
   return list;
+}
+
+// Whether `renderer` draws through an OpenGL that rasterises on the CPU (Mesa's llvmpipe
+// or softpipe, as on a virtual X server): it then redraws the whole window on every
+// presentation at a cost several times that of SDL's software renderer, and like it has
+// no retrace to wait for.
+bool isCpuOpenGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  const std::string_view name = info.name;
+  if (name != "opengl" && name != "opengles2") return false;
+  // The renderer's context is current once it has been created.
+  using GetString = const GLubyte*(APIENTRY*)(GLenum);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* text = getString != nullptr ? getString(GL_RENDERER) : nullptr;
+  if (text == nullptr) return false;
+  const std::string_view glRenderer = reinterpret_cast<const char*>(text);
+  constexpr std::string_view kCpuRasterisers[] = {"llvmpipe", "softpipe", "Software Rasterizer"};
+  return std::ranges::any_of(kCpuRasterisers, [&](std::string_view cpu) {
+    return glRenderer.find(cpu) != std::string_view::npos;
+  });
+}
+
+int softwareRenderDriver() {
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info;
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string_view(info.name) == "software") {
+      return i;
+    }
+  }
+  return -1;
+}
+
+// A renderer that waits for the retrace where it can. SDL's own choice, unless that is an
+// OpenGL on the CPU and no render driver was asked for: then SDL's software renderer,
+// writing straight into the window's own frame buffer.
+SDL_Renderer* createRenderer(SDL_Window* window) {
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+  const char* askedFor = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const int software = softwareRenderDriver();
+  if (renderer != nullptr && (askedFor == nullptr || *askedFor == '\0') && software >= 0 &&
+      isCpuOpenGl(renderer)) {
+    SDL_DestroyRenderer(renderer);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer = SDL_CreateRenderer(window, software, SDL_RENDERER_PRESENTVSYNC);
+  }
+  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
+  return renderer;
 }
 
 // The caret: the bottom two pixel rows of its 8x8 text cell, blinking on and off.
@@ -141,8 +190,7 @@ std::optional<std::string> SdlBackend::openScreen(int width, int height) {
   }
   if (!window_) return sdlError("cannot open a window of " + sizeText(width, height));
 
-  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+  renderer_.reset(createRenderer(window_.get()));
   if (!renderer_) return sdlError("cannot draw into the window");
   SDL_RendererInfo info;
   rendererWaitsForRetrace_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
