@@ -92,8 +92,9 @@ std::int32_t drawMechanism(Screen& screen, const Model& model, const FrameState&
   drawLine(s, pixelPoint(xCBig, yCBig), pixelPoint(xCenterBig, yPivotBig), 0, 0xFF00);
 
   // Construction legs from the trace-circle centre to the corners, the free points' rings,
-  // their dotted projections and the step's trace marks. The legs come with the style mask
-  // 0xF120 in the composition; a filled box has no pattern, so fillBox takes no mask.
+  // their dotted projections and the step's trace marks. (The composition hands the legs and
+  // the bars below style masks, 0xF120 and 0xFFFF; a filled box has no pattern, so fillBox
+  // takes none and neither mask changes a pixel.)
   fillBox(s, pixelPoint(xTBig, yPivotBig), pixelPoint(xTBig + 2, yTBig), 4);
   fillBox(s, pixelPoint(xTBig, yPivotBig), pixelPoint(xCenterBig, yPivotBig + 2), 4);
   fillBox(s, pixelPoint(xRBig, yTBig), pixelPoint(xRBig - 2, yRBig), 4);
@@ -128,7 +129,7 @@ std::int32_t drawMechanism(Screen& screen, const Model& model, const FrameState&
   drawCircle(s, pixelPoint(xWaveAxis, yCrosshair2), CrankR, 7, ovalAspect);
 
   // Waveform bars on the current trace row: the two free points' x and, above and below them,
-  // the resultant's (handed the solid mask 0xFFFF in the composition).
+  // the resultant's.
   fillBox(s, pixelPoint(xLBig, traceRow + 568), pixelPoint(xCenterBig, traceRow + 569), 53);
   fillBox(s, pixelPoint(xRBig, traceRow + 568), pixelPoint(xCenterBig, traceRow + 569), 64);
   fillBox(s, pixelPoint(xCenterBig, traceRow + 570), pixelPoint(xResultant, traceRow + 572), 15);

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <sstream>
+#include <string>
 
 #include "display/draw.h"
+#include "display/png_writer.h"
 #include "model/build_model.h"
 #include "scene/explanatory_texts.h"
 #include "scene/mechanism_drawing.h"
@@ -25,6 +28,15 @@ bool isNewOnRight(ColourIndex c, int y) {
 bool isNewOnLeft(ColourIndex c, int x, const FrameState& f) {
   return c == 11 || c == 15 || c == 12 || c == 9 || c == 2 || c == f.cycleColour ||
          c == f.cycleColour + 1 || (c == 7 && x == 300);  // 7: the crosshair's vertical line
+}
+
+// Keeps the frame of a failed case as an indexed PNG in the build folder for a look.
+void writeFailedFrame(const Surface& surface, std::int32_t Dist1, std::int32_t step) {
+  const std::filesystem::path dir = VV_TEST_OUTPUT_DIR;
+  std::filesystem::create_directories(dir);
+  const auto name = "erase-Dist1_" + std::to_string(Dist1) + "-step_" + std::to_string(step);
+  const auto error = writePng(surface, dir / (name + ".png"));
+  ADD_FAILURE() << (error ? *error : "frame written to " + (dir / (name + ".png")).string());
 }
 
 // After the erase pass, no pixel that a moving element drew shows it any more: each is back to
@@ -73,6 +85,7 @@ TEST(MechanismErasingTest, LeavesNoMovingElementOnScreen) {
       }
       EXPECT_GT(checked, 500);
       EXPECT_EQ(bad, 0) << "first: " << first.str();
+      if (bad > 0) writeFailedFrame(screen.surface, Dist1, step);
     }
   }
 }
