@@ -32,8 +32,8 @@ work=$(mktemp -d)
 xvfb_pid=""
 program_pid=""
 cleanup() {
-  [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null || true
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+  if [[ -n $program_pid ]]; then kill "$program_pid" 2>/dev/null || true; fi
+  if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -62,7 +62,8 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+DISPLAY=":$(head -n1 "$work/display")"
+export DISPLAY
 
 # 3. The program in its window. Leak checks of a sanitizer build are off here: they would
 # only report the session bus library that SDL loads and unloads.
@@ -92,9 +93,12 @@ sleep 2
 
 # 5. The window's pixels against the headless frames, as raw RGB. A slow build may not
 # have shown its first frame yet, so the window is grabbed again for a while.
-eval "$(xwininfo -id "$window" | awk -F: '
-  /Absolute upper-left X/ { print "win_x=" $2 } /Absolute upper-left Y/ { print "win_y=" $2 }
-  /Width/ { print "win_w=" $2 } /Height/ { print "win_h=" $2 }' | tr -d ' ')"
+geometry=$(xwininfo -id "$window")
+window_field() { awk -F: -v field="$1" '$1 ~ field { gsub(/ /, "", $2); print $2 }' <<<"$geometry"; }
+win_x=$(window_field "Absolute upper-left X")
+win_y=$(window_field "Absolute upper-left Y")
+win_w=$(window_field "Width")
+win_h=$(window_field "Height")
 [[ $win_w == 1920 && $win_h == 1080 ]] || fail "drawing area ${win_w}x${win_h}, not 1920x1080"
 matched=""
 for _ in $(seq 10); do
@@ -108,7 +112,8 @@ for _ in $(seq 10); do
 done
 if [[ -z $matched ]]; then
   cp "$work/window.png" "$frames_dir/window.png"
-  last=$(ls "$frames_dir"/frame-*.png | tail -n1)
+  frames=("$frames_dir"/frame-*.png)
+  last=${frames[-1]}
   differing=$(compare -metric AE "$frames_dir/window.png" "$last" null: 2>&1 || true)
   fail "the window equals no headless frame (kept as $frames_dir/window.png;" \
     "$differing pixels differ from $(basename "$last"))"
