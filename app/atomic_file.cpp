@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "app/message.h"
+#include "display/temp_name.h"
 
 namespace vv {
 namespace {
@@ -22,7 +23,7 @@ std::filesystem::path directoryOf(const std::filesystem::path& path) {
 
 std::optional<std::string> writeFileAtomically(const std::filesystem::path& path,
                                                std::string_view contents) {
-  std::string temp = (directoryOf(path) / ("." + path.filename().string() + ".tmpXXXXXX")).string();
+  std::string temp = tempPatternBeside(path);
   const int fd = mkstemp(temp.data());
   if (fd < 0) return message("cannot write ", path.string(), ": ", std::strerror(errno));
   const char* data = contents.data();

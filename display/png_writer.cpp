@@ -11,19 +11,16 @@
 #include <system_error>
 #include <utility>
 
+#include "display/temp_name.h"
+
 namespace vv {
 namespace {
-
-std::string hiddenNameBeside(const std::filesystem::path& target) {
-  std::string name = "." + target.filename().string() + ".tmpXXXXXX";
-  return target.has_parent_path() ? (target.parent_path() / name).string() : name;
-}
 
 // The open temporary file; removed again unless the write was committed.
 class TempFile {
  public:
   // A hidden name beside the target keeps the final rename on one file system.
-  explicit TempFile(const std::filesystem::path& target) : name_(hiddenNameBeside(target)) {
+  explicit TempFile(const std::filesystem::path& target) : name_(tempPatternBeside(target)) {
     const int fd = ::mkstemp(name_.data());
     if (fd < 0) {
       error_ = std::strerror(errno);
