@@ -40,7 +40,7 @@ export DISPLAY
 
 # Leak checks of a sanitizer build would only report the session bus library that SDL
 # loads and unloads.
-ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}" "$program" >/dev/null 2>"$work/err" &
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$program" >/dev/null 2>"$work/err" &
 program_pid=$!
 # Polled rather than xdotool search --sync, which gives up when a window it looks at
 # disappears meanwhile (SDL opens and closes helper windows while it starts).

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cstddef>
+#include <cstdint>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -19,14 +21,11 @@ struct Span {
 
 // Collects the region as spans before anything is painted, so the fill colour may
 // already occur inside the region. Every span is a maximal run, so a run is known by
-// its left end; one bit per pixel records which left ends were collected.
+// its left end; a set of left ends records which runs were collected. A set sized by
+// the region, not the surface, keeps the many small fills of a frame cheap.
 class SpanCollector {
  public:
-  SpanCollector(const Surface& target, ColourIndex border)
-      : target_(target),
-        border_(border),
-        collected_(static_cast<std::size_t>(target.width()) *
-                   static_cast<std::size_t>(target.height())) {}
+  SpanCollector(const Surface& target, ColourIndex border) : target_(target), border_(border) {}
 
   std::vector<Span> collect(int seedX, int seedY) {
     addRunAround(seedX, seedY);
@@ -49,13 +48,8 @@ class SpanCollector {
     while (x1 > 0 && row[static_cast<std::size_t>(x1 - 1)] != border_) --x1;
     int x2 = x;
     while (x2 + 1 < target_.width() && row[static_cast<std::size_t>(x2 + 1)] != border_) ++x2;
-    const std::size_t key =
-        static_cast<std::size_t>(y) * static_cast<std::size_t>(target_.width()) +
-        static_cast<std::size_t>(x1);
-    if (!collected_[key]) {
-      collected_[key] = true;
-      spans_.push_back({y, x1, x2});
-    }
+    const std::uint64_t key = static_cast<std::uint64_t>(y) << 32 | static_cast<std::uint32_t>(x1);
+    if (collected_.insert(key).second) spans_.push_back({y, x1, x2});
     return x2;
   }
 
@@ -71,7 +65,7 @@ class SpanCollector {
 
   const Surface& target_;
   ColourIndex border_;
-  std::vector<bool> collected_;
+  std::unordered_set<std::uint64_t> collected_;
   std::vector<Span> spans_;
 };
 

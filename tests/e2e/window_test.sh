@@ -67,7 +67,7 @@ export DISPLAY
 
 # 3. The program in its window. Leak checks of a sanitizer build are off here: they would
 # only report the session bus library that SDL loads and unloads.
-ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}" \
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
   "$program" >"$work/stdout" 2>"$work/stderr" &
 program_pid=$!
 # Polled rather than xdotool search --sync, which gives up when a window it looks at
