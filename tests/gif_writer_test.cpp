@@ -2,6 +2,7 @@
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -254,15 +255,21 @@ TEST_F(GifRecorderTest, WritesWithoutTransparencyWhenTheChangesUseEveryIndex) {
 
 TEST_F(GifRecorderTest, UnwritableTargetIsAnErrorNamingThePathAndLeavesNoFile) {
   std::ofstream(directory_ / "plain-file") << "not a directory";
-  const std::vector<fs::path> targets = {directory_ / "missing" / "out.gif",
-                                         directory_ / "plain-file" / "out.gif", directory_};
+  std::vector<fs::path> targets = {directory_ / "missing" / "out.gif",
+                                   directory_ / "plain-file" / "out.gif", directory_};
+  // A read-only directory stops everyone but root.
+  fs::create_directory(directory_ / "read-only");
+  fs::permissions(directory_ / "read-only", fs::perms::owner_read | fs::perms::owner_exec);
+  if (::geteuid() != 0) targets.push_back(directory_ / "read-only" / "out.gif");
   for (const fs::path& target : targets) {
     auto opened = GifRecorder::open(target, 7, 5, testPalette());
     ASSERT_TRUE(std::holds_alternative<std::string>(opened)) << target;
     EXPECT_NE(std::get<std::string>(opened).find(target.string()), std::string::npos)
         << std::get<std::string>(opened);
   }
-  EXPECT_EQ(filesInDirectory(), std::vector<fs::path>{directory_ / "plain-file"});
+  EXPECT_TRUE(fs::is_empty(directory_ / "read-only"));
+  fs::permissions(directory_ / "read-only", fs::perms::owner_all);
+  EXPECT_EQ(filesInDirectory().size(), 2u);  // plain-file and read-only only
 }
 
 TEST_F(GifRecorderTest, RefusesBadSizesAndDelays) {
