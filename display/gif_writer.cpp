@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "display/lzw_pixel_chooser.h"
+#include "display/temp_name.h"
 
 namespace vv {
 namespace {
@@ -230,14 +231,7 @@ std::variant<GifRecorder, std::string> GifRecorder::open(const std::filesystem::
     return state->error("it is a directory");
   }
 
-  // The temporary file sits beside the target so that the final rename stays on one
-  // file system and is atomic.
-  const std::filesystem::path directory =
-      target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-  std::string hiddenName = target.filename().string();
-  hiddenName.insert(hiddenName.begin(), '.');
-  hiddenName += ".tmpXXXXXX";
-  std::string pattern = (directory / hiddenName).string();
+  std::string pattern = tempPatternBeside(target);
   state->fd = ::mkstemp(pattern.data());
   if (state->fd < 0) return state->error(std::strerror(errno));
   state->temp = pattern;
