@@ -160,8 +160,8 @@ struct GifRecorder::State {
     std::optional<Rect> changed = Rect{0, 0, width, height};
     if (previous) changed = changedRect(*previous, frame);
     const Rect rect = changed.value_or(Rect{0, 0, 1, 1});
-    const std::optional<ColourIndex> transparent =
-        changed && previous ? transparentIndex(*previous, frame, rect) : std::nullopt;
+    std::optional<ColourIndex> transparent;
+    if (changed && previous) transparent = transparentIndex(*previous, frame, rect);
 
     rectPixels.clear();
     rectUnchanged.clear();

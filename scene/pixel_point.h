@@ -14,4 +14,13 @@ constexpr PointF pixelPoint(std::int64_t x, std::int64_t y) {
   return PointF{static_cast<float>(x), static_cast<float>(y)};
 }
 
+// A point whose x the composition computed in integers and whose y is a real handed over
+// unrounded (the mid point between pivot and crank centre lies on a half row for odd Dist1).
+constexpr PointF pointAt(std::int64_t x, float y) {
+  return PointF{static_cast<float>(x), y};
+}
+
+// The aspect that makes drawCircle use the surface's default aspect.
+inline constexpr float kDefaultAspect = 0.0f;
+
 }  // namespace vv
