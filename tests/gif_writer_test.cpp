@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/gif_decode.h"
+
 namespace vv {
 namespace {
 
@@ -26,71 +28,6 @@ Palette testPalette() {
                      static_cast<std::uint8_t>(i * 7)};
   }
   return palette;
-}
-
-struct DecodedGif {
-  Palette palette{};
-  bool loopsForever = false;
-  std::vector<Surface> frames;  // each composited onto the one before
-  std::vector<GifImageDesc> rects;
-  std::vector<GraphicsControlBlock> controls;
-};
-
-bool isLoopForever(const SavedImage& image) {
-  for (int i = 0; i + 1 < image.ExtensionBlockCount; ++i) {
-    const ExtensionBlock& id = image.ExtensionBlocks[i];
-    const ExtensionBlock& data = image.ExtensionBlocks[i + 1];
-    if (id.Function == APPLICATION_EXT_FUNC_CODE && id.ByteCount == 11 &&
-        std::memcmp(id.Bytes, "NETSCAPE2.0", 11) == 0 && data.ByteCount == 3 &&
-        data.Bytes[0] == 1 && data.Bytes[1] == 0 && data.Bytes[2] == 0) {
-      return true;
-    }
-  }
-  return false;
-}
-
-// Decodes `path` with giflib and composites every frame as a viewer does: disposal 1
-// keeps the previous frame, transparent pixels let it show through.
-DecodedGif decode(const fs::path& path) {
-  DecodedGif decoded;
-  int error = 0;
-  GifFileType* gif = DGifOpenFileName(path.c_str(), &error);
-  if (gif == nullptr) {
-    ADD_FAILURE() << "cannot open " << path << ": " << GifErrorString(error);
-    return decoded;
-  }
-  if (DGifSlurp(gif) != GIF_OK || gif->SColorMap == nullptr || gif->SColorMap->ColorCount != 256) {
-    ADD_FAILURE() << "cannot decode " << path << " or it has no 256-colour table";
-    DGifCloseFile(gif, &error);
-    return decoded;
-  }
-  for (int i = 0; i < 256; ++i) {
-    const GifColorType c = gif->SColorMap->Colors[i];
-    decoded.palette[i] = Rgb{c.Red, c.Green, c.Blue};
-  }
-  decoded.loopsForever = gif->ImageCount > 0 && isLoopForever(gif->SavedImages[0]);
-
-  Surface canvas(gif->SWidth, gif->SHeight, static_cast<ColourIndex>(gif->SBackGroundColor));
-  for (int n = 0; n < gif->ImageCount; ++n) {
-    const SavedImage& image = gif->SavedImages[n];
-    GraphicsControlBlock control{};
-    control.TransparentColor = NO_TRANSPARENT_COLOR;
-    DGifSavedExtensionToGCB(gif, n, &control);
-    const GifImageDesc& rect = image.ImageDesc;
-    for (int y = 0; y < rect.Height; ++y) {
-      for (int x = 0; x < rect.Width; ++x) {
-        const int pixel = image.RasterBits[y * rect.Width + x];
-        if (pixel != control.TransparentColor) {
-          canvas.at(rect.Left + x, rect.Top + y) = static_cast<ColourIndex>(pixel);
-        }
-      }
-    }
-    decoded.frames.push_back(canvas);
-    decoded.rects.push_back(rect);
-    decoded.controls.push_back(control);
-  }
-  DGifCloseFile(gif, &error);
-  return decoded;
 }
 
 std::string firstDifference(const Surface& expected, const Surface& actual) {
@@ -143,7 +80,7 @@ class GifRecorderTest : public ::testing::Test {
       return file.extension() == ".gif";
     })) << "temporary file left behind";
 
-    DecodedGif decoded = decode(target);
+    DecodedGif decoded = decodeGif(target);
     EXPECT_EQ(decoded.frames.size(), frames.size());
     for (std::size_t n = 0; n < std::min(frames.size(), decoded.frames.size()); ++n) {
       EXPECT_EQ(decoded.frames[n], frames[n])
@@ -318,7 +255,7 @@ TEST_F(GifRecorderTest, WrongSizedFrameIsRefusedAndRecordingGoesOn) {
   EXPECT_NE(recorder.addFrame(Surface(5, 7)), std::nullopt);
   EXPECT_EQ(recorder.addFrame(Surface(7, 5, 4)), std::nullopt);
   EXPECT_EQ(recorder.finish(), std::nullopt);
-  const DecodedGif decoded = decode(target);
+  const DecodedGif decoded = decodeGif(target);
   ASSERT_EQ(decoded.frames.size(), 1u);
   EXPECT_EQ(decoded.frames[0], Surface(7, 5, 4));
 }

@@ -6,6 +6,9 @@
 #include <sstream>
 
 #include "display/headless_backend.h"
+#include "display/palette.h"
+#include "tests/gif_decode.h"
+#include "tests/png_decode.h"
 
 namespace vv {
 namespace {
@@ -115,6 +118,26 @@ TEST_F(Program, RecordsOnePngPerFrameAsSeenDuringTheHold) {
   EXPECT_FALSE(fs::exists(fs::path(dir) / "frame-0004.png"));
   // During the hold the linkage stands on screen; at the end of the frame it is erased.
   EXPECT_NE(read((fs::path(dir) / "frame-0003.png").string()), read(shot));
+}
+
+TEST_F(Program, AOneTurnGifDecodesToTheRecordedPngFrames) {
+  const std::string gif = path("turn.gif");
+  const std::string dir = path("frames");
+  ASSERT_EQ(run({"--headless", "--dist1", "100", "--record", gif}).status, 0);
+  ASSERT_EQ(run({"--headless", "--dist1", "100", "--record", dir}).status, 0);
+  const DecodedGif decoded = decodeGif(gif);
+  ASSERT_EQ(decoded.frames.size(), 24u);  // one crank turn, the headless default
+  EXPECT_TRUE(decoded.loopsForever);
+  EXPECT_EQ(decoded.palette, defaultPalette());
+  for (std::size_t n = 0; n < decoded.frames.size(); ++n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "frame-%04zu.png", n + 1);
+    const DecodedPng png = readPng(fs::path(dir) / name);
+    const auto pixels = decoded.frames[n].pixels();
+    ASSERT_TRUE(std::equal(pixels.begin(), pixels.end(), png.pixels.begin(), png.pixels.end()))
+        << "frame " << n + 1;
+    EXPECT_EQ(decoded.controls[n].DelayTime, 18);
+  }
 }
 
 TEST_F(Program, HeadlessReadsDist1FromOneLineOfInput) {
