@@ -13,47 +13,41 @@ namespace {
 
 // DIR/frame-0001.png, DIR/frame-0002.png, ...: each frame one indexed PNG.
 class PngSequenceRecorder final : public FrameRecorder {
-public:
-  explicit PngSequenceRecorder(std::filesystem::path dir)
-      : dir_(std::move(dir)) {}
+ public:
+  explicit PngSequenceRecorder(std::filesystem::path dir) : dir_(std::move(dir)) {}
 
-  std::optional<std::string> addFrame(const Surface &surface,
-                                      long frame) override {
+  std::optional<std::string> addFrame(const Surface& surface, long frame) override {
     char name[32];
     std::snprintf(name, sizeof name, "frame-%04ld.png", frame);
     return writePng(surface, dir_ / name);
   }
   std::optional<std::string> finish() override { return std::nullopt; }
 
-private:
+ private:
   std::filesystem::path dir_;
 };
 
 class GifFileRecorder final : public FrameRecorder {
-public:
+ public:
   explicit GifFileRecorder(GifRecorder gif) : gif_(std::move(gif)) {}
 
-  std::optional<std::string> addFrame(const Surface &surface,
-                                      long /*frame*/) override {
+  std::optional<std::string> addFrame(const Surface& surface, long /*frame*/) override {
     return gif_.addFrame(surface);
   }
   std::optional<std::string> finish() override { return gif_.finish(); }
 
-private:
+ private:
   GifRecorder gif_;
 };
 
-} // namespace
+}  // namespace
 
-std::variant<std::unique_ptr<FrameRecorder>, std::string>
-FrameRecorder::open(const std::filesystem::path &target, int width,
-                    int height) {
+std::variant<std::unique_ptr<FrameRecorder>, std::string> FrameRecorder::open(
+    const std::filesystem::path& target, int width, int height) {
   if (recordsGif(target)) {
     auto gif = GifRecorder::open(target, width, height, defaultPalette());
-    if (auto *error = std::get_if<std::string>(&gif))
-      return *error;
-    return std::make_unique<GifFileRecorder>(
-        std::get<GifRecorder>(std::move(gif)));
+    if (auto* error = std::get_if<std::string>(&gif)) return *error;
+    return std::make_unique<GifFileRecorder>(std::get<GifRecorder>(std::move(gif)));
   }
   std::error_code ec;
   std::filesystem::create_directories(target, ec);
@@ -63,4 +57,4 @@ FrameRecorder::open(const std::filesystem::path &target, int width,
   return std::make_unique<PngSequenceRecorder>(target);
 }
 
-} // namespace vv
+}  // namespace vv

@@ -11,20 +11,18 @@
 #include "display/sdl_window.h"
 #endif
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
   // The window title and messages use the program file's name without directory
   // or extension.
   const std::string programName =
-      argc > 0 ? std::filesystem::path(argv[0]).stem().string()
-               : std::string("va_vazuv");
+      argc > 0 ? std::filesystem::path(argv[0]).stem().string() : std::string("va_vazuv");
   std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
 
-  const vv::WindowFactory openWindow = [&](const vv::Options &options)
-      -> std::variant<std::unique_ptr<vv::Backend>, std::string> {
+  const vv::WindowFactory openWindow =
+      [&](const vv::Options& options) -> std::variant<std::unique_ptr<vv::Backend>, std::string> {
 #ifdef VV_HAVE_SDL
     auto window = vv::SdlBackend::create({programName, options.fullscreen});
-    if (auto *why = std::get_if<std::string>(&window))
-      return *why;
+    if (auto* why = std::get_if<std::string>(&window)) return *why;
     return std::unique_ptr<vv::Backend>(
         std::get<std::unique_ptr<vv::SdlBackend>>(std::move(window)));
 #else
@@ -32,8 +30,7 @@ int main(int argc, char **argv) {
     return std::string("this build has no window support");
 #endif
   };
-  vv::ProgramStreams streams{std::cin, std::cout, std::cerr,
-                             isatty(STDERR_FILENO) != 0,
+  vv::ProgramStreams streams{std::cin, std::cout, std::cerr, isatty(STDERR_FILENO) != 0,
                              isatty(STDIN_FILENO) != 0};
   return vv::runProgram(programName, args, streams, openWindow);
 }

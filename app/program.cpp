@@ -22,8 +22,8 @@ namespace vv {
 namespace {
 
 constexpr DesktopMode kHeadlessDesktop{1920, 1080, 32, 60};
-constexpr long kOneCrankTurn = 24; // frames
-constexpr const char *kFallbackRecording = "va_vazuv.gif";
+constexpr long kOneCrankTurn = 24;  // frames
+constexpr const char* kFallbackRecording = "va_vazuv.gif";
 
 // A recording that fails mid-run ends the run; the frame loop has no error
 // path.
@@ -36,33 +36,26 @@ struct Dist1Line {
   std::string line;
 };
 
-std::optional<Dist1Line> dist1LineFrom(const Options &options,
-                                       ProgramStreams &streams) {
-  if (options.dist1)
-    return Dist1Line{std::to_string(*options.dist1)};
-  if (streams.inIsTerminal)
-    streams.err << kDist1Prompt << std::flush;
+std::optional<Dist1Line> dist1LineFrom(const Options& options, ProgramStreams& streams) {
+  if (options.dist1) return Dist1Line{std::to_string(*options.dist1)};
+  if (streams.inIsTerminal) streams.err << kDist1Prompt << std::flush;
   std::string line;
-  if (!std::getline(streams.in, line))
-    line.clear(); // no input reads as an empty line: 0
-  if (!line.empty() && line.back() == '\r')
-    line.pop_back();
+  if (!std::getline(streams.in, line)) line.clear();  // no input reads as an empty line: 0
+  if (!line.empty() && line.back() == '\r') line.pop_back();
   return Dist1Line{line};
 }
 
-int writeTables(const Options &options, ProgramStreams &streams,
-                std::string_view programName) {
+int writeTables(const Options& options, ProgramStreams& streams, std::string_view programName) {
   const auto source = dist1LineFrom(options, streams);
   Screen scratch(8,
-                 8); // the conversion is readInteger's; its echo is not shown
+                 8);  // the conversion is readInteger's; its echo is not shown
   KeyQueue keys;
   HeadlessBackend backend(kHeadlessDesktop);
   typeLine(keys, source->line);
   const std::int32_t Dist1 = promptDist1(scratch, keys, backend);
   if (!isDist1InRange(Dist1)) {
-    streams.err << programName << ": Dist1 " << Dist1
-                << " is out of range; it must lie between " << kDist1Min
-                << " and " << kDist1Max << "\n";
+    streams.err << programName << ": Dist1 " << Dist1 << " is out of range; it must lie between "
+                << kDist1Min << " and " << kDist1Max << "\n";
     return 2;
   }
   std::ostringstream csv;
@@ -78,13 +71,12 @@ int writeTables(const Options &options, ProgramStreams &streams,
   return 0;
 }
 
-} // namespace
+}  // namespace
 
-int runProgram(std::string_view programName,
-               const std::vector<std::string_view> &args,
-               ProgramStreams streams, const WindowFactory &openWindow) {
+int runProgram(std::string_view programName, const std::vector<std::string_view>& args,
+               ProgramStreams streams, const WindowFactory& openWindow) {
   auto parsed = parseCommandLine(args);
-  if (auto *error = std::get_if<std::string>(&parsed)) {
+  if (auto* error = std::get_if<std::string>(&parsed)) {
     streams.err << programName << ": " << *error << "\n";
     return 2;
   }
@@ -97,8 +89,7 @@ int runProgram(std::string_view programName,
     streams.out << "va_vazuv " << VV_VERSION << "\n";
     return 0;
   }
-  if (options.tables)
-    return writeTables(options, streams, programName);
+  if (options.tables) return writeTables(options, streams, programName);
 
   // Outputs named on the command line are checked before anything is drawn or
   // written.
@@ -113,14 +104,12 @@ int runProgram(std::string_view programName,
   bool headless = options.headless;
   if (!headless) {
     auto window = openWindow(options);
-    if (auto *why = std::get_if<std::string>(&window)) {
-      streams.err << programName << ": " << *why
-                  << "; rendering headless instead\n";
+    if (auto* why = std::get_if<std::string>(&window)) {
+      streams.err << programName << ": " << *why << "; rendering headless instead\n";
       headless = true;
       if (!options.record && !options.screenshot) {
         options.record = kFallbackRecording;
-        if (!options.frames)
-          options.frames = kOneCrankTurn;
+        if (!options.frames) options.frames = kOneCrankTurn;
       }
     } else {
       backend = std::get<std::unique_ptr<Backend>>(std::move(window));
@@ -128,11 +117,9 @@ int runProgram(std::string_view programName,
   }
   if (headless) {
     DesktopMode desktop = kHeadlessDesktop;
-    if (options.width)
-      desktop = {*options.width, *options.height, 32, 60};
+    if (options.width) desktop = {*options.width, *options.height, 32, 60};
     backend = std::make_unique<HeadlessBackend>(desktop);
-    if (!options.frames)
-      options.frames = kOneCrankTurn;
+    if (!options.frames) options.frames = kOneCrankTurn;
   }
 
   // Start-up: the desktop, the size line, the oval aspect, the window.
@@ -143,9 +130,8 @@ int runProgram(std::string_view programName,
   }
   std::unique_ptr<FrameRecorder> recorder;
   if (options.record) {
-    auto opened =
-        FrameRecorder::open(*options.record, desktop.width, desktop.height);
-    if (auto *error = std::get_if<std::string>(&opened)) {
+    auto opened = FrameRecorder::open(*options.record, desktop.width, desktop.height);
+    if (auto* error = std::get_if<std::string>(&opened)) {
       streams.err << programName << ": option --record: " << *error << "\n";
       return 2;
     }
@@ -166,9 +152,8 @@ int runProgram(std::string_view programName,
     typeLine(keys, dist1LineFrom(options, streams)->line);
     Dist1 = promptDist1(screen, keys, *backend);
     if (!isDist1InRange(Dist1)) {
-      streams.err << programName << ": Dist1 " << Dist1
-                  << " is out of range; it must lie between " << kDist1Min
-                  << " and " << kDist1Max << "\n";
+      streams.err << programName << ": Dist1 " << Dist1 << " is out of range; it must lie between "
+                  << kDist1Min << " and " << kDist1Max << "\n";
       return 2;
     }
   } else {
@@ -178,22 +163,20 @@ int runProgram(std::string_view programName,
   const Model model = buildModel(Dist1, ovalAspect);
   drawInitialTraces(screen.surface, model);
 
-  Progress progress(streams.err,
-                    streams.errIsTerminal && (headless || recorder != nullptr),
+  Progress progress(streams.err, streams.errIsTerminal && (headless || recorder != nullptr),
                     options.frames);
   FrameLoopOptions loop;
   loop.maxFrames = options.frames;
-  loop.onHold = [&](const Surface &surface, long frame) {
+  loop.onHold = [&](const Surface& surface, long frame) {
     if (recorder) {
-      if (auto error = recorder->addFrame(surface, frame))
-        throw OutputFailed{*error};
+      if (auto error = recorder->addFrame(surface, frame)) throw OutputFailed{*error};
     }
     progress.frameDone(frame);
   };
   int status = 0;
   try {
     status = runFrameLoop(screen, keys, *backend, model, loop);
-  } catch (const OutputFailed &failure) {
+  } catch (const OutputFailed& failure) {
     progress.finish();
     streams.err << programName << ": " << failure.message << "\n";
     return 1;
@@ -215,4 +198,4 @@ int runProgram(std::string_view programName,
   return status;
 }
 
-} // namespace vv
+}  // namespace vv

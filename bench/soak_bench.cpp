@@ -48,8 +48,8 @@ void BM_SoakRun(benchmark::State& state) {
   }
   state.counters["frames"] = static_cast<double>(frames);
   state.counters["ms_per_frame"] = benchmark::Counter(
-      static_cast<double>(frames) / 1000.0, benchmark::Counter::kIsIterationInvariantRate |
-                                                benchmark::Counter::kInvert);
+      static_cast<double>(frames) / 1000.0,
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["rss_MiB_after_1000"] = afterThousand;
   state.counters["rss_MiB_at_end"] = atEnd;
 }

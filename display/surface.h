@@ -17,7 +17,8 @@ using ColourIndex = std::uint8_t;
 class Surface {
  public:
   Surface(int width, int height, ColourIndex fill = 0)
-      : width_(width), height_(height),
+      : width_(width),
+        height_(height),
         pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill) {
     assert(width > 0 && height > 0);
   }
