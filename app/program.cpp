@@ -105,12 +105,15 @@ int runProgram(std::string_view programName, const std::vector<std::string_view>
   if (!headless) {
     auto window = openWindow(options);
     if (auto* why = std::get_if<std::string>(&window)) {
-      streams.err << programName << ": " << *why << "; rendering headless instead\n";
       headless = true;
+      std::string recording;
       if (!options.record && !options.screenshot) {
         options.record = kFallbackRecording;
         if (!options.frames) options.frames = kOneCrankTurn;
+        recording = message(", recording ", *options.frames, " frames to ", kFallbackRecording);
       }
+      streams.err << programName << ": " << *why << "; rendering headless instead" << recording
+                  << "\n";
     } else {
       backend = std::get<std::unique_ptr<Backend>>(std::move(window));
     }

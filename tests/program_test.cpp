@@ -162,6 +162,19 @@ TEST_F(Program, WithoutADisplayItSaysSoAndRendersHeadless) {
   EXPECT_TRUE(fs::exists(path("shot.png")));
 }
 
+TEST_F(Program, WithoutADisplayOrOutputsItRecordsOneTurnInTheCurrentDirectory) {
+  const fs::path before = fs::current_path();
+  fs::current_path(dir_);
+  const RunResult r = run({"--dist1", "5"}, "", "no video device");
+  fs::current_path(before);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err,
+            "va_vazuv: no video device; rendering headless instead, recording 24 frames to "
+            "va_vazuv.gif\n");
+  EXPECT_TRUE(fs::exists(dir_ / "va_vazuv.gif"));
+  EXPECT_EQ(entries(), 1u);
+}
+
 TEST_F(Program, TablesGoToStandardOutputOrAFile) {
   const RunResult r = run({"--dist1", "100", "--tables", "-"});
   ASSERT_EQ(r.status, 0) << r.err;
