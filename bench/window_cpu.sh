@@ -16,45 +16,15 @@ seconds=${2:-10}
 title=$(basename "$program")
 title=${title%.*}
 
-work=$(mktemp -d)
-xvfb_pid=""
-program_pid=""
-cleanup() {
-  if [[ -n $program_pid ]]; then kill "$program_pid" 2>/dev/null || true; fi
-  if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-  wait 2>/dev/null || true
-  rm -rf "$work"
+fail() {
+  echo "$*" >&2
+  exit 1
 }
-trap cleanup EXIT
-
-# Xvfb picks a free display number and writes it to the file once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s $work/display ]] && break
-  sleep 0.1
-done
-[[ -s $work/display ]] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
-
-# Leak checks of a sanitizer build would only report the session bus library that SDL
-# loads and unloads.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$program" >/dev/null 2>"$work/err" &
-program_pid=$!
-# Polled rather than xdotool search --sync, which gives up when a window it looks at
-# disappears meanwhile (SDL opens and closes helper windows while it starts).
-window=""
-for _ in $(seq 200); do
-  window=$(xdotool search --name "^${title}\$" 2>/dev/null | head -n1) || true
-  [[ -n $window ]] && break
-  sleep 0.1
-done
-[[ -n $window ]] || { echo "no window titled $title" >&2; cat "$work/err" >&2; exit 1; }
-timeout 5 xdotool windowfocus --sync "$window" || true
-xdotool type 100
-xdotool key Return
-sleep 2  # past the first frames
+work=$(mktemp -d)
+source "$(cd "$(dirname "$0")/.." && pwd)/tests/e2e/x_session.sh"
+start_xvfb
+start_program_window
+type_dist1 100
 
 # utime + stime of a process, in clock ticks (fields 14 and 15 after the command name).
 cpu_ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }

@@ -29,15 +29,7 @@ fail() {
 }
 
 work=$(mktemp -d)
-xvfb_pid=""
-program_pid=""
-cleanup() {
-  if [[ -n $program_pid ]]; then kill "$program_pid" 2>/dev/null || true; fi
-  if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$here/x_session.sh"
 
 # 1. The reference: the frames of a headless run with the same Dist1 and size.
 mkdir -p "$frames_dir"
@@ -54,42 +46,18 @@ done >"$work/frame_hashes"
 cc -o "$work/send_close_request" "$here/send_close_request.c" -lX11 ||
   fail "cannot build send_close_request"
 
-# 2. A virtual X server; it picks a free display number and writes it once it is ready.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s $work/display ]] && break
-  sleep 0.1
-done
-[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
+# 2. A virtual X server.
+start_xvfb
 
-# 3. The program in its window. Leak checks of a sanitizer build are off here: they would
-# only report the session bus library that SDL loads and unloads.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-  "$program" >"$work/stdout" 2>"$work/stderr" &
-program_pid=$!
-# Polled rather than xdotool search --sync, which gives up when a window it looks at
-# disappears meanwhile (SDL opens and closes helper windows while it starts).
-window=""
-for _ in $(seq 200); do
-  window=$(xdotool search --name "^${title}\$" 2>/dev/null | head -n1) || true
-  [[ -n $window ]] && break
-  kill -0 "$program_pid" 2>/dev/null || fail "the program ended: $(cat "$work/stderr")"
-  sleep 0.1
-done
-[[ -n $window ]] || fail "no window titled $title"
+# 3. The program in its window.
+start_program_window
 
 size_line=$(head -n1 "$work/stdout")
 [[ $size_line == $'1920=width x1080=height x32=depth\r' ]] ||
   fail "size line: $(printf '%q' "$size_line")"
 
 # 4. Dist1 = 100, then a few frames.
-timeout 5 xdotool windowfocus --sync "$window" || true
-xdotool type --delay 50 100
-xdotool key Return
-sleep 2
+type_dist1 100
 
 # 5. The window's pixels against the headless frames, as raw RGB. A slow build may not
 # have shown its first frame yet, so the window is grabbed again for a while.

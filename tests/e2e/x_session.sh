@@ -1,0 +1,54 @@
+# Shared by the window test and the window CPU benchmark (sourced, not run): a virtual X
+# server and the program in its window on it. The caller sets `work` (a scratch folder),
+# `program` and `title`, and defines fail().
+
+xvfb_pid=""
+program_pid=""
+cleanup() {
+  if [[ -n $program_pid ]]; then kill "$program_pid" 2>/dev/null || true; fi
+  if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A 1920x1080 virtual X server; it picks a free display number and writes it once it
+# accepts clients.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [[ -s $work/display ]] && break
+    sleep 0.1
+  done
+  [[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  DISPLAY=":$(head -n1 "$work/display")"
+  export DISPLAY
+}
+
+# Starts the program (standard output and error into $work/stdout and $work/stderr) and
+# sets `window` to its window. Leak checks of a sanitizer build are off here: they would
+# only report the session bus library that SDL loads and unloads.
+start_program_window() {
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    "$program" >"$work/stdout" 2>"$work/stderr" &
+  program_pid=$!
+  # Polled rather than xdotool search --sync, which gives up when a window it looks at
+  # disappears meanwhile (SDL opens and closes helper windows while it starts).
+  window=""
+  for _ in $(seq 200); do
+    window=$(xdotool search --name "^${title}\$" 2>/dev/null | head -n1) || true
+    [[ -n $window ]] && break
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended: $(cat "$work/stderr")"
+    sleep 0.1
+  done
+  [[ -n $window ]] || fail "no window titled $title"
+}
+
+# Types Dist1 into the window's prompt and lets a few frames pass.
+type_dist1() {
+  timeout 5 xdotool windowfocus --sync "$window" || true
+  xdotool type --delay 50 "$1"
+  xdotool key Return
+  sleep 2
+}
