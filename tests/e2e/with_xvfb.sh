@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Runs a command against its own virtual X server (1920x1080) and returns its status.
+# Usage: tests/e2e/with_xvfb.sh COMMAND [ARGUMENT...]
+set -euo pipefail
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+work=$(mktemp -d)
+source "$(cd "$(dirname "$0")" && pwd)/x_session.sh"
+start_xvfb
+# Leak checks would only report the session bus library that SDL loads and unloads.
+status=0
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$@" || status=$?
+exit "$status"

@@ -1,0 +1,53 @@
+// The SDL window against a real X server (run through tests/e2e/with_xvfb.sh): what
+// reaches the display, and when.
+#include "display/sdl_window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "display/draw.h"
+
+namespace vv {
+namespace {
+
+class SdlWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X display";
+    auto created = SdlBackend::create({"sdl_window_test", false});
+    if (auto* why = std::get_if<std::string>(&created)) GTEST_SKIP() << *why;
+    backend_ = std::get<std::unique_ptr<SdlBackend>>(std::move(created));
+    ASSERT_FALSE(backend_->openScreen(kWidth, kHeight));
+    // Let the window settle: the first waits present it and take its expose events.
+    for (int i = 0; i < 5; ++i) backend_->waitVSync(surface_, keys_);
+  }
+
+  static constexpr int kWidth = 320;
+  static constexpr int kHeight = 200;
+  std::unique_ptr<SdlBackend> backend_;
+  Surface surface_{kWidth, kHeight};
+  KeyQueue keys_;
+};
+
+TEST_F(SdlWindow, AHoldOfElevenRetracesPresentsAChangedPictureOnce) {
+  const std::uint64_t before = backend_->presentations();
+  drawLine(surface_, {10, 10}, {200, 150}, 14, 0xFFFF);
+  for (int retrace = 0; retrace < 11; ++retrace) backend_->waitVSync(surface_, keys_);
+  EXPECT_EQ(backend_->presentations(), before + 1);
+
+  // Nothing changed: the next hold presents nothing.
+  for (int retrace = 0; retrace < 11; ++retrace) backend_->waitVSync(surface_, keys_);
+  EXPECT_EQ(backend_->presentations(), before + 1);
+}
+
+TEST_F(SdlWindow, PollingKeysPresentsNothing) {
+  const std::uint64_t before = backend_->presentations();
+  fillBox(surface_, {0, 0}, {50, 50}, 4);
+  backend_->pumpEvents(surface_, keys_);
+  EXPECT_EQ(backend_->presentations(), before);
+  EXPECT_TRUE(keys_.empty());
+}
+
+}  // namespace
+}  // namespace vv
