@@ -1,10 +1,10 @@
 #include "scene/explanatory_texts.h"
 
-#include <cassert>
 #include <cstdint>
 
 #include "display/draw.h"
 #include "model/rounding.h"
+#include "scene/linkage_at_step.h"
 #include "scene/pixel_point.h"
 
 namespace vv {
@@ -47,25 +47,20 @@ void drawExplanatoryTexts(Screen& screen, const Model& model, const FrameState& 
 
   // 3. Captions of the triple-scale linkage, with a dashed leader line that ends at the
   // trace-circle centre of the current step.
-  assert(frame.stepIndex >= 1 && frame.stepIndex <= kStepCount);
-  const std::int64_t xCenterBig = model.xCenterBig;
-  const std::int64_t yPivotBig = model.yPivotBig;
-  const std::int64_t yCrankBig = model.yCrankBig;
-  const std::int64_t xTBig = model.tables.xTBig[frame.stepIndex];
-  const std::int64_t yTBig = model.tables.yTBig[frame.stepIndex];
+  const LinkageAtStep p = linkageAtStep(model, frame);
   // yMidBig is a multiple of 0.5; the caption's row takes the even neighbour of a half.
   const std::int64_t yMidCaption = roundHalfEvenToInt32(static_cast<double>(model.yMidBig) + 5.0);
-  drawText(s, pixelPoint(xCenterBig - 42, yPivotBig - 18), kPivotPointCaption, 8);
+  drawText(s, pixelPoint(p.xCenterBig - 42, p.yPivotBig - 18), kPivotPointCaption, 8);
   drawLine(s, {727, 155}, kLeaderCorner, 8, 0xFF00);
-  drawLine(s, kLeaderCorner, pixelPoint(xTBig, yTBig), 8, 0xFF00);
-  drawText(s, pixelPoint(xCenterBig - 320, yPivotBig + 25), kTraceCircleCaption, 8);
-  drawText(s, pixelPoint(xCenterBig - 320, yPivotBig + 39), kTraceCircleCaption2, 8);
-  drawText(s, pixelPoint(xCenterBig - 42, yCrankBig + 18), kCrankCenterCaption, 8);
-  drawText(s, pixelPoint(xCenterBig - 320, yMidCaption), kMidpointCaption, 8);
+  drawLine(s, kLeaderCorner, pixelPoint(p.xTBig, p.yTBig), 8, 0xFF00);
+  drawText(s, pixelPoint(p.xCenterBig - 320, p.yPivotBig + 25), kTraceCircleCaption, 8);
+  drawText(s, pixelPoint(p.xCenterBig - 320, p.yPivotBig + 39), kTraceCircleCaption2, 8);
+  drawText(s, pixelPoint(p.xCenterBig - 42, p.yCrankBig + 18), kCrankCenterCaption, 8);
+  drawText(s, pixelPoint(p.xCenterBig - 320, yMidCaption), kMidpointCaption, 8);
 
   // 4. The natural-state paragraph in the top box of the right-hand panel.
   for (const TextLine& line : kNaturalStateParagraph) {
-    drawText(s, pixelPoint(xCenterBig - 318, line.y), line.text, line.colour);
+    drawText(s, pixelPoint(p.xCenterBig - 318, line.y), line.text, line.colour);
   }
 }
 

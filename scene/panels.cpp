@@ -1,9 +1,7 @@
 #include "scene/panels.h"
 
-#include <cassert>
-#include <cstdint>
-
 #include "display/draw.h"
+#include "scene/linkage_at_step.h"
 #include "scene/pixel_point.h"
 
 namespace vv {
@@ -40,15 +38,10 @@ void drawPanels(Screen& screen, const Model& model, const FrameState& frame) {
   drawText(s, {12, 25}, kSubtitleText, 0);
 
   // The labels of the current step; drawText clips those that leave the window.
-  assert(frame.stepIndex >= 1 && frame.stepIndex <= kStepCount);
-  const StepTables& t = model.tables;
-  const std::int32_t i = frame.stepIndex;
-  const std::int64_t xTBig = t.xTBig[i], yTBig = t.yTBig[i];
-  const std::int64_t xLBig = t.xLBig[i], yLBig = t.yLBig[i];
-  const std::int64_t xRBig = t.xRBig[i], yRBig = t.yRBig[i];
-  drawText(s, pixelPoint(xTBig + 5, yTBig + 5), kCalcPointLabel, 15);
-  drawText(s, pixelPoint(xLBig - 50, yLBig + 15), kLeftFreeLabel, 15);
-  drawText(s, pixelPoint(xRBig + 5, yRBig + 15), kRightFreeLabel, 15);
+  const LinkageAtStep p = linkageAtStep(model, frame);
+  drawText(s, pixelPoint(p.xTBig + 5, p.yTBig + 5), kCalcPointLabel, 15);
+  drawText(s, pixelPoint(p.xLBig - 50, p.yLBig + 15), kLeftFreeLabel, 15);
+  drawText(s, pixelPoint(p.xRBig + 5, p.yRBig + 15), kRightFreeLabel, 15);
 }
 
 }  // namespace vv

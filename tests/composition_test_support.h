@@ -11,6 +11,7 @@
 #include "model/build_model.h"
 #include "model/model.h"
 #include "scene/frame_state.h"
+#include "tests/frame_at.h"
 
 namespace vv::composition_test {
 
@@ -25,13 +26,6 @@ inline Screen windowOf(ColourIndex background) {
   Screen screen(kWindowWidth, kWindowHeight);
   fillBox(screen.surface, {0, 0}, {kWindowWidth - 1, kWindowHeight - 1}, background);
   return screen;
-}
-
-inline FrameState frameAt(std::int32_t stepIndex) {
-  FrameState frame;
-  frame.stepIndex = stepIndex;
-  frame.traceRow = 12 * (stepIndex - 1);
-  return frame;
 }
 
 // Pixels inclusive of both corners.

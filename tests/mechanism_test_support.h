@@ -9,6 +9,7 @@
 #include "model/model.h"
 #include "scene/frame_state.h"
 #include "scene/pixel_point.h"
+#include "tests/frame_at.h"
 
 namespace vv::mechanism_test {
 
@@ -32,16 +33,6 @@ inline Screen untouchedScreen() {
   Screen screen(kWidth, kHeight);
   fillBox(screen.surface, {0, 0}, {kWidth - 1, kHeight - 1}, kUntouched);
   return screen;
-}
-
-// The frame state while frame `stepIndex` of the first crank turn is drawn.
-inline FrameState frameAt(std::int32_t stepIndex) {
-  FrameState frame;
-  frame.stepIndex = stepIndex;
-  frame.traceRow = 12 * (stepIndex - 1);
-  frame.waveTime = 5 * (stepIndex - 1);
-  frame.cycleColour = 1 + 2 * ((stepIndex - 1) % 7);
-  return frame;
 }
 
 // The trace marks of the step, which stay on the waveform grid: discs of radius 4 on the
