@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "app/message.h"
+#include "export/message.h"
 #include "model/valid_range.h"
 
 namespace vv {

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "display/draw.h"
-#include "display/read_integer.h"
+#include "console/read_integer.h"
+#include "raster/draw.h"
 #include "scene/explanatory_texts.h"
 #include "scene/mechanism_drawing.h"
 #include "scene/notes_panel.h"

@@ -3,9 +3,9 @@
 #include <functional>
 #include <optional>
 
-#include "display/backend.h"
-#include "display/key_queue.h"
-#include "display/screen.h"
+#include "console/backend.h"
+#include "console/key_queue.h"
+#include "console/screen.h"
 #include "model/model.h"
 #include "scene/frame_state.h"
 #include "scene/mechanism_erasing.h"

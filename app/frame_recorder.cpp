@@ -4,9 +4,9 @@
 #include <system_error>
 
 #include "app/command_line.h"
-#include "app/message.h"
-#include "display/gif_writer.h"
-#include "display/png_writer.h"
+#include "export/gif_writer.h"
+#include "export/message.h"
+#include "export/png_writer.h"
 
 namespace vv {
 namespace {

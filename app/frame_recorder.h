@@ -6,7 +6,7 @@
 #include <string>
 #include <variant>
 
-#include "display/surface.h"
+#include "raster/surface.h"
 
 namespace vv {
 

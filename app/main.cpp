@@ -8,7 +8,7 @@
 #include "app/program.h"
 
 #ifdef VV_HAVE_SDL
-#include "display/sdl_window.h"
+#include "platform/sdl_window.h"
 #endif
 
 int main(int argc, char** argv) {

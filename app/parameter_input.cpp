@@ -1,6 +1,6 @@
 #include "app/parameter_input.h"
 
-#include "display/read_integer.h"
+#include "console/read_integer.h"
 #include "model/valid_range.h"
 
 namespace vv {

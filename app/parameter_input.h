@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "display/backend.h"
-#include "display/key_queue.h"
-#include "display/screen.h"
+#include "console/backend.h"
+#include "console/key_queue.h"
+#include "console/screen.h"
 
 namespace vv {
 

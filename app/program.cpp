@@ -4,18 +4,18 @@
 #include <optional>
 #include <sstream>
 
-#include "app/atomic_file.h"
 #include "app/frame_loop.h"
 #include "app/frame_recorder.h"
-#include "app/message.h"
 #include "app/parameter_input.h"
 #include "app/progress.h"
 #include "app/startup.h"
-#include "display/headless_backend.h"
-#include "display/png_writer.h"
+#include "export/atomic_file.h"
+#include "export/message.h"
+#include "export/png_writer.h"
 #include "model/build_model.h"
 #include "model/tables_csv.h"
 #include "model/valid_range.h"
+#include "platform/headless_backend.h"
 #include "scene/initial_traces.h"
 
 namespace vv {
@@ -71,6 +71,99 @@ int writeTables(const Options& options, ProgramStreams& streams, std::string_vie
   return 0;
 }
 
+// The backend a run animates on: the window, or the headless screen when --headless asks
+// for it or no window can be opened.
+struct ChosenBackend {
+  std::unique_ptr<Backend> backend;
+  bool headless = false;
+};
+
+// Opens the window unless the run is headless. Without a window the run falls back to
+// rendering headless and, unless the user named an output, records one crank turn.
+ChosenBackend chooseBackend(Options& options, const WindowFactory& openWindow,
+                            ProgramStreams& streams, std::string_view programName) {
+  if (!options.headless) {
+    auto window = openWindow(options);
+    if (auto* opened = std::get_if<std::unique_ptr<Backend>>(&window))
+      return {std::move(*opened), false};
+    std::string recording;
+    if (!options.record && !options.screenshot) {
+      options.record = kFallbackRecording;
+      if (!options.frames) options.frames = kOneCrankTurn;
+      recording = message(", recording ", *options.frames, " frames to ", kFallbackRecording);
+    }
+    streams.err << programName << ": " << std::get<std::string>(window)
+                << "; rendering headless instead" << recording << "\n";
+  }
+  DesktopMode desktop = kHeadlessDesktop;
+  if (options.width) desktop = {*options.width, *options.height, 32, 60};
+  if (!options.frames) options.frames = kOneCrankTurn;
+  return {std::make_unique<HeadlessBackend>(desktop), true};
+}
+
+// The desktop the composition is laid out for: the backend's, or --size.
+DesktopMode desktopFor(Backend& backend, const Options& options) {
+  DesktopMode desktop = backend.queryDesktop();
+  if (options.width) {
+    desktop.width = *options.width;
+    desktop.height = *options.height;
+  }
+  return desktop;
+}
+
+// Dist1 typed into the window, or given as if typed (--dist1 or standard input); a value
+// given that way and out of range is refused with a message (nothing).
+std::optional<std::int32_t> acceptDist1(Screen& screen, KeyQueue& keys, Backend& backend,
+                                        bool typedInWindow, const Options& options,
+                                        ProgramStreams& streams, std::string_view programName) {
+  if (typedInWindow) return readDist1(screen, keys, backend);
+  typeLine(keys, dist1LineFrom(options, streams)->line);
+  const std::int32_t Dist1 = promptDist1(screen, keys, backend);
+  if (!isDist1InRange(Dist1)) {
+    streams.err << programName << ": Dist1 " << Dist1 << " is out of range; it must lie between "
+                << kDist1Min << " and " << kDist1Max << "\n";
+    return std::nullopt;
+  }
+  return Dist1;
+}
+
+// Runs the frame loop, handing each held frame to the recorder and the progress line.
+// Returns the loop's status, or 1 after saying why a recording failed.
+int animate(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model,
+            FrameRecorder* recorder, Progress& progress, const Options& options,
+            ProgramStreams& streams, std::string_view programName) {
+  FrameLoopOptions loop;
+  loop.maxFrames = options.frames;
+  loop.onHold = [&](const Surface& surface, long frame) {
+    if (recorder) {
+      if (auto error = recorder->addFrame(surface, frame)) throw OutputFailed{*error};
+    }
+    progress.frameDone(frame);
+  };
+  try {
+    const int status = runFrameLoop(screen, keys, backend, model, loop);
+    progress.finish();
+    return status;
+  } catch (const OutputFailed& failure) {
+    progress.finish();
+    streams.err << programName << ": " << failure.message << "\n";
+    return 1;
+  }
+}
+
+// Completes the recording and writes the screenshot of the last picture.
+int finishOutputs(FrameRecorder* recorder, const Surface& lastPicture, const Options& options,
+                  ProgramStreams& streams, std::string_view programName) {
+  std::optional<std::string> error;
+  if (recorder) error = recorder->finish();
+  if (!error && options.screenshot) error = writePng(lastPicture, *options.screenshot);
+  if (error) {
+    streams.err << programName << ": " << *error << "\n";
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int runProgram(std::string_view programName, const std::vector<std::string_view>& args,
@@ -91,8 +184,7 @@ int runProgram(std::string_view programName, const std::vector<std::string_view>
   }
   if (options.tables) return writeTables(options, streams, programName);
 
-  // Outputs named on the command line are checked before anything is drawn or
-  // written.
+  // Outputs named on the command line are checked before anything is drawn or written.
   if (options.screenshot) {
     if (auto error = checkWritableTarget(*options.screenshot)) {
       streams.err << programName << ": option --screenshot: " << *error << "\n";
@@ -100,37 +192,11 @@ int runProgram(std::string_view programName, const std::vector<std::string_view>
     }
   }
 
-  std::unique_ptr<Backend> backend;
-  bool headless = options.headless;
-  if (!headless) {
-    auto window = openWindow(options);
-    if (auto* why = std::get_if<std::string>(&window)) {
-      headless = true;
-      std::string recording;
-      if (!options.record && !options.screenshot) {
-        options.record = kFallbackRecording;
-        if (!options.frames) options.frames = kOneCrankTurn;
-        recording = message(", recording ", *options.frames, " frames to ", kFallbackRecording);
-      }
-      streams.err << programName << ": " << *why << "; rendering headless instead" << recording
-                  << "\n";
-    } else {
-      backend = std::get<std::unique_ptr<Backend>>(std::move(window));
-    }
-  }
-  if (headless) {
-    DesktopMode desktop = kHeadlessDesktop;
-    if (options.width) desktop = {*options.width, *options.height, 32, 60};
-    backend = std::make_unique<HeadlessBackend>(desktop);
-    if (!options.frames) options.frames = kOneCrankTurn;
-  }
+  ChosenBackend chosen = chooseBackend(options, openWindow, streams, programName);
+  Backend& backend = *chosen.backend;
 
   // Start-up: the desktop, the size line, the oval aspect, the window.
-  DesktopMode desktop = backend->queryDesktop();
-  if (options.width) {
-    desktop.width = *options.width;
-    desktop.height = *options.height;
-  }
+  const DesktopMode desktop = desktopFor(backend, options);
   std::unique_ptr<FrameRecorder> recorder;
   if (options.record) {
     auto opened = FrameRecorder::open(*options.record, desktop.width, desktop.height);
@@ -142,62 +208,29 @@ int runProgram(std::string_view programName, const std::vector<std::string_view>
   }
   streams.out << sizeLine(desktop) << std::flush;
   const double ovalAspect = ovalAspectFor(desktop.width, desktop.height);
-  if (auto error = backend->openScreen(desktop.width, desktop.height)) {
+  if (auto error = backend.openScreen(desktop.width, desktop.height)) {
     streams.err << programName << ": " << *error << "\n";
     return 1;
   }
   Screen screen(desktop.width, desktop.height);
   KeyQueue keys;
 
-  // Dist1: typed into the window, or given as if typed.
-  std::int32_t Dist1 = 0;
-  if (headless || options.dist1) {
-    typeLine(keys, dist1LineFrom(options, streams)->line);
-    Dist1 = promptDist1(screen, keys, *backend);
-    if (!isDist1InRange(Dist1)) {
-      streams.err << programName << ": Dist1 " << Dist1 << " is out of range; it must lie between "
-                  << kDist1Min << " and " << kDist1Max << "\n";
-      return 2;
-    }
-  } else {
-    Dist1 = readDist1(screen, keys, *backend);
-  }
+  const bool typedInWindow = !chosen.headless && !options.dist1;
+  const auto Dist1 =
+      acceptDist1(screen, keys, backend, typedInWindow, options, streams, programName);
+  if (!Dist1) return 2;
 
-  const Model model = buildModel(Dist1, ovalAspect);
+  const Model model = buildModel(*Dist1, ovalAspect);
   drawInitialTraces(screen.surface, model);
 
-  Progress progress(streams.err, streams.errIsTerminal && (headless || recorder != nullptr),
+  Progress progress(streams.err, streams.errIsTerminal && (chosen.headless || recorder),
                     options.frames);
-  FrameLoopOptions loop;
-  loop.maxFrames = options.frames;
-  loop.onHold = [&](const Surface& surface, long frame) {
-    if (recorder) {
-      if (auto error = recorder->addFrame(surface, frame)) throw OutputFailed{*error};
-    }
-    progress.frameDone(frame);
-  };
-  int status = 0;
-  try {
-    status = runFrameLoop(screen, keys, *backend, model, loop);
-  } catch (const OutputFailed& failure) {
-    progress.finish();
-    streams.err << programName << ": " << failure.message << "\n";
-    return 1;
-  }
-  progress.finish();
-
-  if (recorder) {
-    if (auto error = recorder->finish()) {
-      streams.err << programName << ": " << *error << "\n";
-      return 1;
-    }
-  }
-  if (options.screenshot) {
-    if (auto error = writePng(screen.surface, *options.screenshot)) {
-      streams.err << programName << ": " << *error << "\n";
-      return 1;
-    }
-  }
+  const int status = animate(screen, keys, backend, model, recorder.get(), progress, options,
+                             streams, programName);
+  if (status != 0) return status;
+  if (const int failed =
+          finishOutputs(recorder.get(), screen.surface, options, streams, programName))
+    return failed;
   return status;
 }
 

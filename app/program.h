@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "display/backend.h"
+#include "console/backend.h"
 
 namespace vv {
 

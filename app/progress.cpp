@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/message.h"
+#include "export/message.h"
 
 namespace vv {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/message.h"
+#include "export/message.h"
 
 namespace vv {
 

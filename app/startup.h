@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "display/backend.h"
+#include "console/backend.h"
 
 namespace vv {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "display/draw.h"
+#include "raster/draw.h"
 
 namespace vv {
 namespace {

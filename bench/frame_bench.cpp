@@ -2,10 +2,10 @@
 
 #include "app/frame_loop.h"
 #include "app/startup.h"
-#include "display/headless_backend.h"
-#include "display/key_queue.h"
-#include "display/screen.h"
+#include "console/key_queue.h"
+#include "console/screen.h"
 #include "model/build_model.h"
+#include "platform/headless_backend.h"
 #include "scene/initial_traces.h"
 
 namespace vv {

@@ -7,10 +7,10 @@
 
 #include "app/frame_loop.h"
 #include "app/startup.h"
-#include "display/gif_writer.h"
-#include "display/headless_backend.h"
-#include "display/palette.h"
+#include "export/gif_writer.h"
 #include "model/build_model.h"
+#include "platform/headless_backend.h"
+#include "raster/palette.h"
 #include "scene/initial_traces.h"
 
 namespace vv {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "display/draw.h"
 #include "fuzz/fuzz_input.h"
+#include "raster/draw.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   vv::FuzzInput in(data, size);

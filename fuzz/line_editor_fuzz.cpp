@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <deque>
 
-#include "display/headless_backend.h"
-#include "display/line_editor.h"
-#include "display/read_integer.h"
+#include "console/line_editor.h"
+#include "console/read_integer.h"
 #include "fuzz/fuzz_input.h"
+#include "platform/headless_backend.h"
 
 namespace {
 

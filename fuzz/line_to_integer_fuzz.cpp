@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "display/read_integer.h"
+#include "console/read_integer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   (void)vv::lineToInteger(std::string_view(reinterpret_cast<const char*>(data), size));

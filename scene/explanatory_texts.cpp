@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "display/draw.h"
 #include "model/rounding.h"
+#include "raster/draw.h"
 #include "scene/linkage_at_step.h"
 #include "scene/pixel_point.h"
 

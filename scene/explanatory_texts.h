@@ -4,9 +4,9 @@
 #include <span>
 #include <string_view>
 
-#include "display/draw.h"
-#include "display/screen.h"
+#include "console/screen.h"
 #include "model/model.h"
+#include "raster/draw.h"
 #include "scene/frame_state.h"
 
 namespace vv {

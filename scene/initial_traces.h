@@ -1,7 +1,7 @@
 #pragma once
 
-#include "display/surface.h"
 #include "model/model.h"
+#include "raster/surface.h"
 
 namespace vv {
 

@@ -1,6 +1,6 @@
 #include "scene/mechanism_erasing.h"
 
-#include "display/draw.h"
+#include "raster/draw.h"
 #include "scene/explanatory_texts.h"
 #include "scene/linkage_at_step.h"
 #include "scene/panels.h"

@@ -1,6 +1,6 @@
 #include "scene/panels.h"
 
-#include "display/draw.h"
+#include "raster/draw.h"
 #include "scene/linkage_at_step.h"
 #include "scene/pixel_point.h"
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "display/screen.h"
+#include "console/screen.h"
 #include "model/model.h"
 #include "scene/frame_state.h"
 

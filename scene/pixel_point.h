@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "display/draw.h"
+#include "raster/draw.h"
 
 namespace vv {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "display/draw.h"
+#include "raster/draw.h"
 #include "scene/pixel_point.h"
 
 namespace vv {

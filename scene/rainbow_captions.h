@@ -4,9 +4,9 @@
 #include <optional>
 #include <string_view>
 
-#include "display/font_image.h"
-#include "display/screen.h"
+#include "console/screen.h"
 #include "model/model.h"
+#include "raster/font_image.h"
 #include "scene/frame_state.h"
 
 namespace vv {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "display/draw.h"
+#include "raster/draw.h"
 #include "scene/pixel_point.h"
 
 namespace vv {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/screen.h"
+#include "console/screen.h"
 #include "scene/frame_state.h"
 
 namespace vv {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "display/draw.h"
+#include "raster/draw.h"
 #include "scene/decimal_text.h"
 #include "scene/pixel_point.h"
 

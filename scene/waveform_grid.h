@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "display/screen.h"
+#include "console/screen.h"
 #include "model/model.h"
 #include "scene/frame_state.h"
 

@@ -1,4 +1,4 @@
-#include "app/atomic_file.h"
+#include "export/atomic_file.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 #include <sstream>
 #include <string_view>
 
-#include "display/draw.h"
-#include "display/screen.h"
+#include "console/screen.h"
 #include "model/build_model.h"
 #include "model/model.h"
+#include "raster/draw.h"
 #include "scene/frame_state.h"
 #include "tests/frame_at.h"
 

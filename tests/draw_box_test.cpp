@@ -4,8 +4,8 @@
 #include <limits>
 #include <vector>
 
-#include "display/draw.h"
 #include "pixel_picture.h"
+#include "raster/draw.h"
 
 namespace vv {
 namespace {

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "display/draw.h"
 #include "pixel_picture.h"
+#include "raster/draw.h"
 
 namespace vv {
 namespace {

@@ -1,4 +1,4 @@
-#include "display/draw_coordinates.h"
+#include "raster/draw_coordinates.h"
 
 #include <gtest/gtest.h>
 

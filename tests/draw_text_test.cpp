@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "display/draw.h"
-#include "display/draw_coordinates.h"
-#include "display/font8x8.h"
 #include "pixel_picture.h"
+#include "raster/draw.h"
+#include "raster/draw_coordinates.h"
+#include "raster/font8x8.h"
 
 namespace vv {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "composition_test_support.h"
-#include "display/draw.h"
 #include "model/build_model.h"
+#include "raster/draw.h"
 #include "screen_text.h"
 
 namespace vv {

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "display/headless_backend.h"
-#include "display/key_queue.h"
+#include "console/key_queue.h"
 #include "model/build_model.h"
+#include "platform/headless_backend.h"
 #include "scene/running_lamp.h"
 
 namespace vv {

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "display/palette.h"
-#include "display/surface.h"
+#include "raster/palette.h"
+#include "raster/surface.h"
 
 namespace vv {
 

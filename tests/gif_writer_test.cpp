@@ -1,4 +1,4 @@
-#include "display/gif_writer.h"
+#include "export/gif_writer.h"
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>

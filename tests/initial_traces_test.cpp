@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "display/surface.h"
 #include "model/build_model.h"
+#include "raster/surface.h"
 
 namespace vv {
 namespace {

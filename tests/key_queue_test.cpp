@@ -1,9 +1,9 @@
-#include "display/key_queue.h"
+#include "console/key_queue.h"
 
 #include <gtest/gtest.h>
 
-#include "display/headless_backend.h"
-#include "display/read_integer.h"
+#include "console/read_integer.h"
+#include "platform/headless_backend.h"
 
 namespace vv {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "display/draw.h"
 #include "model/build_model.h"
+#include "raster/draw.h"
 #include "tests/mechanism_test_support.h"
 
 namespace vv {

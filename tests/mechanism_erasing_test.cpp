@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "display/draw.h"
-#include "display/png_writer.h"
+#include "export/png_writer.h"
 #include "model/build_model.h"
+#include "raster/draw.h"
 #include "scene/explanatory_texts.h"
 #include "scene/mechanism_drawing.h"
 #include "scene/panels.h"

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "display/draw.h"
-#include "display/screen.h"
+#include "console/screen.h"
 #include "model/build_model.h"
 #include "model/model.h"
+#include "raster/draw.h"
 #include "scene/frame_state.h"
 #include "scene/pixel_point.h"
 #include "tests/frame_at.h"

@@ -1,4 +1,4 @@
-#include "display/palette.h"
+#include "raster/palette.h"
 
 #include <gtest/gtest.h>
 

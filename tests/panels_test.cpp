@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "composition_test_support.h"
-#include "display/draw.h"
 #include "model/build_model.h"
+#include "raster/draw.h"
 #include "scene/explanatory_texts.h"
 #include "scene/notes_panel.h"
 #include "scene/rainbow_captions.h"

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "display/surface.h"
+#include "raster/surface.h"
 
 namespace vv::picture {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "display/palette.h"
+#include "raster/palette.h"
 
 namespace vv {
 

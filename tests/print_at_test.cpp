@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "display/screen.h"
+#include "console/screen.h"
 #include "screen_text.h"
 
 namespace vv {

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "display/headless_backend.h"
-#include "display/palette.h"
+#include "platform/headless_backend.h"
+#include "raster/palette.h"
 #include "tests/gif_decode.h"
 #include "tests/png_decode.h"
 

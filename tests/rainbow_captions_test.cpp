@@ -6,9 +6,9 @@
 #include <string>
 
 #include "composition_test_support.h"
-#include "display/draw.h"
-#include "display/font8x8.h"
 #include "model/build_model.h"
+#include "raster/draw.h"
+#include "raster/font8x8.h"
 
 namespace vv {
 namespace {

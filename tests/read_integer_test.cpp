@@ -1,4 +1,4 @@
-#include "display/read_integer.h"
+#include "console/read_integer.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "display/headless_backend.h"
+#include "platform/headless_backend.h"
 #include "screen_text.h"
 
 namespace vv {

@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "display/draw.h"
+#include "raster/draw.h"
 
 namespace vv {
 namespace {

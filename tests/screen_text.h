@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "display/font8x8.h"
-#include "display/screen.h"
+#include "console/screen.h"
+#include "raster/font8x8.h"
 
 namespace vv {
 

@@ -1,4 +1,4 @@
-#include "display/sdl_changed_rect.h"
+#include "platform/sdl_changed_rect.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "display/surface.h"
+#include "raster/surface.h"
 
 #include <gtest/gtest.h>
 

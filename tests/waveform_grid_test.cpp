@@ -7,8 +7,8 @@
 #include <string>
 
 #include "composition_test_support.h"
-#include "display/draw.h"
 #include "model/build_model.h"
+#include "raster/draw.h"
 #include "scene/decimal_text.h"
 
 namespace vv {

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Turns a raw 8x8 font dump (256 glyphs x 8 bytes, bit 7 leftmost) into display/font8x8.cpp."""
+"""Turns a raw 8x8 font dump (256 glyphs x 8 bytes, bit 7 leftmost) into raster/font8x8.cpp."""
 import sys
 
 def main(src: str, dst: str) -> None:
@@ -16,7 +16,7 @@ def main(src: str, dst: str) -> None:
             "// Byte r of a glyph is pixel row r (top first); bit 7 is the leftmost pixel.\n"
             "// Converted from the 2048-byte raw dump cp437-8x8.bin (glyph 0 first) by\n"
             "// tools/font_to_cpp.py; regenerate rather than edit by hand.\n"
-            '#include "display/font8x8.h"\n\nnamespace vv {\n\n'
+            '#include "raster/font8x8.h"\n\nnamespace vv {\n\n'
             "const std::array<std::uint8_t, 2048> kFont8x8 = {\n"
             + "\n".join(rows)
             + "\n};\n\n}  // namespace vv\n"

@@ -1,12 +1,12 @@
 // The SDL window against a real X server (run through tests/e2e/with_xvfb.sh): what
 // reaches the display, and when.
-#include "display/sdl_window.h"
+#include "platform/sdl_window.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "display/draw.h"
+#include "raster/draw.h"
 
 namespace vv {
 namespace {

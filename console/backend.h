@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "console/key_queue.h"
+#include "raster/surface.h"
+
+namespace vv {
+
+// The desktop mode as the window system reports it.
+struct DesktopMode {
+  int width = 0;
+  int height = 0;
+  int bitsPerPixel = 0;
+  int refreshHz = 0;  // 0 when the display reports none
+};
+
+// Where typing goes while readInteger edits: the text cell of the caret.
+struct Caret {
+  int row = 1;
+  int column = 1;
+};
+
+// The window system as the program sees it. The program draws only into its own
+// Surface; a backend shows that surface (through the palette) whenever the program
+// waits, and turns window events into keys. The SDL window and the headless screen
+// implement it.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Called once at start-up, before any window exists.
+  virtual DesktopMode queryDesktop() = 0;
+
+  // Called once, after the size line is written: opens the window for a frame buffer of
+  // width x height pixels. Returns an error message when no window can be opened.
+  virtual std::optional<std::string> openScreen(int width, int height) = 0;
+
+  // Called eleven times per frame, during the hold: shows the surface if it changed,
+  // gathers window events into `keys`, and returns at the next vertical retrace.
+  virtual void waitVSync(const Surface& surface, KeyQueue& keys) = 0;
+
+  // Called by pollKey once per frame: gathers pending window events into `keys`
+  // without waiting.
+  virtual void pumpEvents(const Surface& surface, KeyQueue& keys) = 0;
+
+  // Called by readInteger while `keys` is empty: shows the surface with a caret at
+  // `caret` (drawn by the backend only, never into the surface) and waits for window
+  // events. Returns false when no key can ever arrive (end of input).
+  virtual bool waitForKeys(const Surface& surface, KeyQueue& keys, Caret caret) = 0;
+};
+
+}  // namespace vv

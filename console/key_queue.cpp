@@ -1,0 +1,24 @@
+#include "console/key_queue.h"
+
+namespace vv {
+
+std::string keyText(Key key) {
+  const char code = static_cast<char>(key.code);
+  if (key.extended) return std::string{'\xFF', code};
+  return std::string(1, code);
+}
+
+bool KeyQueue::push(Key key) {
+  if (keys_.size() >= kCapacity) return false;
+  keys_.push_back(key);
+  return true;
+}
+
+std::optional<Key> KeyQueue::pop() {
+  if (keys_.empty()) return std::nullopt;
+  const Key key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+}  // namespace vv

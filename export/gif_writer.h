@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "raster/palette.h"
+#include "raster/surface.h"
+
+namespace vv {
+
+// Records surfaces as the frames of an animated GIF that loops forever. The palette is
+// the global colour table, so the decoded pixel indices equal the surfaces' ColourIndex
+// values. Each frame is shown for `delayCs` hundredths of a second and painted over the
+// previous one; after the first (full-size) frame only the rectangle that changed is
+// stored, its unchanged pixels written as a transparent index wherever that compresses
+// better (see LzwPixelChooser).
+//
+// The file appears complete or not at all: frames go to a temporary file beside the
+// target, finish() renames it onto the target, and a recorder destroyed unfinished (or
+// after an error) removes it. Every error is returned as a message naming the target.
+class GifRecorder {
+ public:
+  // A recorder for frames of width x height, writing to a temporary file in the
+  // directory of `target`. Fails when that file cannot be created, when the size is not
+  // 1..65535 on each side or when the delay is not 0..65535.
+  static std::variant<GifRecorder, std::string> open(const std::filesystem::path& target, int width,
+                                                     int height, const Palette& palette,
+                                                     int delayCs = 18);
+
+  GifRecorder(GifRecorder&&) noexcept;
+  GifRecorder& operator=(GifRecorder&&) noexcept;
+  GifRecorder(const GifRecorder&) = delete;
+  GifRecorder& operator=(const GifRecorder&) = delete;
+  ~GifRecorder();
+
+  // Appends `frame` as the next frame. A frame of the wrong size is refused and leaves
+  // the recording as it was; a write error spoils the recording, and every later call
+  // returns that error.
+  std::optional<std::string> addFrame(const Surface& frame);
+
+  // Completes the file and renames it onto the target, replacing any file there. Fails
+  // when no frame was added or the recording was spoilt; the temporary file is removed
+  // then. After finish() the recorder is spent: further calls return an error.
+  std::optional<std::string> finish();
+
+ private:
+  struct State;
+  explicit GifRecorder(std::unique_ptr<State> state);
+
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace vv

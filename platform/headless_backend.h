@@ -1,0 +1,46 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "console/backend.h"
+
+namespace vv {
+
+// A backend without a window, for runs without a display and for tests: it reports a
+// configurable desktop, "opens" any screen, never waits for a retrace and delivers no
+// window events. Keys reach the program either straight through the KeyQueue or as a
+// script of keys that waitForKeys hands over when readInteger runs out of keys.
+class HeadlessBackend : public Backend {
+ public:
+  static constexpr DesktopMode kDefaultDesktop{1920, 1080, 32, 60};
+
+  explicit HeadlessBackend(DesktopMode desktop = kDefaultDesktop, std::deque<Key> script = {})
+      : desktop_(desktop), script_(std::move(script)) {}
+
+  // Appends keys to the script that waitForKeys delivers.
+  void feedKeys(const std::deque<Key>& keys) {
+    script_.insert(script_.end(), keys.begin(), keys.end());
+  }
+
+  DesktopMode queryDesktop() override { return desktop_; }
+  std::optional<std::string> openScreen(int width, int height) override;
+  void waitVSync(const Surface& surface, KeyQueue& keys) override;
+  void pumpEvents(const Surface& surface, KeyQueue& keys) override;
+  // Moves as many scripted keys as the queue takes; false once the script is used up.
+  bool waitForKeys(const Surface& surface, KeyQueue& keys, Caret caret) override;
+
+  // What the program asked of the display, for tests to check.
+  int vsyncCount() const { return vsyncCount_; }
+  std::optional<Caret> lastCaret() const { return lastCaret_; }
+  std::size_t scriptedKeysLeft() const { return script_.size(); }
+
+ private:
+  DesktopMode desktop_;
+  std::deque<Key> script_;
+  int vsyncCount_ = 0;
+  std::optional<Caret> lastCaret_;
+};
+
+}  // namespace vv

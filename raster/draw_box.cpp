@@ -1,0 +1,67 @@
+#include <algorithm>
+#include <cassert>
+#include <optional>
+
+#include "raster/draw.h"
+#include "raster/draw_coordinates.h"
+
+namespace vv {
+namespace {
+
+// A rectangle with ordered corners: x1 <= x2 and y1 <= y2, both corners included.
+struct Rect {
+  PixelPos x1;
+  PixelPos y1;
+  PixelPos x2;
+  PixelPos y2;
+};
+
+Rect orderedRect(PointF a, PointF b) {
+  const Pixel p = roundToPixel(a);
+  const Pixel q = roundToPixel(b);
+  return {std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y)};
+}
+
+// The part of `r` on the surface, or nothing when it lies wholly outside.
+std::optional<Rect> visiblePart(const Rect& r, const Surface& target) {
+  if (r.x2 < 0 || r.y2 < 0 || r.x1 >= target.width() || r.y1 >= target.height()) {
+    return std::nullopt;
+  }
+  return Rect{std::max<PixelPos>(r.x1, 0), std::max<PixelPos>(r.y1, 0),
+              std::min<PixelPos>(r.x2, target.width() - 1),
+              std::min<PixelPos>(r.y2, target.height() - 1)};
+}
+
+bool onSurface(PixelPos v, int extent) {
+  return v >= 0 && v < extent;
+}
+
+void fillRow(Surface& target, PixelPos y, PixelPos x1, PixelPos x2, ColourIndex colour) {
+  const auto row = target.row(static_cast<int>(y));
+  assert(0 <= x1 && x1 <= x2 && x2 < target.width());
+  std::fill(row.begin() + x1, row.begin() + x2 + 1, colour);
+}
+
+void fillColumn(Surface& target, PixelPos x, PixelPos y1, PixelPos y2, ColourIndex colour) {
+  for (PixelPos y = y1; y <= y2; ++y) target.at(static_cast<int>(x), static_cast<int>(y)) = colour;
+}
+
+}  // namespace
+
+void fillBox(Surface& target, PointF a, PointF b, ColourIndex colour) {
+  if (const auto v = visiblePart(orderedRect(a, b), target)) {
+    for (PixelPos y = v->y1; y <= v->y2; ++y) fillRow(target, y, v->x1, v->x2, colour);
+  }
+}
+
+void drawBox(Surface& target, PointF a, PointF b, ColourIndex colour) {
+  const Rect r = orderedRect(a, b);
+  const auto v = visiblePart(r, target);
+  if (!v) return;
+  if (onSurface(r.y2, target.height())) fillRow(target, r.y2, v->x1, v->x2, colour);
+  if (onSurface(r.y1, target.height())) fillRow(target, r.y1, v->x1, v->x2, colour);
+  if (onSurface(r.x2, target.width())) fillColumn(target, r.x2, v->y1, v->y2, colour);
+  if (onSurface(r.x1, target.width())) fillColumn(target, r.x1, v->y1, v->y2, colour);
+}
+
+}  // namespace vv
