@@ -29,10 +29,12 @@ inline constexpr int kBands = 32;
 class Fnv1a64 {
  public:
   void add(std::span<const std::uint8_t> bytes) {
-    for (const std::uint8_t byte : bytes) {
-      hash_ ^= byte;
-      hash_ *= 0x100000001b3ULL;
-    }
+    // A plain pointer loop: whole frames are hashed in unoptimised test builds too.
+    const std::uint8_t* byte = bytes.data();
+    const std::uint8_t* const end = byte + bytes.size();
+    std::uint64_t hash = hash_;
+    for (; byte != end; ++byte) hash = (hash ^ *byte) * 0x100000001b3ULL;
+    hash_ = hash;
   }
   void addLittleEndian32(std::uint32_t value) {
     const std::uint8_t bytes[] = {

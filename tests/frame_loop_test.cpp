@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <utility>
@@ -10,7 +11,16 @@
 #include "console/key_queue.h"
 #include "model/build_model.h"
 #include "platform/headless_backend.h"
+#include "raster/draw.h"
+#include "scene/explanatory_texts.h"
+#include "scene/mechanism_drawing.h"
+#include "scene/notes_panel.h"
+#include "scene/panels.h"
+#include "scene/rainbow_captions.h"
 #include "scene/running_lamp.h"
+#include "scene/waveform_grid.h"
+#include "tests/frame_digest.h"
+#include "tests/recording_window.h"
 
 namespace vv {
 namespace {
@@ -135,7 +145,7 @@ TEST(FrameLoopTest, OnlyEscapeEndsTheLoop) {
     std::vector<long> expectedFrames;
     for (long n = 1; n <= c.frames; ++n) expectedFrames.push_back(n);
     EXPECT_EQ(run.heldFrames, expectedFrames);
-    EXPECT_EQ(run.retraces, holdRetraces * static_cast<int>(c.frames));
+    EXPECT_EQ(run.retraces, 11 * static_cast<int>(c.frames));
     EXPECT_EQ(run.keysLeft, 0u);
   }
 }
@@ -161,28 +171,70 @@ TEST(FrameLoopTest, SetUpDrawsOnlyTheWaveAxis) {
   }
 }
 
-// The same run twice gives the same window, during the holds and at the end.
-TEST(FrameLoopTest, RunsAreDeterministic) {
-  const Model model = buildModel(-37, kOvalAspect1920x1080);
-  auto run = [&model] {
+// What the window is asked, frame after frame: eleven retraces of the hold showing one
+// unchanging picture, then one key poll that sees the finished frame.
+TEST(FrameLoopTest, EachFrameHoldsForElevenRetracesThenPollsOnce) {
+  Screen screen(1920, 1080);
+  KeyQueue keys;
+  WindowRecord record;
+  record.digestPictures = true;
+  RecordingWindow window({1920, 1080, 32, 60}, record);
+  FrameLoopOptions options;
+  options.maxFrames = 3;
+  runFrameLoop(screen, keys, window, buildModel(100, kOvalAspect1920x1080), options);
+
+  std::vector<WindowCall> expected;
+  for (int frame = 0; frame < 3; ++frame) {
+    expected.insert(expected.end(), 11, WindowCall::waitVSync);
+    expected.push_back(WindowCall::pumpEvents);
+  }
+  ASSERT_EQ(record.calls, expected);
+  for (std::size_t frame = 0; frame < 3; ++frame) {
+    const auto hold = record.pictures.begin() + static_cast<std::ptrdiff_t>(12 * frame);
+    EXPECT_EQ(std::count(hold, hold + 11, *hold), 11)
+        << "the picture changed during hold " << frame + 1;
+    EXPECT_NE(hold[11], hold[0]) << "the erase pass and the rest of frame " << frame + 1;
+  }
+}
+
+// A frame runs the composition's steps in this order: panels, texts and the linkage, the hold,
+// then the erase pass, the notes, the counter update with the running lamp, the rainbow
+// captions and the waveform grid. Composed here step by step, the pictures of the hold and of
+// the key poll must be the window's, over two frames (the second builds on the first).
+TEST(FrameLoopTest, AFrameDrawsTheCompositionStepsInTheirOrder) {
+  const Model model = buildModel(-50, kOvalAspect1920x1080);
+  std::vector<std::uint64_t> composed;
+  {
     Screen screen(1920, 1080);
-    KeyQueue keys;
-    HeadlessBackend backend;
-    std::vector<Surface> held;
-    FrameLoopOptions options;
-    options.maxFrames = 4;
-    options.onHold = [&held](const Surface& s, long frame) {
-      if (frame == 1 || frame == 3) held.push_back(s);
-    };
-    runFrameLoop(screen, keys, backend, model, options);
-    held.push_back(screen.surface);
-    return held;
-  };
-  const std::vector<Surface> first = run();
-  const std::vector<Surface> second = run();
-  ASSERT_EQ(first.size(), 3u);
-  EXPECT_TRUE(first == second);
-  EXPECT_FALSE(first[0] == first[1]);  // the linkage has moved
+    drawLine(screen.surface, {300, 410}, {300, 850}, 15, 0xFFFF);  // the set-up's axis
+    FrameState frame;
+    EchoState echo;
+    for (int n = 1; n <= 2; ++n) {
+      drawPanels(screen, model, frame);
+      drawExplanatoryTexts(screen, model, frame);
+      const std::int32_t unitShift = drawMechanism(screen, model, frame);
+      composed.push_back(digest::pictureDigest(screen.surface));
+      eraseMechanism(screen, model, frame, unitShift, echo);
+      drawNotesPanel(screen, model, frame);
+      advanceFrame(frame);
+      drawRunningLamp(screen, frame);
+      drawRainbowCaptions(screen, model, frame);
+      drawWaveformGrid(screen, model, frame);
+      composed.push_back(digest::pictureDigest(screen.surface));
+    }
+  }
+  Screen screen(1920, 1080);
+  KeyQueue keys;
+  WindowRecord record;
+  record.digestPictures = true;
+  RecordingWindow window({1920, 1080, 32, 60}, record);
+  FrameLoopOptions options;
+  options.maxFrames = 2;
+  runFrameLoop(screen, keys, window, model, options);
+  ASSERT_EQ(record.pictures.size(), 24u);
+  const std::vector<std::uint64_t> shown{record.pictures[0], record.pictures[11],
+                                         record.pictures[12], record.pictures[23]};
+  EXPECT_EQ(shown, composed) << "pictures: hold 1, poll 1, hold 2, poll 2";
 }
 
 }  // namespace

@@ -214,6 +214,10 @@ std::vector<DesktopRun> runsOfTheTable() {
   return runs;
 }
 
+void PrintTo(const DesktopRun& r, std::ostream* os) {
+  *os << r.width << "x" << r.height << ", Dist1 " << r.Dist1;
+}
+
 class PinnedFrames : public ::testing::TestWithParam<DesktopRun> {};
 
 TEST_P(PinnedFrames, LookAsPinned) {

@@ -5,6 +5,7 @@
 // two moments of a frame that a window shows: the hold (the first retrace of a run of
 // retraces) and the key poll that ends the frame.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 
 #include "app/program.h"
 #include "console/backend.h"
+#include "tests/frame_digest.h"
 
 namespace vv {
 
@@ -24,9 +26,15 @@ enum class Moment { hold, end };
 
 struct WindowRecord {
   std::vector<WindowCall> calls;
+  // With digestPictures, the digest of the picture handed over with each waitVSync and
+  // pumpEvents, in call order.
+  bool digestPictures = false;
+  std::vector<std::uint64_t> pictures;
   std::optional<std::pair<int, int>> openedSize;
   // Sees the picture at the start of hold `frame` and at the key poll of frame `frame`.
   std::function<void(Moment, long frame, const Surface&)> watch;
+  // Called as each request arrives, before it is served.
+  std::function<void(WindowCall)> onCall;
   long holds = 0;
   long keyPolls = 0;
 };
@@ -36,32 +44,39 @@ class RecordingWindow final : public Backend {
   RecordingWindow(DesktopMode desktop, WindowRecord& record) : desktop_(desktop), record_(record) {}
 
   DesktopMode queryDesktop() override {
-    record_.calls.push_back(WindowCall::queryDesktop);
+    note(WindowCall::queryDesktop);
     return desktop_;
   }
   std::optional<std::string> openScreen(int width, int height) override {
-    record_.calls.push_back(WindowCall::openScreen);
+    note(WindowCall::openScreen);
     record_.openedSize = {width, height};
     return std::nullopt;
   }
   void waitVSync(const Surface& surface, KeyQueue&) override {
     const bool holdBegins = record_.calls.empty() || record_.calls.back() != WindowCall::waitVSync;
-    record_.calls.push_back(WindowCall::waitVSync);
+    note(WindowCall::waitVSync);
+    if (record_.digestPictures) record_.pictures.push_back(digest::pictureDigest(surface));
     if (!holdBegins) return;
     ++record_.holds;
     if (record_.watch) record_.watch(Moment::hold, record_.holds, surface);
   }
   void pumpEvents(const Surface& surface, KeyQueue&) override {
-    record_.calls.push_back(WindowCall::pumpEvents);
+    note(WindowCall::pumpEvents);
+    if (record_.digestPictures) record_.pictures.push_back(digest::pictureDigest(surface));
     ++record_.keyPolls;
     if (record_.watch) record_.watch(Moment::end, record_.keyPolls, surface);
   }
   bool waitForKeys(const Surface&, KeyQueue&, Caret) override {
-    record_.calls.push_back(WindowCall::waitForKeys);
+    note(WindowCall::waitForKeys);
     return false;  // nobody types into this window
   }
 
  private:
+  void note(WindowCall call) {
+    if (record_.onCall) record_.onCall(call);
+    record_.calls.push_back(call);
+  }
+
   DesktopMode desktop_;
   WindowRecord& record_;
 };
