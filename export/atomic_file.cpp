@@ -8,6 +8,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "export/file_mode.h"
 #include "export/message.h"
 #include "export/temp_name.h"
 
@@ -38,7 +39,7 @@ std::optional<std::string> writeFileAtomically(const std::filesystem::path& path
     data += written;
     left -= static_cast<std::size_t>(written);
   }
-  if (::fchmod(fd, 0644) != 0 && error == 0) error = errno;
+  if (::fchmod(fd, outputFileMode()) != 0 && error == 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error == 0 && std::rename(temp.c_str(), path.c_str()) != 0) error = errno;
   if (error != 0) {

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "export/file_mode.h"
 #include "export/lzw_pixel_chooser.h"
 #include "export/temp_name.h"
 
@@ -236,7 +237,7 @@ std::variant<GifRecorder, std::string> GifRecorder::open(const std::filesystem::
   if (state->fd < 0) return state->error(std::strerror(errno));
   state->temp = pattern;
   // mkstemp creates the file private to its owner; the finished GIF is an ordinary file.
-  if (::fchmod(state->fd, 0644) != 0) return state->error(std::strerror(errno));
+  if (::fchmod(state->fd, outputFileMode()) != 0) return state->error(std::strerror(errno));
 
   int code = 0;
   state->gif = EGifOpen(&state->pending, appendToPending, &code);

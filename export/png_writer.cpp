@@ -11,6 +11,7 @@
 #include <system_error>
 #include <utility>
 
+#include "export/file_mode.h"
 #include "export/temp_name.h"
 
 namespace vv {
@@ -28,7 +29,7 @@ class TempFile {
       return;
     }
     // mkstemp makes the file private; the picture is meant to be shared like any other.
-    ::fchmod(fd, 0644);
+    ::fchmod(fd, outputFileMode());
     file_ = ::fdopen(fd, "wb");
     if (file_ == nullptr) {
       error_ = std::strerror(errno);

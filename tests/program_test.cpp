@@ -1,7 +1,9 @@
 #include "app/program.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -9,6 +11,7 @@
 #include "raster/palette.h"
 #include "tests/gif_decode.h"
 #include "tests/png_decode.h"
+#include "tests/recording_window.h"
 
 namespace vv {
 namespace {
@@ -86,38 +89,71 @@ TEST_F(Program, BadOptionsFailWithStatusTwoOneLineAndNoOutput) {
   EXPECT_EQ(entries(), 0u);
 }
 
-TEST_F(Program, HeadlessRunWritesTheSizeLineAndAScreenshot) {
+// The pictures of a run in a window of `desktop`: the holds and frame ends, by frame.
+struct WindowPictures {
+  std::vector<Surface> holds;
+  std::vector<Surface> ends;
+};
+
+WindowPictures picturesInAWindow(std::vector<std::string_view> args, DesktopMode desktop) {
+  WindowPictures pictures;
+  WindowRecord record;
+  record.watch = [&](Moment moment, long, const Surface& s) {
+    (moment == Moment::hold ? pictures.holds : pictures.ends).push_back(s);
+  };
+  std::istringstream in;
+  std::ostringstream out, err;
+  EXPECT_EQ(runProgram("va_vazuv", args, ProgramStreams{in, out, err},
+                       recordingWindowOn(desktop, record)),
+            0)
+      << err.str();
+  return pictures;
+}
+
+Surface surfaceOf(const DecodedPng& png) {
+  Surface s(std::max(png.width, 1), std::max(png.height, 1));
+  if (png.pixels.size() == s.pixels().size()) {
+    std::copy(png.pixels.begin(), png.pixels.end(), s.pixels().begin());
+  }
+  return s;
+}
+
+// A headless run of --size W x H draws what a window on a W x H desktop shows, and its
+// screenshot is an 8-bit indexed PNG of the last picture in the default palette.
+TEST_F(Program, HeadlessScreenshotIsTheLastPictureOfTheSameRunInAWindow) {
   const std::string shot = path("shot.png");
-  const RunResult r = run({"--headless", "--dist1", "100", "--size", "1280x1024", "--frames", "2",
+  const RunResult r = run({"--headless", "--dist1", "-50", "--size", "1280x1024", "--frames", "3",
                            "--screenshot", shot});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "1280=width x1024=height x32=depth\r\n");
   EXPECT_EQ(r.err, "");  // no progress line: standard error is no terminal here
-  EXPECT_TRUE(fs::exists(shot));
   EXPECT_EQ(entries(), 1u);
-}
 
-TEST_F(Program, RunsAreDeterministic) {
-  for (const char* name : {"a.png", "b.png"}) {
-    ASSERT_EQ(
-        run({"--headless", "--dist1", "-50", "--frames", "3", "--screenshot", path(name)}).status,
-        0);
-  }
-  EXPECT_EQ(read(path("a.png")), read(path("b.png")));
+  const DecodedPng png = readPng(shot);
+  EXPECT_EQ(png.bitDepth, 8);
+  EXPECT_EQ(png.colourType, PNG_COLOR_TYPE_PALETTE);
+  EXPECT_EQ(png.palette, std::vector<Rgb>(defaultPalette().begin(), defaultPalette().end()));
+  ASSERT_EQ(png.palette.size(), 256u);
+  EXPECT_EQ(png.palette[7], (Rgb{170, 170, 170}));   // the right-hand panel's grey
+  EXPECT_EQ(png.palette[89], (Rgb{255, 198, 182}));  // the running lamp
+  const WindowPictures window =
+      picturesInAWindow({"--dist1", "-50", "--frames", "3"}, {1280, 1024, 32, 60});
+  ASSERT_EQ(window.ends.size(), 3u);
+  EXPECT_TRUE(surfaceOf(png) == window.ends.back());
 }
 
 TEST_F(Program, RecordsOnePngPerFrameAsSeenDuringTheHold) {
   const std::string dir = path("frames");
-  const std::string shot = path("end.png");
-  ASSERT_EQ(
-      run({"--headless", "--dist1", "100", "--frames", "3", "--record", dir, "--screenshot", shot})
-          .status,
-      0);
-  for (const char* name : {"frame-0001.png", "frame-0002.png", "frame-0003.png"})
-    EXPECT_TRUE(fs::exists(fs::path(dir) / name)) << name;
+  ASSERT_EQ(run({"--headless", "--dist1", "100", "--frames", "3", "--record", dir}).status, 0);
+  const WindowPictures window =
+      picturesInAWindow({"--dist1", "100", "--frames", "3"}, {1920, 1080, 32, 60});
+  ASSERT_EQ(window.holds.size(), 3u);
+  for (std::size_t n = 0; n < 3; ++n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "frame-%04zu.png", n + 1);
+    EXPECT_TRUE(surfaceOf(readPng(fs::path(dir) / name)) == window.holds[n]) << name;
+  }
   EXPECT_FALSE(fs::exists(fs::path(dir) / "frame-0004.png"));
-  // During the hold the linkage stands on screen; at the end of the frame it is erased.
-  EXPECT_NE(read((fs::path(dir) / "frame-0003.png").string()), read(shot));
 }
 
 TEST_F(Program, AOneTurnGifDecodesToTheRecordedPngFrames) {
@@ -185,10 +221,78 @@ TEST_F(Program, TablesGoToStandardOutputOrAFile) {
             0u);
   EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 25);
 
+  const RunResult outOfRange = run({"--tables", "-"}, "124\n");
+  EXPECT_EQ(outOfRange.status, 2);
+  EXPECT_EQ(outOfRange.out, "");
+  EXPECT_EQ(outOfRange.err,
+            "va_vazuv: Dist1 124 is out of range; it must lie between -123 and 123\n");
+  EXPECT_EQ(run({"--tables", path("t.csv")}, "-124\n").status, 2);
+  EXPECT_EQ(entries(), 0u);
+
   ASSERT_EQ(run({"--tables", path("t.csv")}, "100\n").status, 0);
   EXPECT_EQ(read(path("t.csv")), r.out);
   EXPECT_EQ(run({"--dist1", "1", "--tables", path("no/t.csv")}).status, 1);
   EXPECT_EQ(entries(), 1u);
+}
+
+// Output files are ordinary files: 0644 less what the umask takes away, like any file the
+// user's other programs create.
+TEST_F(Program, OutputFilesTakeTheUmaskIntoAccount) {
+  for (const mode_t mask : {mode_t{022}, mode_t{077}, mode_t{027}}) {
+    SCOPED_TRACE(::testing::Message() << "umask 0" << std::oct << mask);
+    const mode_t before = ::umask(mask);
+    const std::string shot = path("shot.png"), gif = path("turn.gif"), dir = path("frames");
+    const std::string csv = path("tables.csv");
+    const RunResult pictures = run({"--headless", "--dist1", "1", "--size", "640x480", "--frames",
+                                    "1", "--screenshot", shot, "--record", gif});
+    const RunResult frames =
+        run({"--headless", "--dist1", "1", "--size", "640x480", "--frames", "1", "--record", dir});
+    const RunResult tables = run({"--dist1", "1", "--tables", csv});
+    ::umask(before);
+    ASSERT_EQ(pictures.status + frames.status + tables.status, 0)
+        << pictures.err << frames.err << tables.err;
+    for (const fs::path& file :
+         {fs::path(shot), fs::path(gif), fs::path(dir) / "frame-0001.png", fs::path(csv)}) {
+      struct stat info {};
+      ASSERT_EQ(::stat(file.c_str(), &info), 0) << file;
+      EXPECT_EQ(info.st_mode & 07777, 0644 & ~mask) << file;
+    }
+    fs::remove_all(dir);
+  }
+}
+
+// --frames 0 ends after the set-up: the screenshot shows the start-up drawing and the
+// twine-wave axis, and not yet the title bar of frame 1.
+TEST_F(Program, NoFramesLeavesTheSetUpPicture) {
+  const std::string shot = path("setup.png");
+  const RunResult r = run({"--headless", "--dist1", "0", "--frames", "0", "--screenshot", shot});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const Surface s = surfaceOf(readPng(shot));
+  ASSERT_EQ(s.width(), 1920);
+  for (int y = 400; y <= 860; ++y) {
+    EXPECT_EQ(s.at(300, y), y >= 410 && y <= 850 ? 15 : 0) << "axis at y " << y;
+  }
+  EXPECT_EQ(s.at(20, 5), 0);      // where the title bar will be
+  EXPECT_EQ(s.at(700, 50), 7);    // the right-hand panel, painted once at start-up
+  EXPECT_EQ(s.at(700, 940), 80);  // and the strip in its bottom box
+}
+
+// A side of 16384 is the largest --size takes, even with the other side a single pixel.
+TEST_F(Program, SizeReachesSixteenThousandThreeHundredAndEightyFour) {
+  const std::string shot = path("wide.png");
+  const RunResult wide = run(
+      {"--headless", "--dist1", "1", "--size", "16384x1", "--frames", "1", "--screenshot", shot});
+  ASSERT_EQ(wide.status, 0) << wide.err;
+  EXPECT_EQ(wide.out, "16384=width x1=height x32=depth\r\n");
+  const DecodedPng png = readPng(shot);
+  EXPECT_EQ(png.width, 16384);
+  EXPECT_EQ(png.height, 1);
+
+  for (const char* size : {"16385x1", "1x16385", "0x1"}) {
+    const RunResult refused = run({"--headless", "--dist1", "1", "--size", size});
+    EXPECT_EQ(refused.status, 2) << size;
+    EXPECT_EQ(refused.out, "") << size;
+  }
 }
 
 TEST_F(Program, HelpAndVersion) {
