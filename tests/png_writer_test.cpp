@@ -51,6 +51,20 @@ TEST(PngWriter, WritesIndicesAndPalette) {
             std::vector<std::uint8_t>(surface.pixels().begin(), surface.pixels().end()));
 }
 
+TEST(PngWriter, WritesTheGivenPalette) {
+  const fs::path dir = freshDirectory("own_palette");
+  Palette ramp{};
+  for (std::size_t i = 0; i < ramp.size(); ++i) {
+    ramp[i] = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i),
+               static_cast<std::uint8_t>(i / 2)};
+  }
+  ASSERT_EQ(writePng(Surface(2, 2, 9), dir / "ramp.png", ramp), std::nullopt);
+  const DecodedPng decoded = readPng(dir / "ramp.png");
+  ASSERT_EQ(decoded.palette.size(), 256u);
+  EXPECT_EQ(decoded.palette[9], (Rgb{9, 246, 4}));
+  EXPECT_EQ(decoded.palette, std::vector<Rgb>(ramp.begin(), ramp.end()));
+}
+
 TEST(PngWriter, ReplacesAnExistingFileWhole) {
   const fs::path dir = freshDirectory("replace");
   const fs::path path = dir / "frame.png";
