@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <sstream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/screen.h"
 #include "model/build_model.h"
@@ -32,6 +35,22 @@ inline Screen windowOf(ColourIndex background) {
 struct Region {
   int x0, y0, x1, y1;
 };
+
+// The pixels of `region` as rows of symbols, one per colour named in `symbols` and '?' for
+// any other, so a test can show a small part of a large window as a readable picture.
+inline std::vector<std::string> regionText(const Surface& s, Region region,
+                                           const std::map<ColourIndex, char>& symbols) {
+  std::vector<std::string> rows;
+  for (int y = region.y0; y <= region.y1; ++y) {
+    std::string row;
+    for (int x = region.x0; x <= region.x1; ++x) {
+      const auto found = symbols.find(s.at(x, y));
+      row += found == symbols.end() ? '?' : found->second;
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
 
 // Whether `actual` and `expected` agree inside `region`; otherwise names the first differing
 // pixel with both colours.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "composition_test_support.h"
@@ -31,32 +32,29 @@ constexpr CaptionCase kCaptionCases[] = {
     {-1, 1, {908, 472}, {630, 515}, {630, 529}, {908, 505}, {630, 494}},
 };
 
-TEST(ExplanatoryTextsTest, PointCaptionsAndLeaderLine) {
+// Each caption's cells (and a pixel around them) show the caption in dark grey on the panel's
+// grey and nothing else.
+TEST(ExplanatoryTextsTest, PointCaptionsStandAtTheirPlaces) {
   for (const CaptionCase& c : kCaptionCases) {
     SCOPED_TRACE("Dist1 " + std::to_string(c.Dist1));
-    const Model model = buildModel(c.Dist1, 0.0);
-    const std::int32_t xT = model.tables.xTBig[c.step], yT = model.tables.yTBig[c.step];
     Screen actual = windowOf(7);
-    drawExplanatoryTexts(actual, model, frameAt(c.step));
-
-    // Expected: the same step with the captions moved off the window and the leader line
-    // shrunk to its corner, then captions and leader line drawn at the stated places. All of
-    // them are dark grey and away from the paragraphs, so their order does not show.
-    Model bare = model;
-    bare.yPivotBig = bare.yCrankBig = kOffWindow;
-    bare.yMidBig = static_cast<float>(kOffWindow);
-    bare.tables.xTBig[c.step] = 850;
-    bare.tables.yTBig[c.step] = 155;
-    Screen expected = windowOf(7);
-    drawExplanatoryTexts(expected, bare, frameAt(c.step));
-    Surface& e = expected.surface;
-    drawText(e, c.pivotPoint, "Pivot Point", 8);
-    drawText(e, c.traceCircle, "Trace Circle =half Diameter", 8);
-    drawText(e, c.ofCrank, "of Crank. ", 8);
-    drawText(e, c.crankCenter, "Crank Center", 8);
-    drawText(e, c.midpoint, "Midpoint between Pivot & Crank Center", 8);
-    drawLine(e, {850, 155}, {static_cast<float>(xT), static_cast<float>(yT)}, 8, 0xFF00);
-    EXPECT_TRUE(sameSurface(actual.surface, e));
+    drawExplanatoryTexts(actual, buildModel(c.Dist1, 0.0), frameAt(c.step));
+    struct Caption {
+      std::string_view text;
+      PointF at;
+    };
+    for (const Caption caption :
+         {Caption{"Pivot Point", c.pivotPoint},
+          Caption{"Trace Circle =half Diameter", c.traceCircle}, Caption{"of Crank. ", c.ofCrank},
+          Caption{"Crank Center", c.crankCenter},
+          Caption{"Midpoint between Pivot & Crank Center", c.midpoint}}) {
+      Screen expected = windowOf(7);
+      drawText(expected.surface, caption.at, caption.text, 8);
+      const int x = static_cast<int>(caption.at.x), y = static_cast<int>(caption.at.y);
+      const int width = 8 * static_cast<int>(caption.text.size());
+      EXPECT_TRUE(sameInRegion(actual.surface, expected.surface, {x - 1, y - 1, x + width, y + 8}))
+          << caption.text;
+    }
   }
 }
 

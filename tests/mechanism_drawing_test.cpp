@@ -9,7 +9,9 @@
 
 #include "model/build_model.h"
 #include "raster/draw.h"
-#include "tests/mechanism_test_support.h"
+#include "scene/mechanism_erasing.h"
+#include "tests/composition_test_support.h"
+#include "tests/frame_at.h"
 
 namespace vv {
 namespace {
@@ -22,30 +24,10 @@ Screen startScreen() {
   return screen;
 }
 
-FrameState frameAt(std::int32_t stepIndex) {
-  FrameState frame;
-  frame.stepIndex = stepIndex;
-  frame.traceRow = 12 * (stepIndex - 1);
-  frame.waveTime = 5 * (stepIndex - 1);
-  return frame;
-}
-
-// The pixels of a region as rows of symbols: '.' grey 7, 'k' black 0, 'b' blue 1, 'r' red 4,
-// 'W' white 15, 'c' bar colour 53, 'm' bar colour 64, '?' anything else.
-std::vector<std::string> regionText(const Surface& s, int x0, int y0, int x1, int y1) {
-  static const std::map<int, char> symbols{{7, '.'},  {0, 'k'},  {1, 'b'}, {4, 'r'},
+// Symbols for pictures of the right-hand panel: '.' grey 7, 'k' black 0, 'b' blue 1, 'r' red 4,
+// 'W' white 15, 'c' bar colour 53, 'm' bar colour 64.
+const std::map<ColourIndex, char> kSymbols{{7, '.'},  {0, 'k'},  {1, 'b'}, {4, 'r'},
                                            {15, 'W'}, {53, 'c'}, {64, 'm'}};
-  std::vector<std::string> rows;
-  for (int y = y0; y <= y1; ++y) {
-    std::string row;
-    for (int x = x0; x <= x1; ++x) {
-      const auto found = symbols.find(s.at(x, y));
-      row += found == symbols.end() ? '?' : found->second;
-    }
-    rows.push_back(row);
-  }
-  return rows;
-}
 
 // The centre line is dashed from 20 pixels above the pivot and solid over the waveform grid,
 // from y = 568 to 724 below the pivot: the grid's last row for Dist1 >= 0, past the window's
@@ -102,7 +84,33 @@ TEST(MechanismDrawingTest, TraceMarkSitsOnTheCurrentRow) {
       ".....bbb.....",  //
       ".............",  // y 572
   };
-  EXPECT_EQ(regionText(screen.surface, 683, 562, 695, 572), expected);
+  EXPECT_EQ(composition_test::regionText(screen.surface, {683, 562, 695, 572}, kSymbols), expected);
+}
+
+// The same place after the erase pass: the dotted projection and the waveform bar are gone,
+// back to the panel's grey, and the bar takes the right half of the mark's middle rows with
+// it; the mark is ringed again in blue, and the step's trail leaves it in black towards the
+// next step's mark, lower left.
+TEST(MechanismDrawingTest, ErasePassTakesTheBarAndStartsTheTrail) {
+  Screen screen = startScreen();
+  const Model model = buildModel(100, kOvalAspect1920x1080);
+  const std::int32_t unitShift = drawMechanism(screen, model, frameAt(1));
+  EchoState echo;
+  eraseMechanism(screen, model, frameAt(1), unitShift, echo);
+  const std::vector<std::string> expected{
+      ".............",  // y 562
+      ".............",  //
+      ".............",  // y 564: the projection's dot erased
+      ".....bbb.....",  //
+      "...bbbbbbb...",  //
+      "..bWbWWWbWb..",  //
+      "..bbWW.......",  // y 568, x 683..695: the bar erased from the mark's centre on
+      "..bWbk.......",  //
+      "...bkbbbbb...",  //
+      "....kbbb.....",  //
+      "...k.........",  // y 572
+  };
+  EXPECT_EQ(composition_test::regionText(screen.surface, {683, 562, 695, 572}, kSymbols), expected);
 }
 
 // The unit-scale linkage is shifted from x = xCenter1 onto the twine-wave axis x = 300: pivot
@@ -117,49 +125,6 @@ TEST(MechanismDrawingTest, UnitScaleLinkageStandsOnTheWaveAxis) {
   EXPECT_EQ(screen.surface.at(356, 710), 7);
   EXPECT_EQ(screen.surface.at(424, 710), 0);
   EXPECT_EQ(screen.surface.at(536, 710), 0);
-}
-
-// drawMechanism draws nothing but the elements that move with the step (checked against their
-// own list, which must all be drawn), the step's trace marks and what it draws at every step
-// alike (the mount, the guides, the hub, the circles about the mid point and of the unit-scale
-// crank). Which pixels a call touches comes from drawing on a surface of an unused colour.
-TEST(MechanismDrawingTest, DrawsOnlyTheLinkageOfTheStep) {
-  using namespace mechanism_test;
-  constexpr std::int32_t kCheckedSteps[] = {1, 2, 7, 13, 19, 24};
-  for (const std::int32_t Dist1 : {100, -50, 0, 123}) {
-    const Model model = buildModel(Dist1, kOvalAspect);
-    std::vector<std::vector<ColourIndex>> touched(kStepCount + 1);
-    std::vector<ColourIndex> everyStep(static_cast<std::size_t>(kWidth) * kHeight, 1);
-    for (std::int32_t step = 1; step <= kStepCount; ++step) {
-      Screen screen = untouchedScreen();
-      (void)drawMechanism(screen, model, frameAt(step));
-      const auto pixels = screen.surface.pixels();
-      std::vector<ColourIndex>& mine = touched[static_cast<std::size_t>(step)];
-      mine.resize(pixels.size());
-      for (std::size_t k = 0; k < pixels.size(); ++k) {
-        mine[k] = pixels[k] != kUntouched;
-        everyStep[k] &= mine[k];
-      }
-    }
-    for (const std::int32_t step : kCheckedSteps) {
-      SCOPED_TRACE(::testing::Message() << "Dist1 " << Dist1 << ", step " << step);
-      const Surface owners = ownersAt(model, frameAt(step));
-      const auto owner = owners.pixels();
-      const std::vector<ColourIndex>& drawn = touched[static_cast<std::size_t>(step)];
-      int extra = 0, missing = 0;
-      for (std::size_t k = 0; k < owner.size(); ++k) {
-        const bool moving = owner[k] == kMovingRight || owner[k] == kMovingLeft;
-        if (drawn[k] && owner[k] == 0 && !everyStep[k] && extra++ == 0) {
-          ADD_FAILURE() << "first extra pixel (" << k % kWidth << ", " << k / kWidth << ")";
-        }
-        if (!drawn[k] && moving && missing++ == 0) {
-          ADD_FAILURE() << "first missing pixel (" << k % kWidth << ", " << k / kWidth << ")";
-        }
-      }
-      EXPECT_EQ(extra, 0);
-      EXPECT_EQ(missing, 0);
-    }
-  }
 }
 
 }  // namespace

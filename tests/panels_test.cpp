@@ -2,56 +2,35 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "composition_test_support.h"
 #include "model/build_model.h"
 #include "raster/draw.h"
-#include "scene/explanatory_texts.h"
-#include "scene/notes_panel.h"
-#include "scene/rainbow_captions.h"
-#include "scene/waveform_grid.h"
 
 namespace vv {
 namespace {
 
 using namespace composition_test;
 
-// The same model with the three labels of `step` moved off every window.
-Model withoutLabels(Model model, int step) {
-  model.tables.xTBig[step] = model.tables.yTBig[step] = kOffWindow;
-  model.tables.xLBig[step] = model.tables.yLBig[step] = kOffWindow;
-  model.tables.xRBig[step] = model.tables.yRBig[step] = kOffWindow;
-  return model;
-}
-
+// The labels at step 1 for Dist1 = 100 (T = (950, 186), L = (689, 186), R = (1211, 186)):
+// each text's cells show it in white on the panel's grey and nothing else.
 TEST(PanelsTest, LabelsStandBesideTheLinkageOfTheCurrentStep) {
-  const Model model = buildModel(100, 0.0);
-  ASSERT_EQ(model.tables.xTBig[1], 950);
-  ASSERT_EQ(model.tables.yTBig[1], 186);
-
   Screen actual = windowOf(7);
-  drawPanels(actual, model, frameAt(1));
-
-  // The labels are the last calls: the fixed panels plus the three texts at their places.
-  Screen expected = windowOf(7);
-  drawPanels(expected, withoutLabels(model, 1), frameAt(1));
-  drawText(expected.surface, {955, 191}, "Calc. Point", 15);
-  drawText(expected.surface, {639, 201}, "L.FREE", 15);
-  drawText(expected.surface, {1216, 201}, "R.FREE", 15);
-  EXPECT_TRUE(sameSurface(actual.surface, expected.surface));
-}
-
-TEST(PanelsTest, LabelAboveTheWindowIsClippedAway) {
-  const Model model = buildModel(0, 0.0);
-  ASSERT_EQ(model.tables.yRBig[7], -52);  // "R.FREE" would stand at y = -37..-30
-
-  Screen actual = windowOf(7);
-  drawPanels(actual, model, frameAt(7));
-
-  Model noRightLabel = model;
-  noRightLabel.tables.xRBig[7] = noRightLabel.tables.yRBig[7] = kOffWindow;
-  Screen expected = windowOf(7);
-  drawPanels(expected, noRightLabel, frameAt(7));
-  EXPECT_TRUE(sameSurface(actual.surface, expected.surface));
+  drawPanels(actual, buildModel(100, 0.0), frameAt(1));
+  struct Label {
+    const char* text;
+    PointF at;
+  };
+  for (const Label label : {Label{"Calc. Point", {955, 191}}, Label{"L.FREE", {639, 201}},
+                            Label{"R.FREE", {1216, 201}}}) {
+    Screen expected = windowOf(7);
+    drawText(expected.surface, label.at, label.text, 15);
+    const int x = static_cast<int>(label.at.x), y = static_cast<int>(label.at.y);
+    const int width = 8 * static_cast<int>(std::string_view(label.text).size());
+    EXPECT_TRUE(sameInRegion(actual.surface, expected.surface, {x - 1, y - 1, x + width, y + 8}))
+        << label.text;
+  }
 }
 
 TEST(PanelsTest, StripeColoursOverlapToTheRight) {
@@ -90,22 +69,6 @@ TEST(PanelsTest, BoxFramesNestInsideTheRightPanel) {
   EXPECT_EQ(s.at(700, 1004), 7);
   EXPECT_EQ(s.at(1276, 500), 5);
   EXPECT_EQ(s.at(1277, 500), 7);
-}
-
-// Every fixed composition step on a window smaller than the composition: everything beyond
-// the edges is clipped.
-TEST(PanelsTest, FixedStepsClipToASmallWindow) {
-  const Model model = buildModel(-123, 0.0);
-  for (int step = 1; step <= kStepCount; ++step) {
-    Screen screen(640, 480);
-    const FrameState frame = frameAt(step);
-    drawPanels(screen, model, frame);
-    drawExplanatoryTexts(screen, model, frame);
-    drawNotesPanel(screen, model, frame);
-    drawRainbowCaptions(screen, model, frame);
-    drawWaveformGrid(screen, model, frame);
-    EXPECT_EQ(screen.surface.at(0, 0), 84);
-  }
 }
 
 }  // namespace

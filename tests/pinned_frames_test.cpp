@@ -175,13 +175,6 @@ int runOnDesktop(const PinnedFrame& pin, long frames, WindowRecord& record,
   return status;
 }
 
-Surface surfaceOf(const DecodedPng& png) {
-  Surface s(std::max(png.width, 1), std::max(png.height, 1));
-  if (png.pixels.size() == s.pixels().size())
-    std::copy(png.pixels.begin(), png.pixels.end(), s.pixels().begin());
-  return s;
-}
-
 // The picture after the set-up: the screenshot of a run of no frames.
 void checkSetUpPicture(const PinnedFrame& pin) {
   const std::filesystem::path dir = std::filesystem::path(VV_TEST_OUTPUT_DIR) / "pinned-setup";

@@ -4,12 +4,14 @@
 #include <png.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "raster/palette.h"
+#include "raster/surface.h"
 
 namespace vv {
 
@@ -50,6 +52,15 @@ inline DecodedPng readPng(const std::filesystem::path& path) {
   }
   png_destroy_read_struct(&png, &info, nullptr);
   return decoded;
+}
+
+// The decoded indices as a surface (1 x 1 and black when the file could not be read).
+inline Surface surfaceOf(const DecodedPng& png) {
+  Surface s(std::max(png.width, 1), std::max(png.height, 1));
+  if (png.pixels.size() == s.pixels().size()) {
+    std::copy(png.pixels.begin(), png.pixels.end(), s.pixels().begin());
+  }
+  return s;
 }
 
 }  // namespace vv

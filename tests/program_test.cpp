@@ -45,9 +45,9 @@ RunResult run(std::vector<std::string_view> args, const std::string& input = "",
 class Program : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           (std::string("vv-program-") +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // Under this build's folder: builds of other checkouts may run the same tests at once.
+    dir_ = fs::path(VV_TEST_OUTPUT_DIR) / "program" /
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -108,14 +108,6 @@ WindowPictures picturesInAWindow(std::vector<std::string_view> args, DesktopMode
             0)
       << err.str();
   return pictures;
-}
-
-Surface surfaceOf(const DecodedPng& png) {
-  Surface s(std::max(png.width, 1), std::max(png.height, 1));
-  if (png.pixels.size() == s.pixels().size()) {
-    std::copy(png.pixels.begin(), png.pixels.end(), s.pixels().begin());
-  }
-  return s;
 }
 
 // A headless run of --size W x H draws what a window on a W x H desktop shows, and its

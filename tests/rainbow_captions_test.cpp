@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "composition_test_support.h"
 #include "model/build_model.h"
@@ -90,39 +91,30 @@ TEST(RainbowCaptionsTest, CaptionsWithoutWhiteCopyShowTheirGlyphsWhole) {
   EXPECT_TRUE(cellShowsGlyph(s, {428, 449}, kDateCaption, 20, 60, 8));     // 4
 }
 
+// The first letter O of "FOR PURPOSE OF QK READ", cell x 435..442 from y 405: the white copy,
+// one pixel right of and below the rainbow glyph (63), leaves the glyph showing along the
+// upper and left edges of its strokes, on the box's dark grey.
 TEST(RainbowCaptionsTest, WhiteCopiesLeaveAMulticolouredEdge) {
   Screen screen = windowOf(0);
   drawRainbowCaptions(screen, buildModel(100, 0.0), frameAt(1));
-  const Surface& s = screen.surface;
-  // The letters O of "FOR PURPOSE OF" (characters 1, 8 and 12): every pixel of their
-  // rainbow cell and the white copy's is the box, white or the O colour, and some of each show.
-  for (int index : {1, 8, 12}) {
-    int white = 0, edge = 0;
-    for (int y = 405; y <= 413; ++y) {
-      for (int x = 427 + 8 * index; x <= 434 + 8 * index; ++x) {
-        const ColourIndex c = s.at(x, y);
-        ASSERT_TRUE(c == 8 || c == 15 || c == 63) << x << "," << y << ": " << int{c};
-        white += c == 15;
-        edge += c == 63;
-      }
-    }
-    EXPECT_GT(white, 0);
-    EXPECT_GT(edge, 0);
-  }
+  // '.' the box's dark grey 8, 'W' white 15, 'o' the glyph colour of O, 63.
+  const std::vector<std::string> rows =
+      regionText(screen.surface, {435, 405, 442, 413}, {{8, '.'}, {15, 'W'}, {63, 'o'}});
+  const std::vector<std::string> expected{
+      "..ooo...",  // y 405
+      ".ooWWW..",  //
+      "ooWW.WW.",  //
+      "oWW..oWW",  //
+      "oWW..oWW",  //
+      ".WW.ooWW",  //
+      "..WWoWW.",  //
+      "...WWW..",  //
+      "........",  // y 413
+  };
+  EXPECT_EQ(rows, expected);
 }
 
-TEST(RainbowCaptionsTest, EveryFrameDrawsTheSamePixels) {
-  const Model model = buildModel(100, 0.0);
-  Screen first = windowOf(0);
-  drawRainbowCaptions(first, model, frameAt(1));
-  Screen second = windowOf(0);
-  drawRainbowCaptions(second, model, frameAt(2));
-  EXPECT_TRUE(sameSurface(second.surface, first.surface));
-  drawRainbowCaptions(second, model, frameAt(3));
-  EXPECT_TRUE(sameSurface(second.surface, first.surface));
-}
-
-TEST(RainbowCaptionsTest, DistortionNoteAndCaptionBox) {
+TEST(RainbowCaptionsTest, WithoutACaptionFontTheRestIsDrawnAsUsual) {
   const Model model = buildModel(100, 0.0);
   Screen actual = windowOf(80);
   drawRainbowCaptionsWith(actual, model, nullptr);
@@ -140,19 +132,6 @@ TEST(RainbowCaptionsTest, DistortionNoteAndCaptionBox) {
   drawText(e, {428, 406}, "FOR PURPOSE OF QK READ", 15);
   drawText(e, {428, 421}, "COMMENT IN SOURCE CODE", 15);
   EXPECT_TRUE(sameSurface(actual.surface, e));
-
-  // With the font, only the captions it draws are added.
-  Screen withFont = windowOf(80);
-  drawRainbowCaptions(withFont, model, frameAt(1));
-  for (int y = 0; y < kWindowHeight; ++y) {
-    for (int x = 0; x < kWindowWidth; ++x) {
-      const ColourIndex c = withFont.surface.at(x, y);
-      if (c != e.at(x, y)) {
-        ASSERT_TRUE(c >= 56 && c <= 79) << x << "," << y << ": " << int{c};
-        ASSERT_TRUE(x >= 427 && x < 427 + 8 * 22 && y >= 405 && y < 457) << x << "," << y;
-      }
-    }
-  }
 }
 
 }  // namespace

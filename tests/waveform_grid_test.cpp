@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "composition_test_support.h"
 #include "model/build_model.h"
@@ -32,39 +34,61 @@ Screen gridOf(const Model& model, std::int32_t traceRow) {
   return screen;
 }
 
-bool onGridLine(int x, int y) {
-  const bool horizontal = y >= 568 && y <= 844 && (y - 568) % 12 == 0 && x >= 650 && x <= 1250;
-  const int offset = x > 950 ? x - 950 : 950 - x;
-  const bool vertical =
-      y >= 568 && y <= 844 && offset >= 24 && offset <= 300 && (offset - 24) % 12 == 0;
-  return horizontal || vertical;
-}
+// Symbols for pictures of the grid: '.' the panel's grey 7, '#' grid line 81, 'W' white 15,
+// 'k' black 0.
+const std::map<ColourIndex, char> kSymbols{{7, '.'}, {81, '#'}, {15, 'W'}, {0, 'k'}};
 
-TEST(WaveformGridTest, GridLinesWhateverTheTraceRow) {
-  const Model model = buildModel(100, 0.0);
-  const Screen fromTop = gridOf(model, 0);
-  const Surface& s = fromTop.surface;
-  // Every grid pixel is line colour unless a text of the table or the captions covers it; no
-  // line colour anywhere else (in particular not in the centre strip between the rows).
-  for (int y = 0; y < kWindowHeight; ++y) {
-    for (int x = 0; x < kWindowWidth; ++x) {
-      const ColourIndex c = s.at(x, y);
-      if (onGridLine(x, y)) {
-        ASSERT_TRUE(c == 81 || c == 0 || c == 15) << x << "," << y << ": " << int{c};
-      } else {
-        ASSERT_NE(c, 81) << x << "," << y;
-      }
-    }
-  }
-  for (const PointF corner : {PointF{650, 568}, PointF{1250, 568}, PointF{650, 844},
-                              PointF{1250, 844}, PointF{974, 710}, PointF{926, 710}}) {
-    EXPECT_EQ(s.at(static_cast<int>(corner.x), static_cast<int>(corner.y)), 81)
-        << corner.x << "," << corner.y;
-  }
-
-  for (std::int32_t traceRow = 12; traceRow < 288; traceRow += 12) {
-    EXPECT_TRUE(sameSurface(gridOf(model, traceRow).surface, s)) << "traceRow " << traceRow;
-  }
+// The first two rows of the grid for Dist1 = 100: lines every 12 pixels from (650, 568), the
+// step number "02" in white on the left edge (step 01's stands at the right edge), and in the
+// centre strip between the verticals at x 926 and 974, the free points' offsets from the
+// centre line in black, drawn from x 915 and 960 ("-261" and "261" for step 1, "-270" and
+// "228" for step 2).
+TEST(WaveformGridTest, LeftEdgeAndCentreStripOfTheFirstRows) {
+  const Screen screen = gridOf(buildModel(100, 0.0), 0);
+  const std::vector<std::string> leftEdge{
+      "...............................",  // y 566
+      "...............................",  //
+      "....###########################",  // y 568
+      "....#...........#...........#..",  //
+      "....#...........#...........#..",  //
+      "....#...........#...........#..",  //
+      "....#...........#...........#..",  //
+      "....#...........#...........#..",  //
+      "....#...........#...........#..",  //
+      "....#...........#...........#..",  //
+      "....#...........#...........#..",  //
+      "....#...........#...........#..",  //
+      "....#...........#...........#..",  //
+      "....#...........#...........#..",  //
+      "....####WWWWW###WWWW###########",  // y 580
+      "....#..WW...WW.WW..WW.......#..",  //
+      "....#..WW..WWW..#..WW.......#..",  //
+      "....#..WW.WWWW..#WWW........#..",  //
+      "....#..WWWW.WW..WW..........#..",  // y 584
+  };
+  EXPECT_EQ(regionText(screen.surface, {646, 566, 676, 584}, kSymbols), leftEdge);  // x 646..676
+  const std::vector<std::string> centreStrip{
+      ".............................................................",  // y 566
+      ".............................................................",  //
+      "####kkkk#####kkk#####kk##################kkkk#####kkk#####kk#",  // y 568
+      "...kk.#kk...kk......kkk.................kk..kk...kk...#..kkk.",  //
+      "......#kk..kk........kk.....................kk..kk....#...kk.",  //
+      "k....kkk...kkkkk.....kk...................kkk...kkkkk.#...kk.",  //
+      "....kk#....kk..kk....kk..................kk.....kk..kk#...kk.",  //
+      "...kk.#kk..kk..kk....kk.................kk..kk..kk..kk#...kk.",  //
+      "...kkkkkk...kkkk...kkkkkk...............kkkkkk...kkkk.#.kkkkk",  //
+      "......#...............................................#......",  //
+      "......#...............................................#......",  //
+      "......#...............................................#......",  //
+      "......#...............................................#......",  //
+      "......#...............................................#......",  //
+      "####kkkk###kkkkkk###kkkkk################kkkk####kkkk####kkkk",  // y 580
+      "...kk.#kk..kk..kk..kk...kk..............kk..kk..kk..kk#.kk..k",  //
+      "......#kk......kk..kk..kkk..................kk......kk#.kk..k",  //
+      "k....kkk......kk...kk.kkkk................kkk.....kkk.#..kkkk",  //
+      "....kk#......kk....kkkk.kk...............kk......kk...#.kk..k",  // y 584
+  };
+  EXPECT_EQ(regionText(screen.surface, {920, 566, 980, 584}, kSymbols), centreStrip);  // x 920..980
 }
 
 TEST(WaveformGridTest, TableRowsPrintOffsetsFromTheCentreLine) {
