@@ -29,7 +29,7 @@ class HeadlessBackend : public Backend {
   void waitVSync(const Surface& surface, KeyQueue& keys) override;
   void pumpEvents(const Surface& surface, KeyQueue& keys) override;
   // Moves as many scripted keys as the queue takes; false once the script is used up.
-  bool waitForKeys(const Surface& surface, KeyQueue& keys, Caret caret) override;
+  bool waitForKeys(const Surface& surface, KeyQueue& keys, std::optional<Caret> caret) override;
 
   // What the program asked of the display, for tests to check.
   int vsyncCount() const { return vsyncCount_; }
