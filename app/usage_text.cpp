@@ -33,7 +33,8 @@ constexpr std::size_t kDescriptionColumn = 21;
 
 // "  term   description", continuation lines of the description indented under its start.
 void appendItem(std::string& text, std::string_view term, std::string_view description) {
-  std::string line = "  " + std::string(term);
+  std::string line = "  ";
+  line.append(term);
   line.resize(std::max(kDescriptionColumn, line.size() + 2), ' ');
   text += line;
   for (std::size_t start = 0;;) {
@@ -69,9 +70,10 @@ std::string usageText(std::string_view programName) {
       "\n"
       "Options:\n";
   for (const OptionSpec& option : optionTable()) {
-    std::string term(option.name);
-    if (!option.shortName.empty()) term = std::string(option.shortName) + ", " + term;
-    if (!option.valueName.empty()) term += " " + std::string(option.valueName);
+    std::string term;
+    if (!option.shortName.empty()) term.append(option.shortName).append(", ");
+    term.append(option.name);
+    if (!option.valueName.empty()) term.append(" ").append(option.valueName);
     appendItem(text, term, option.help);
   }
   text +=

@@ -11,7 +11,8 @@ namespace vv {
 // A backend without a window, for runs without a display and for tests: it reports a
 // configurable desktop, "opens" any screen, never waits for a retrace and delivers no
 // window events. Keys reach the program either straight through the KeyQueue or as a
-// script of keys that waitForKeys hands over when readInteger runs out of keys.
+// script of keys that waitForKeys hands over when readInteger (or a paused animation)
+// runs out of keys.
 class HeadlessBackend : public Backend {
  public:
   static constexpr DesktopMode kDefaultDesktop{1920, 1080, 32, 60};
