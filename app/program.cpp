@@ -225,10 +225,6 @@ int runProgram(std::string_view programName, const std::vector<std::string_view>
 
   // Start-up: the desktop, the size line, the oval aspect, the window.
   const DesktopMode desktop = desktopFor(backend, options);
-  if (!chosen->headless) {
-    if (auto note = cutOffNote(desktop, options.zoom))
-      streams.err << programName << ": " << *note << "\n";
-  }
   std::unique_ptr<FrameRecorder> recorder;
   if (options.record) {
     auto opened = FrameRecorder::open(*options.record, desktop.width, desktop.height);
@@ -237,6 +233,10 @@ int runProgram(std::string_view programName, const std::vector<std::string_view>
       return 2;
     }
     recorder = std::get<std::unique_ptr<FrameRecorder>>(std::move(opened));
+  }
+  if (!chosen->headless) {
+    if (auto note = cutOffNote(desktop, options.zoom))
+      streams.err << programName << ": " << *note << "\n";
   }
   streams.out << sizeLine(desktop) << std::flush;
   const double ovalAspect = ovalAspectFor(desktop.width, desktop.height);
