@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 
 #include "export/message.h"
@@ -8,8 +10,7 @@
 namespace vv {
 namespace {
 
-// The largest desktop side --size accepts; a frame buffer beyond it would be absurd.
-constexpr int kMaxSide = 16384;
+using StoreResult = std::optional<std::string>;
 
 template <typename Int>
 std::optional<Int> parseInteger(std::string_view text) {
@@ -22,22 +23,108 @@ std::optional<Int> parseInteger(std::string_view text) {
   return value;
 }
 
-struct SizeValue {
-  int width;
-  int height;
+StoreResult storeDist1(Options& options, std::string_view text) {
+  const auto dist1 = parseInteger<std::int32_t>(text);
+  if (!dist1) return message("'", text, "' is not a whole number");
+  if (!isDist1InRange(*dist1))
+    return message(*dist1, " is out of range; Dist1 must lie between ", kDist1Min, " and ",
+                   kDist1Max);
+  options.dist1 = *dist1;
+  return std::nullopt;
+}
+
+StoreResult storeSize(Options& options, std::string_view text) {
+  const auto x = text.find_first_of("xX");
+  const auto width = parseInteger<int>(text.substr(0, x));
+  const auto height =
+      x == std::string_view::npos ? std::nullopt : parseInteger<int>(text.substr(x + 1));
+  const auto fits = [](std::optional<int> side) { return side && *side >= 1 && *side <= kMaxSide; };
+  if (!fits(width) || !fits(height))
+    return message("'", text, "' is not WIDTHxHEIGHT with sides 1 to ", kMaxSide);
+  options.width = *width;
+  options.height = *height;
+  return std::nullopt;
+}
+
+StoreResult storeFrames(Options& options, std::string_view text) {
+  const auto frames = parseInteger<long>(text);
+  if (!frames || *frames < 0) return message("'", text, "' is not a count of frames (0 or more)");
+  options.frames = *frames;
+  return std::nullopt;
+}
+
+StoreResult storeZoom(Options& options, std::string_view text) {
+  const auto zoom = parseInteger<int>(text);
+  if (!zoom || *zoom < 1 || *zoom > kMaxZoom)
+    return message("'", text, "' is not a zoom factor from 1 to ", kMaxZoom);
+  options.zoom = *zoom;
+  return std::nullopt;
+}
+
+// An option whose value names a file: anything but empty.
+template <auto member>
+StoreResult storePath(Options& options, std::string_view text) {
+  if (text.empty()) return std::string("needs a non-empty value");
+  options.*member = std::string(text);
+  return std::nullopt;
+}
+
+template <bool Options::*member>
+StoreResult storeFlag(Options& options, std::string_view /*value*/) {
+  options.*member = true;
+  return std::nullopt;
+}
+
+constexpr std::array kOptions{
+    OptionSpec{"--dist1", "", "N",
+               "distance in pixels between pivot and crank centre,\n"
+               "-123..123; without it the window asks for it",
+               storeDist1},
+    OptionSpec{"--size", "", "WxH",
+               "lay the composition out as on a desktop of W x H pixels\n"
+               "(default: the desktop's size; headless 1920x1080)",
+               storeSize},
+    OptionSpec{"--zoom", "", "N",
+               "show every pixel as an N x N block, N from 1 to 8\n"
+               "(default 1): the composition is laid out for the\n"
+               "desktop's size divided by N; recordings and headless\n"
+               "runs are not zoomed",
+               storeZoom},
+    OptionSpec{"--fullscreen", "", "", "start in full screen", storeFlag<&Options::fullscreen>},
+    OptionSpec{"--headless", "", "",
+               "render without a window (one line of standard input gives\n"
+               "Dist1 when --dist1 is absent)",
+               storeFlag<&Options::headless>},
+    OptionSpec{"--frames", "", "K", "stop after K frames (headless default: 24, one crank turn)",
+               storeFrames},
+    OptionSpec{"--screenshot", "", "FILE",
+               "write the screen at the end of the run as an indexed PNG",
+               storePath<&Options::screenshot>},
+    OptionSpec{"--record", "", "PATH",
+               "record every frame as shown during its hold: to an\n"
+               "animated GIF when PATH ends in .gif, else as\n"
+               "PATH/frame-0001.png, PATH/frame-0002.png, ...",
+               storePath<&Options::record>},
+    OptionSpec{"--tables", "", "FILE",
+               "write the 24-step coordinate tables as CSV (- for standard\n"
+               "output) and exit",
+               storePath<&Options::tables>},
+    OptionSpec{"--help", "-h", "", "show this help and exit", storeFlag<&Options::help>},
+    OptionSpec{"--version", "", "", "show the version and exit", storeFlag<&Options::version>},
 };
 
-std::optional<SizeValue> parseSize(std::string_view text) {
-  const auto x = text.find_first_of("xX");
-  if (x == std::string_view::npos) return std::nullopt;
-  const auto width = parseInteger<int>(text.substr(0, x));
-  const auto height = parseInteger<int>(text.substr(x + 1));
-  if (!width || !height || *width < 1 || *height < 1 || *width > kMaxSide || *height > kMaxSide)
-    return std::nullopt;
-  return SizeValue{*width, *height};
+const OptionSpec* findOption(std::string_view name) {
+  const auto found = std::ranges::find_if(kOptions, [&](const OptionSpec& option) {
+    return option.name == name || (!option.shortName.empty() && option.shortName == name);
+  });
+  return found == kOptions.end() ? nullptr : &*found;
 }
 
 }  // namespace
+
+std::span<const OptionSpec> optionTable() {
+  return kOptions;
+}
 
 bool recordsGif(const std::filesystem::path& record) {
   std::string extension = record.extension().string();
@@ -48,119 +135,29 @@ bool recordsGif(const std::filesystem::path& record) {
 std::variant<Options, std::string> parseCommandLine(const std::vector<std::string_view>& args) {
   Options options;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string_view arg = args[i];
-    std::optional<std::string_view> inlineValue;
-    if (arg.starts_with("--")) {
-      if (const auto eq = arg.find('='); eq != std::string_view::npos) {
-        inlineValue = arg.substr(eq + 1);
-        arg = arg.substr(0, eq);
+    std::string_view name = args[i];
+    std::optional<std::string_view> value;
+    if (name.starts_with("--")) {
+      if (const auto eq = name.find('='); eq != std::string_view::npos) {
+        value = name.substr(eq + 1);
+        name = name.substr(0, eq);
       }
     }
-    auto flag = [&](bool& target) -> std::optional<std::string> {
-      if (inlineValue) return message("option ", arg, " takes no value");
-      target = true;
-      return std::nullopt;
-    };
-    // The value of an option: after '=' or in the next argument.
-    auto value = [&]() -> std::optional<std::string_view> {
-      if (inlineValue) return inlineValue;
-      if (i + 1 < args.size()) return args[++i];
-      return std::nullopt;
-    };
-    auto missing = [&] { return message("option ", arg, " needs a value (try --help)"); };
-
-    std::optional<std::string> error;
-    if (arg == "--help" || arg == "-h") {
-      error = flag(options.help);
-    } else if (arg == "--version") {
-      error = flag(options.version);
-    } else if (arg == "--headless") {
-      error = flag(options.headless);
-    } else if (arg == "--fullscreen") {
-      error = flag(options.fullscreen);
-    } else if (arg == "--dist1") {
-      const auto text = value();
-      if (!text) return missing();
-      const auto dist1 = parseInteger<std::int32_t>(*text);
-      if (!dist1) return message("option --dist1: '", *text, "' is not a whole number");
-      if (!isDist1InRange(*dist1))
-        return message("option --dist1: ", *dist1, " is out of range; Dist1 must lie between ",
-                       kDist1Min, " and ", kDist1Max);
-      options.dist1 = *dist1;
-    } else if (arg == "--size") {
-      const auto text = value();
-      if (!text) return missing();
-      const auto size = parseSize(*text);
-      if (!size)
-        return message("option --size: '", *text, "' is not WIDTHxHEIGHT with sides 1 to ",
-                       kMaxSide);
-      options.width = size->width;
-      options.height = size->height;
-    } else if (arg == "--frames") {
-      const auto text = value();
-      if (!text) return missing();
-      const auto frames = parseInteger<long>(*text);
-      if (!frames || *frames < 0)
-        return message("option --frames: '", *text, "' is not a count of frames (0 or more)");
-      options.frames = *frames;
-    } else if (arg == "--screenshot" || arg == "--record" || arg == "--tables") {
-      const auto text = value();
-      if (!text) return missing();
-      if (text->empty()) return message("option ", arg, " needs a non-empty value");
-      if (arg == "--screenshot") options.screenshot = std::filesystem::path(*text);
-      if (arg == "--record") options.record = std::filesystem::path(*text);
-      if (arg == "--tables") options.tables = std::string(*text);
-    } else if (arg.starts_with("-")) {
-      return message("unknown option '", arg, "' (try --help)");
-    } else {
-      return message("unexpected argument '", arg, "' (try --help)");
+    const OptionSpec* option = findOption(name);
+    if (option == nullptr) {
+      if (name.starts_with("-")) return message("unknown option '", name, "' (try --help)");
+      return message("unexpected argument '", name, "' (try --help)");
     }
-    if (error) return *error;
+    if (option->valueName.empty()) {
+      if (value) return message("option ", name, " takes no value");
+    } else if (!value) {
+      if (i + 1 == args.size()) return message("option ", name, " needs a value (try --help)");
+      value = args[++i];
+    }
+    if (auto error = option->store(options, value.value_or(std::string_view{})))
+      return message("option ", name, ": ", *error);
   }
   return options;
-}
-
-std::string usageText(std::string_view programName) {
-  std::string text =
-      "Usage: {0} [OPTION]...\n"
-      "Animates a crank-and-square-lever linkage and plots the twine waves that the\n"
-      "lever's two free points trace, in a window as large as the desktop.\n"
-      "\n"
-      "Options:\n"
-      "  --dist1 N          distance in pixels between pivot and crank centre, -123..123;\n"
-      "                     without it the program asks for it in the window\n"
-      "  --size WxH         show the composition as on a desktop of W x H pixels\n"
-      "                     (headless default 1920x1080)\n"
-      "  --headless         render without a window (one line of standard input gives\n"
-      "                     Dist1 when --dist1 is absent)\n"
-      "  --frames K         stop after K frames (headless default: 24, one crank turn)\n"
-      "  --screenshot FILE  write the screen at the end of the run as an indexed PNG\n"
-      "  --record FILE.gif  record every frame, as shown during its hold, to an animated GIF\n"
-      "  --record DIR       ... or to DIR/frame-0001.png, DIR/frame-0002.png, ...\n"
-      "  --tables FILE      write the 24-step coordinate tables as CSV (- for standard\n"
-      "                     output) and exit\n"
-      "  --fullscreen       start in full screen\n"
-      "  --help             show this help and exit\n"
-      "  --version          show the version and exit\n"
-      "\n"
-      "Keys:\n"
-      "  Escape             quit (the window's close button does not)\n"
-      "  Alt+Enter          switch between window and full screen\n"
-      "  While Dist1 is typed: Backspace, Delete, Left, Right, Home, End, Esc (clear), Enter\n"
-      "\n"
-      "Examples:\n"
-      "  {0}\n"
-      "  {0} --dist1 100 --fullscreen\n"
-      "  {0} --headless --dist1 100 --frames 30 --screenshot frame30.png\n"
-      "  {0} --headless --dist1 -50 --record turn.gif\n"
-      "  {0} --dist1 100 --tables -\n"
-      "\n"
-      "When no display is available the program renders headless instead and, unless\n"
-      "--record or --screenshot is given, records one crank turn to va_vazuv.gif.\n";
-  // Every example line starts with the program's name.
-  for (std::size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at))
-    text.replace(at, 3, programName);
-  return text;
 }
 
 }  // namespace vv

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -23,16 +24,35 @@ struct Options {
   std::optional<std::filesystem::path> screenshot;
   std::optional<std::filesystem::path> record;  // a .gif file or a directory of PNGs
   std::optional<std::string> tables;            // a CSV file, or "-" for standard output
+  int zoom = 1;  // the window shows each frame pixel as zoom x zoom screen pixels
 };
+
+// One command-line option: its names, its help and how its value lands in Options. The
+// parser, --help and (through --help) the manual page all read the one table below, so an
+// option added there is parsed and documented at once.
+struct OptionSpec {
+  std::string_view name;       // "--dist1"
+  std::string_view shortName;  // "-h", or empty
+  std::string_view valueName;  // "N" for an option with a value; empty for a flag
+  // The help text; '\n' starts a continuation line under the first.
+  std::string_view help;
+  // Stores the value (a flag gets none) and returns what is wrong with it, if anything:
+  // a message that starts after "option --name: ".
+  std::optional<std::string> (*store)(Options& options, std::string_view value);
+};
+
+// Every option, in the order --help lists them.
+std::span<const OptionSpec> optionTable();
+
+// The limits of the values the options accept.
+inline constexpr int kMaxSide = 16384;  // --size: a frame buffer beyond it would be absurd
+inline constexpr int kMaxZoom = 8;
 
 // True when --record names an animated GIF rather than a directory of PNG frames.
 bool recordsGif(const std::filesystem::path& record);
 
-// Parses the arguments after the program name. On a bad option or value returns one
-// line that names the option and says what is wrong.
+// Parses the arguments after the program name: "--name value", "--name=value" or a flag.
+// On a bad option or value returns one line that names the option and says what is wrong.
 std::variant<Options, std::string> parseCommandLine(const std::vector<std::string_view>& args);
-
-// The text --help prints.
-std::string usageText(std::string_view programName);
 
 }  // namespace vv

@@ -16,9 +16,16 @@
 namespace vv {
 namespace {
 
-// The one key that ends the program: exactly the one-character text of Escape. No
-// two-character (extended) key equals it.
-constexpr std::string_view kEscapeText = "\x1b";
+// What a key does to the running animation. Escape ends the program: exactly the
+// one-character text of Escape, which no two-character (extended) key equals.
+enum class LoopKey { kNone, kQuit, kPauseOrResume, kStep };
+
+LoopKey loopKeyOf(std::string_view keyText) {
+  if (keyText == "\x1b") return LoopKey::kQuit;
+  if (keyText == " ") return LoopKey::kPauseOrResume;
+  if (keyText == vv::keyText(keys::kRight)) return LoopKey::kStep;
+  return LoopKey::kNone;
+}
 
 constexpr std::int32_t kTraceRowStep = 12;                         // rows between steps
 constexpr std::int32_t kTraceRowEnd = kStepCount * kTraceRowStep;  // wraps to 0 here
@@ -29,6 +36,38 @@ void holdPicture(const Surface& surface, KeyQueue& keys, Backend& backend,
                  const HoldObserver& onHold, long frameNumber) {
   if (onHold) onHold(surface, frameNumber);
   for (int retrace = 0; retrace < holdRetraces; ++retrace) backend.waitVSync(surface, keys);
+}
+
+// The paused hold: the held picture stays shown while the backend answers the window, until
+// a key lets the frame go on (Right keeps the pause for the next frame, Space ends it) or
+// Escape ends the program (true). When no key can ever arrive the pause ends.
+bool holdWhilePaused(const Surface& surface, KeyQueue& keys, Backend& backend, bool& paused) {
+  for (;;) {
+    const auto key = keys.pop();
+    if (!key) {
+      if (backend.waitForKeys(surface, keys, std::nullopt)) continue;
+      paused = false;
+      return false;
+    }
+    switch (loopKeyOf(keyText(*key))) {
+      case LoopKey::kQuit:
+        return true;
+      case LoopKey::kPauseOrResume:
+        paused = false;
+        return false;
+      case LoopKey::kStep:
+        return false;
+      case LoopKey::kNone:
+        break;
+    }
+  }
+}
+
+// The key poll at the end of a running frame; true for Escape.
+bool pollLoopKey(const Surface& surface, KeyQueue& keys, Backend& backend, bool& paused) {
+  const LoopKey key = loopKeyOf(pollKey(surface, keys, backend));
+  if (key == LoopKey::kPauseOrResume || key == LoopKey::kStep) paused = true;
+  return key == LoopKey::kQuit;
 }
 
 }  // namespace
@@ -48,13 +87,15 @@ bool runFrame(Screen& screen, KeyQueue& keys, Backend& backend, const Model& mod
   drawExplanatoryTexts(screen, model, state.frame);
   const std::int32_t unitShift = drawMechanism(screen, model, state.frame);
   holdPicture(screen.surface, keys, backend, onHold, state.frameNumber);
+  if (state.paused && holdWhilePaused(screen.surface, keys, backend, state.paused)) return true;
   eraseMechanism(screen, model, state.frame, unitShift, state.echo);
   drawNotesPanel(screen, model, state.frame);
   advanceFrame(state.frame);
   drawRunningLamp(screen, state.frame);
   drawRainbowCaptions(screen, model, state.frame);
   drawWaveformGrid(screen, model, state.frame);
-  return pollKey(screen.surface, keys, backend) == kEscapeText;
+  if (state.paused) return false;
+  return pollLoopKey(screen.surface, keys, backend, state.paused);
 }
 
 void advanceFrame(FrameState& frame) {

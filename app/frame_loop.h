@@ -31,6 +31,9 @@ struct FrameLoopState {
   FrameState frame;
   EchoState echo;
   long frameNumber = 0;  // frames begun so far
+  // Paused (Space), or stepping one frame at a time (Right): each frame's hold then lasts
+  // until a key lets it go on. Pausing draws nothing, so every frame keeps its pixels.
+  bool paused = false;
 };
 
 // The set-up before the first frame: the counters' start values (traceRow and lampPos keep
@@ -41,6 +44,12 @@ void prepareFirstFrame(Screen& screen, FrameLoopState& state);
 // One frame: panels, texts, the linkage, the hold, the erase pass, the notes, the counter
 // update and the running lamp, the rainbow captions, the waveform grid and one key poll.
 // Returns true when that poll found Escape.
+//
+// The key poll also reads Space, which pauses, and Right, which steps: both leave the
+// next frame's picture held after its eleven retraces. While held, the frame reads keys
+// as they come: Space resumes, Right lets this frame finish and holds the next one,
+// Escape returns true at once; other keys, the close request among them, are ignored. A
+// frame that ends paused polls no key: keys pressed meanwhile wait for the next hold.
 [[nodiscard]] bool runFrame(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model,
                             FrameLoopState& state, const HoldObserver& onHold = {});
 

@@ -1,11 +1,13 @@
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/program.h"
+#include "platform/configured_display.h"
 
 #ifdef VV_HAVE_SDL
 #include "platform/sdl_window.h"
@@ -19,15 +21,23 @@ int main(int argc, char** argv) {
   std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
 
   const vv::WindowFactory openWindow =
-      [&](const vv::Options& options) -> std::variant<std::unique_ptr<vv::Backend>, std::string> {
+      [&](const vv::Options& options) -> std::variant<std::unique_ptr<vv::Backend>, vv::NoWindow> {
+    const auto display =
+        vv::configuredDisplay(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+    if (!display) {
+      return vv::NoWindow{
+          "there is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)",
+          true};
+    }
 #ifdef VV_HAVE_SDL
-    auto window = vv::SdlBackend::create({programName, options.fullscreen});
-    if (auto* why = std::get_if<std::string>(&window)) return *why;
+    auto window = vv::SdlBackend::create({programName, options.fullscreen, options.zoom});
+    if (std::holds_alternative<std::string>(window))
+      return vv::NoWindow{"cannot open display " + *display, false};
     return std::unique_ptr<vv::Backend>(
         std::get<std::unique_ptr<vv::SdlBackend>>(std::move(window)));
 #else
     (void)options;
-    return std::string("this build has no window support");
+    return vv::NoWindow{"this build has no window support", true};
 #endif
   };
   vv::ProgramStreams streams{std::cin, std::cout, std::cerr, isatty(STDERR_FILENO) != 0,

@@ -9,10 +9,10 @@ std::int32_t promptDist1(Screen& screen, KeyQueue& keys, Backend& backend) {
   return readInteger(screen, keys, backend, kDist1Prompt);
 }
 
-std::int32_t readDist1(Screen& screen, KeyQueue& keys, Backend& backend) {
+std::optional<std::int32_t> readDist1(Screen& screen, KeyQueue& keys, Backend& backend) {
   for (;;) {
-    const std::int32_t Dist1 = promptDist1(screen, keys, backend);
-    if (isDist1InRange(Dist1)) return Dist1;
+    const auto Dist1 = readIntegerOrLeave(screen, keys, backend, kDist1Prompt);
+    if (!Dist1 || isDist1InRange(*Dist1)) return Dist1;
     printText(screen, kDist1RangeNote);
     newLine(screen);
   }

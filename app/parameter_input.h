@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "console/backend.h"
@@ -17,8 +18,9 @@ inline constexpr std::string_view kDist1RangeNote = "Dist1 must lie between -123
 std::int32_t promptDist1(Screen& screen, KeyQueue& keys, Backend& backend);
 
 // Asks for Dist1 until the value lies in -123..123; after a value out of range it writes
-// a short note on the next text row and asks again with the same prompt.
-std::int32_t readDist1(Screen& screen, KeyQueue& keys, Backend& backend);
+// a short note on the next text row and asks again with the same prompt. Returns nothing
+// when the user leaves the prompt with Escape on an empty line.
+std::optional<std::int32_t> readDist1(Screen& screen, KeyQueue& keys, Backend& backend);
 
 // Queues `line` as typed character keys followed by Enter, as if the user typed it.
 void typeLine(KeyQueue& keys, std::string_view line);

@@ -9,6 +9,7 @@
 #include "app/parameter_input.h"
 #include "app/progress.h"
 #include "app/startup.h"
+#include "app/usage_text.h"
 #include "export/atomic_file.h"
 #include "export/message.h"
 #include "export/png_writer.h"
@@ -72,33 +73,48 @@ int writeTables(const Options& options, ProgramStreams& streams, std::string_vie
 }
 
 // The backend a run animates on: the window, or the headless screen when --headless asks
-// for it or no window can be opened.
+// for it or no display is set.
 struct ChosenBackend {
   std::unique_ptr<Backend> backend;
   bool headless = false;
 };
 
-// Opens the window unless the run is headless. Without a window the run falls back to
-// rendering headless and, unless the user named an output, records one crank turn.
-ChosenBackend chooseBackend(Options& options, const WindowFactory& openWindow,
-                            ProgramStreams& streams, std::string_view programName) {
+// What a run without a window does instead, in plain words.
+std::string headlessPlan(const Options& options) {
+  if (!options.record && !options.screenshot)
+    return message("recording one crank turn (", kOneCrankTurn, " frames) to ", kFallbackRecording,
+                   " in the current directory");
+  const long frames = options.frames.value_or(kOneCrankTurn);
+  std::string plan =
+      message("running ", frames, frames == 1 ? " frame" : " frames", " without a window, ");
+  if (options.record) plan += message("recording to ", options.record->string());
+  if (options.record && options.screenshot) plan += " and ";
+  if (options.screenshot)
+    plan += message("writing the last picture to ", options.screenshot->string());
+  return plan;
+}
+
+// Opens the window unless the run is headless. Without any display the run falls back to
+// rendering headless and, unless the user named an output, records one crank turn. A
+// display that is set but cannot be opened ends the run: nothing returned, one line said.
+std::optional<ChosenBackend> chooseBackend(Options& options, const WindowFactory& openWindow,
+                                           ProgramStreams& streams, std::string_view programName) {
   if (!options.headless) {
     auto window = openWindow(options);
     if (auto* opened = std::get_if<std::unique_ptr<Backend>>(&window))
-      return {std::move(*opened), false};
-    std::string recording;
-    if (!options.record && !options.screenshot) {
-      options.record = kFallbackRecording;
-      if (!options.frames) options.frames = kOneCrankTurn;
-      recording = message(", recording ", *options.frames, " frames to ", kFallbackRecording);
+      return ChosenBackend{std::move(*opened), false};
+    const NoWindow& why = std::get<NoWindow>(window);
+    if (!why.renderHeadless) {
+      streams.err << programName << ": " << why.reason << "\n";
+      return std::nullopt;
     }
-    streams.err << programName << ": " << std::get<std::string>(window)
-                << "; rendering headless instead" << recording << "\n";
+    streams.err << programName << ": " << why.reason << "; " << headlessPlan(options) << "\n";
+    if (!options.record && !options.screenshot) options.record = kFallbackRecording;
   }
   DesktopMode desktop = kHeadlessDesktop;
   if (options.width) desktop = {*options.width, *options.height, 32, 60};
   if (!options.frames) options.frames = kOneCrankTurn;
-  return {std::make_unique<HeadlessBackend>(desktop), true};
+  return ChosenBackend{std::make_unique<HeadlessBackend>(desktop), true};
 }
 
 // The desktop the composition is laid out for: the backend's, or --size.
@@ -111,18 +127,29 @@ DesktopMode desktopFor(Backend& backend, const Options& options) {
   return desktop;
 }
 
-// Dist1 typed into the window, or given as if typed (--dist1 or standard input); a value
-// given that way and out of range is refused with a message (nothing).
-std::optional<std::int32_t> acceptDist1(Screen& screen, KeyQueue& keys, Backend& backend,
-                                        bool typedInWindow, const Options& options,
-                                        ProgramStreams& streams, std::string_view programName) {
-  if (typedInWindow) return readDist1(screen, keys, backend);
+// How the run goes on after the Dist1 step: with its value, or ending with an exit status.
+struct EndRun {
+  int status;
+};
+
+// Dist1 typed into the window, or given as if typed (--dist1 or standard input). Escape
+// on the window's empty prompt ends the run normally (status 0); a value given otherwise
+// and out of range is refused with a message (status 2).
+std::variant<std::int32_t, EndRun> acceptDist1(Screen& screen, KeyQueue& keys, Backend& backend,
+                                               bool typedInWindow, const Options& options,
+                                               ProgramStreams& streams,
+                                               std::string_view programName) {
+  if (typedInWindow) {
+    const auto Dist1 = readDist1(screen, keys, backend);
+    if (!Dist1) return EndRun{0};
+    return *Dist1;
+  }
   typeLine(keys, dist1LineFrom(options, streams)->line);
   const std::int32_t Dist1 = promptDist1(screen, keys, backend);
   if (!isDist1InRange(Dist1)) {
     streams.err << programName << ": Dist1 " << Dist1 << " is out of range; it must lie between "
                 << kDist1Min << " and " << kDist1Max << "\n";
-    return std::nullopt;
+    return EndRun{2};
   }
   return Dist1;
 }
@@ -192,8 +219,9 @@ int runProgram(std::string_view programName, const std::vector<std::string_view>
     }
   }
 
-  ChosenBackend chosen = chooseBackend(options, openWindow, streams, programName);
-  Backend& backend = *chosen.backend;
+  auto chosen = chooseBackend(options, openWindow, streams, programName);
+  if (!chosen) return 1;
+  Backend& backend = *chosen->backend;
 
   // Start-up: the desktop, the size line, the oval aspect, the window.
   const DesktopMode desktop = desktopFor(backend, options);
@@ -206,6 +234,10 @@ int runProgram(std::string_view programName, const std::vector<std::string_view>
     }
     recorder = std::get<std::unique_ptr<FrameRecorder>>(std::move(opened));
   }
+  if (!chosen->headless) {
+    if (auto note = cutOffNote(desktop, options.zoom))
+      streams.err << programName << ": " << *note << "\n";
+  }
   streams.out << sizeLine(desktop) << std::flush;
   const double ovalAspect = ovalAspectFor(desktop.width, desktop.height);
   if (auto error = backend.openScreen(desktop.width, desktop.height)) {
@@ -215,15 +247,15 @@ int runProgram(std::string_view programName, const std::vector<std::string_view>
   Screen screen(desktop.width, desktop.height);
   KeyQueue keys;
 
-  const bool typedInWindow = !chosen.headless && !options.dist1;
-  const auto Dist1 =
+  const bool typedInWindow = !chosen->headless && !options.dist1;
+  const auto accepted =
       acceptDist1(screen, keys, backend, typedInWindow, options, streams, programName);
-  if (!Dist1) return 2;
+  if (const auto* end = std::get_if<EndRun>(&accepted)) return end->status;
 
-  const Model model = buildModel(*Dist1, ovalAspect);
+  const Model model = buildModel(std::get<std::int32_t>(accepted), ovalAspect);
   drawInitialTraces(screen.surface, model);
 
-  Progress progress(streams.err, streams.errIsTerminal && (chosen.headless || recorder),
+  Progress progress(streams.err, streams.errIsTerminal && (chosen->headless || recorder),
                     options.frames);
   const int status = animate(screen, keys, backend, model, recorder.get(), progress, options,
                              streams, programName);

@@ -14,10 +14,16 @@
 
 namespace vv {
 
-// Opens the real window system, or says why there is none (no display, or only an
-// offscreen or dummy video driver).
+// Why no window opened, in plain words. Only when no display is set at all does the run
+// go on without a window (headless); a display that is set but cannot be opened ends it.
+struct NoWindow {
+  std::string reason;  // e.g. "cannot open display :99"
+  bool renderHeadless = false;
+};
+
+// Opens the real window system, or says why there is none.
 using WindowFactory =
-    std::function<std::variant<std::unique_ptr<Backend>, std::string>(const Options&)>;
+    std::function<std::variant<std::unique_ptr<Backend>, NoWindow>(const Options&)>;
 
 // The standard streams of a run.
 struct ProgramStreams {
@@ -30,7 +36,9 @@ struct ProgramStreams {
 
 // The whole program after main: parses `args` (without the program name), runs the
 // start-up sequence and the frame loop in the window or headless, and returns the exit
-// status: 0 on success, 2 for a bad option or value, 1 when an output cannot be written.
+// status: 0 on success (Escape, the frame count reached, or Escape on the empty Dist1
+// prompt), 2 for a bad option or value, 1 when an output cannot be written or the display
+// that is set cannot be opened.
 int runProgram(std::string_view programName, const std::vector<std::string_view>& args,
                ProgramStreams streams, const WindowFactory& openWindow);
 

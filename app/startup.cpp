@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include <algorithm>
 #include <array>
 
 #include "export/message.h"
@@ -33,6 +34,22 @@ double ovalAspectFor(int screenW, int screenH) {
     }
   }
   return 0.0;
+}
+
+std::optional<std::string> cutOffNote(const DesktopMode& frame, int zoom) {
+  const int columns = kCompositionWidth - frame.width;
+  const int rows = kCompositionHeight - frame.height;
+  if (columns <= 0 && rows <= 0) return std::nullopt;
+  std::string lost;
+  if (columns > 0) lost = message("the right ", columns, columns == 1 ? " column" : " columns");
+  if (columns > 0 && rows > 0) lost += " and ";
+  if (rows > 0) lost += message("the bottom ", rows, rows == 1 ? " row" : " rows");
+  const bool lostSingleLine = (columns > 0) != (rows > 0) && std::max(columns, rows) == 1;
+  const std::string zoomed = zoom > 1 ? message("at --zoom ", zoom, " ") : std::string();
+  return message(zoomed, "the window shows ", frame.width, "x", frame.height, " of the ",
+                 kCompositionWidth, "x", kCompositionHeight,
+                 " pixels the composition covers: ", lost, lostSingleLine ? " is" : " are",
+                 " cut off", zoom > 1 ? " (a smaller --zoom shows more)" : "");
 }
 
 }  // namespace vv

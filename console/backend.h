@@ -45,10 +45,11 @@ class Backend {
   // without waiting.
   virtual void pumpEvents(const Surface& surface, KeyQueue& keys) = 0;
 
-  // Called by readInteger while `keys` is empty: shows the surface with a caret at
-  // `caret` (drawn by the backend only, never into the surface) and waits for window
-  // events. Returns false when no key can ever arrive (end of input).
-  virtual bool waitForKeys(const Surface& surface, KeyQueue& keys, Caret caret) = 0;
+  // Called while `keys` is empty by readInteger, with the caret of the line being typed,
+  // and by the paused animation, without one: shows the surface (with a caret at `caret`,
+  // drawn by the backend only, never into the surface), keeps answering the window and
+  // waits for window events. Returns false when no key can ever arrive (end of input).
+  virtual bool waitForKeys(const Surface& surface, KeyQueue& keys, std::optional<Caret> caret) = 0;
 };
 
 }  // namespace vv

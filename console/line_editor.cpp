@@ -23,7 +23,7 @@ LineEdit LineEditor::apply(Key key) {
   }
   if (key == keys::kTab) return insert(8 - caret_ % 8, ' ');
   if (key == keys::kEscape) {
-    if (text_.empty()) return {};
+    if (text_.empty()) return {false, LineEdit::kNothingChanged, true};
     text_.clear();
     caret_ = 0;
     return {false, 0};

@@ -15,13 +15,15 @@ struct LineEdit {
   // The first character index whose cell must be redrawn (up to the longer of the old and
   // new line), or kNothingChanged when only the caret moved or the key was ignored.
   std::size_t firstChanged = kNothingChanged;
+  bool leave = false;  // Escape on an empty line: the user asks to leave the prompt
 };
 
 // The editing of one typed line from keys, without any screen: characters 32..255 are
 // inserted at the caret; Backspace deletes left of it, Delete under it (nothing at the
 // end); Left/Right move it by one, Home/End to the ends, Up/Down by one screen row of
 // `rowLength` characters, clamped to the line; Tab inserts blanks up to the next
-// multiple of 8; Esc clears the line; Enter or line feed ends it. Other control
+// multiple of 8; Esc clears the line, and on an empty line reports `leave` (changing
+// nothing); Enter or line feed ends it. Other control
 // characters, other extended keys and the close request are ignored.
 class LineEditor {
  public:

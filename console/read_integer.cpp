@@ -83,10 +83,10 @@ class LineEcho {
   std::size_t drawnLength_ = 0;
 };
 
-}  // namespace
-
-std::int32_t readInteger(Screen& screen, KeyQueue& keys, Backend& backend,
-                         std::string_view prompt) {
+// The editing loop of readInteger. With `escapeLeaves`, Escape on an empty line ends it
+// without a line: the screen stays as it is and nothing is returned.
+std::optional<std::string> editLine(Screen& screen, KeyQueue& keys, Backend& backend,
+                                    std::string_view prompt, bool escapeLeaves) {
   printText(screen, prompt);
   LineEditor editor(screen.textColumns());
   LineEcho echo(screen);
@@ -99,12 +99,27 @@ std::int32_t readInteger(Screen& screen, KeyQueue& keys, Backend& backend,
       continue;
     }
     const LineEdit edit = editor.apply(*key);
+    if (edit.leave && escapeLeaves) return std::nullopt;
     if (edit.done) break;
     echo.show(editor.text(), editor.caret(), edit.firstChanged);
   }
   echo.placeCursorAfter(editor.text());
   newLine(screen);
-  return lineToInteger(editor.text());
+  return editor.text();
+}
+
+}  // namespace
+
+std::int32_t readInteger(Screen& screen, KeyQueue& keys, Backend& backend,
+                         std::string_view prompt) {
+  return lineToInteger(*editLine(screen, keys, backend, prompt, false));
+}
+
+std::optional<std::int32_t> readIntegerOrLeave(Screen& screen, KeyQueue& keys, Backend& backend,
+                                               std::string_view prompt) {
+  const auto line = editLine(screen, keys, backend, prompt, true);
+  if (!line) return std::nullopt;
+  return lineToInteger(*line);
 }
 
 }  // namespace vv

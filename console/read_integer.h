@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,11 @@ namespace vv {
 // newline when Enter or a line feed ends the line (or when the backend reports that no
 // key can arrive any more) and converts the line with lineToInteger.
 std::int32_t readInteger(Screen& screen, KeyQueue& keys, Backend& backend, std::string_view prompt);
+
+// readInteger for a prompt that can be left: Escape on an empty line returns nothing at
+// once, leaving the screen as it is (Escape on a non-empty line still clears it).
+std::optional<std::int32_t> readIntegerOrLeave(Screen& screen, KeyQueue& keys, Backend& backend,
+                                               std::string_view prompt);
 
 // The conversion of a typed line to an integer: leading blanks and tabs skipped; the
 // field ends at a blank, tab or comma outside double quotes, at the end of the line or

@@ -12,7 +12,8 @@ void HeadlessBackend::waitVSync(const Surface& /*surface*/, KeyQueue& /*keys*/) 
 
 void HeadlessBackend::pumpEvents(const Surface& /*surface*/, KeyQueue& /*keys*/) {}
 
-bool HeadlessBackend::waitForKeys(const Surface& /*surface*/, KeyQueue& keys, Caret caret) {
+bool HeadlessBackend::waitForKeys(const Surface& /*surface*/, KeyQueue& keys,
+                                  std::optional<Caret> caret) {
   lastCaret_ = caret;
   bool delivered = false;
   while (!script_.empty() && keys.push(script_.front())) {

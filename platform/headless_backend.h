@@ -11,7 +11,8 @@ namespace vv {
 // A backend without a window, for runs without a display and for tests: it reports a
 // configurable desktop, "opens" any screen, never waits for a retrace and delivers no
 // window events. Keys reach the program either straight through the KeyQueue or as a
-// script of keys that waitForKeys hands over when readInteger runs out of keys.
+// script of keys that waitForKeys hands over when readInteger (or a paused animation)
+// runs out of keys.
 class HeadlessBackend : public Backend {
  public:
   static constexpr DesktopMode kDefaultDesktop{1920, 1080, 32, 60};
@@ -29,7 +30,7 @@ class HeadlessBackend : public Backend {
   void waitVSync(const Surface& surface, KeyQueue& keys) override;
   void pumpEvents(const Surface& surface, KeyQueue& keys) override;
   // Moves as many scripted keys as the queue takes; false once the script is used up.
-  bool waitForKeys(const Surface& surface, KeyQueue& keys, Caret caret) override;
+  bool waitForKeys(const Surface& surface, KeyQueue& keys, std::optional<Caret> caret) override;
 
   // What the program asked of the display, for tests to check.
   int vsyncCount() const { return vsyncCount_; }

@@ -139,6 +139,7 @@ void SdlBackend::Deleter::operator()(SDL_Texture* texture) const {
 }
 
 std::variant<std::unique_ptr<SdlBackend>, std::string> SdlBackend::create(Options options) {
+  options.zoom = std::max(options.zoom, 1);
   // Interrupt and terminate signals must end the program as usual, not become close
   // requests that the program ignores.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -174,21 +175,24 @@ SdlBackend::~SdlBackend() = default;
 DesktopMode SdlBackend::queryDesktop() {
   SDL_DisplayMode mode;
   if (SDL_GetCurrentDisplayMode(0, &mode) != 0) return {};
-  return {mode.w, mode.h, bitsPerPixel(mode.format), mode.refresh_rate};
+  return {mode.w / options_.zoom, mode.h / options_.zoom, bitsPerPixel(mode.format),
+          mode.refresh_rate};
 }
 
 std::optional<std::string> SdlBackend::openScreen(int width, int height) {
   if (width <= 0 || height <= 0) return "cannot open a screen of " + sizeText(width, height);
   const char* title = options_.title.c_str();
+  const int windowWidth = width * options_.zoom;
+  const int windowHeight = height * options_.zoom;
   if (!options_.startFullscreen) {
-    window_.reset(
-        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0));
+    window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   windowWidth, windowHeight, 0));
   }
   if (!window_) {
-    window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                   height, SDL_WINDOW_FULLSCREEN));
+    window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   windowWidth, windowHeight, SDL_WINDOW_FULLSCREEN));
   }
-  if (!window_) return sdlError("cannot open a window of " + sizeText(width, height));
+  if (!window_) return sdlError("cannot open a window of " + sizeText(windowWidth, windowHeight));
 
   renderer_.reset(createRenderer(window_.get()));
   if (!renderer_) return sdlError("cannot draw into the window");
@@ -198,6 +202,9 @@ std::optional<std::string> SdlBackend::openScreen(int width, int height) {
   // The frame buffer keeps its size whatever the window's size becomes (full screen at
   // another mode, a window manager that shrinks the window): the renderer scales it.
   SDL_RenderSetLogicalSize(renderer_.get(), width, height);
+  // Zoomed, every pixel is a whole zoom x zoom block, in full screen too (with a border
+  // where the screen is no multiple of the zoom).
+  if (options_.zoom > 1) SDL_RenderSetIntegerScale(renderer_.get(), SDL_TRUE);
 
   SDL_DisplayMode mode;
   const int display = SDL_GetWindowDisplayIndex(window_.get());
@@ -222,6 +229,8 @@ std::optional<std::string> SdlBackend::createTexture() {
   texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                    SDL_TEXTUREACCESS_STREAMING, width_, height_));
   if (!texture_) return sdlError("cannot create the window's texture");
+  // Scaled pixels stay sharp blocks of their palette colour.
+  SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
   // The texture starts as what shown_ says it holds: every pixel ColourIndex 0.
   std::fill(rgbRows_.begin(), rgbRows_.end(), argb_[0]);
   std::fill(shown_.begin(), shown_.end(), ColourIndex{0});
@@ -241,7 +250,7 @@ void SdlBackend::pumpEvents(const Surface& /*surface*/, KeyQueue& keys) {
   handleEvents(keys);
 }
 
-bool SdlBackend::waitForKeys(const Surface& surface, KeyQueue& keys, Caret caret) {
+bool SdlBackend::waitForKeys(const Surface& surface, KeyQueue& keys, std::optional<Caret> caret) {
   // Each wait starts with the caret on, so it shows at once where the next key goes.
   const Uint32 start = SDL_GetTicks();
   for (;;) {
@@ -249,7 +258,7 @@ bool SdlBackend::waitForKeys(const Surface& surface, KeyQueue& keys, Caret caret
     if (!keys.empty()) return true;
     const Uint32 elapsed = SDL_GetTicks() - start;
     const bool caretOn = (elapsed / kCaretBlinkMs) % 2 == 0;
-    present(surface, caretOn ? std::optional<Caret>(caret) : std::nullopt);
+    present(surface, caretOn ? caret : std::nullopt);
     SDL_Event event;
     const Uint32 untilBlink = kCaretBlinkMs - elapsed % kCaretBlinkMs;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(untilBlink)) != 0) handleEvent(event, keys);

@@ -28,6 +28,10 @@ class SdlBackend final : public Backend {
   struct Options {
     std::string title;             // the window title: the program file's name
     bool startFullscreen = false;  // open full screen rather than as a window
+    // Each pixel of the program's surface shows as a zoom x zoom block of the screen:
+    // the desktop reported to the program is the real one divided by zoom, the window
+    // zoom times the surface.
+    int zoom = 1;
   };
 
   // Starts SDL's video subsystem. Returns the reason there is no real video device
@@ -38,19 +42,21 @@ class SdlBackend final : public Backend {
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
 
-  // The primary display's current mode; bits per pixel counts the padding of 32-bit
-  // formats (a 24-bit colour desktop stored in 32 bits reports 32).
+  // The primary display's current mode, its sides divided by the zoom; bits per pixel
+  // counts the padding of 32-bit formats (a 24-bit colour desktop stored in 32 bits
+  // reports 32).
   DesktopMode queryDesktop() override;
-  // A titled window whose drawing area is width x height, centred; full screen at that
-  // size when no such window can be opened (or when asked to start full screen).
+  // A titled window whose drawing area is width x height times the zoom, centred; full
+  // screen at that size when no such window can be opened (or when asked to start full
+  // screen).
   std::optional<std::string> openScreen(int width, int height) override;
   // Presents the surface if it changed, which waits for the retrace where the renderer
   // synchronises with it; otherwise sleeps one refresh period.
   void waitVSync(const Surface& surface, KeyQueue& keys) override;
   void pumpEvents(const Surface& surface, KeyQueue& keys) override;
-  // Presents the surface with a blinking underline caret and sleeps until a key arrives.
-  // Always true: the window can always deliver another key.
-  bool waitForKeys(const Surface& surface, KeyQueue& keys, Caret caret) override;
+  // Presents the surface, with a blinking underline caret when given one, and sleeps
+  // until a key arrives. Always true: the window can always deliver another key.
+  bool waitForKeys(const Surface& surface, KeyQueue& keys, std::optional<Caret> caret) override;
 
   // How many times the window has been presented so far (a hold without changes adds
   // one at most).

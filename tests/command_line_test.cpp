@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "app/usage_text.h"
+
 namespace vv {
 namespace {
 
@@ -10,8 +15,9 @@ std::variant<Options, std::string> parse(std::vector<std::string_view> args) {
 }
 
 TEST(CommandLine, ReadsEveryOptionInBothForms) {
-  const auto parsed = parse({"--headless", "--dist1", "-50", "--size=1280x1024", "--frames", "30",
-                             "--screenshot", "shot.png", "--record=turn.gif", "--fullscreen"});
+  const auto parsed =
+      parse({"--headless", "--dist1", "-50", "--size=1280x1024", "--frames", "30", "--screenshot",
+             "shot.png", "--record=turn.gif", "--fullscreen", "--zoom", "3"});
   ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<std::string>(parsed);
   const Options& o = std::get<Options>(parsed);
   EXPECT_TRUE(o.headless);
@@ -20,6 +26,7 @@ TEST(CommandLine, ReadsEveryOptionInBothForms) {
   EXPECT_EQ(o.width, 1280);
   EXPECT_EQ(o.height, 1024);
   EXPECT_EQ(o.frames, 30);
+  EXPECT_EQ(o.zoom, 3);
   EXPECT_EQ(o.screenshot, std::filesystem::path("shot.png"));
   EXPECT_EQ(o.record, std::filesystem::path("turn.gif"));
   EXPECT_TRUE(recordsGif(*o.record));
@@ -49,6 +56,10 @@ TEST(CommandLine, RejectsBadOptionsWithAMessageNamingThem) {
       {{"--screenshot"}, "--screenshot"},
       {{"--record="}, "--record"},
       {{"--headless=yes"}, "--headless"},
+      {{"--zoom", "0"}, "--zoom"},
+      {{"--zoom=9"}, "1 to 8"},
+      {{"--zoom", "2x"}, "--zoom"},
+      {{"--zoom"}, "--zoom"},
   };
   for (const Case& c : cases) {
     const auto parsed = parse(c.args);
@@ -62,16 +73,39 @@ TEST(CommandLine, AcceptsTheEndsOfTheDist1Range) {
   EXPECT_EQ(std::get<Options>(parse({"--dist1", "-123"})).dist1, -123);
   EXPECT_EQ(std::get<Options>(parse({"--dist1=123"})).dist1, 123);
   EXPECT_EQ(std::get<Options>(parse({"--dist1", "+0"})).dist1, 0);
+  EXPECT_EQ(std::get<Options>(parse({})).zoom, 1);
+  EXPECT_EQ(std::get<Options>(parse({"--zoom=8"})).zoom, 8);
 }
 
-TEST(CommandLine, UsageNamesEveryOptionAndTheProgram) {
+// --help is built from the option and key tables; what can still go wrong is its layout
+// (help2man turns it into the manual page) and the README falling behind the tables.
+TEST(CommandLine, HelpListsEachOptionOnceWithinEightyColumns) {
   const std::string usage = usageText("va_vazuv");
-  for (const char* option : {"--help", "--version", "--dist1", "--size", "--headless", "--frames",
-                             "--screenshot", "--record", "--tables", "--fullscreen", "Escape"}) {
-    EXPECT_NE(usage.find(option), std::string::npos) << option;
+  for (const OptionSpec& option : optionTable()) {
+    std::string term = "  " + std::string(option.name);
+    if (!option.shortName.empty())
+      term = "  " + std::string(option.shortName) + ", " + term.substr(2);
+    if (!option.valueName.empty()) term += " " + std::string(option.valueName);
+    EXPECT_NE(usage.find("\n" + term + " "), std::string::npos) << term;
   }
+  for (const auto& key : {"Space", "Right", "Escape", "Alt+Enter", "Up, Down"})
+    EXPECT_NE(usage.find("\n  " + std::string(key) + " "), std::string::npos) << key;
+  std::istringstream lines(usage);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
   EXPECT_EQ(usage.find("{0}"), std::string::npos);
   EXPECT_NE(usage.find("va_vazuv --dist1 100 --tables -"), std::string::npos);
+}
+
+TEST(CommandLine, TheReadmeDescribesEveryOptionAndKey) {
+  std::ifstream file(std::string(VV_SOURCE_DIR) + "/README.md");
+  ASSERT_TRUE(file) << "README.md";
+  const std::string readme{std::istreambuf_iterator<char>(file), {}};
+  for (const OptionSpec& option : optionTable())
+    EXPECT_NE(readme.find("`" + std::string(option.name)), std::string::npos) << option.name;
+  for (const auto table : {animationKeys(), promptKeys()}) {
+    for (const KeyHelp& key : table)
+      EXPECT_NE(readme.find("**" + std::string(key.keys) + "**"), std::string::npos) << key.keys;
+  }
 }
 
 }  // namespace

@@ -90,8 +90,13 @@ TEST(LineEditor, ReportsTheFirstCellToRedraw) {
   EXPECT_EQ(editor.apply(keys::kBackspace).firstChanged, 2u);
   EXPECT_EQ(editor.apply(keys::kDelete).firstChanged, 2u);
   EXPECT_EQ(editor.apply(keys::kLeft).firstChanged, LineEdit::kNothingChanged);
-  EXPECT_EQ(editor.apply(keys::kEscape).firstChanged, 0u);
-  EXPECT_EQ(editor.apply(keys::kEscape).firstChanged, LineEdit::kNothingChanged);
+  const LineEdit cleared = editor.apply(keys::kEscape);
+  EXPECT_EQ(cleared.firstChanged, 0u);
+  EXPECT_FALSE(cleared.leave);
+  const LineEdit onEmpty = editor.apply(keys::kEscape);
+  EXPECT_EQ(onEmpty.firstChanged, LineEdit::kNothingChanged);
+  EXPECT_TRUE(onEmpty.leave) << "Escape on an empty line asks to leave the prompt";
+  EXPECT_FALSE(onEmpty.done);
 }
 
 // Random key storms keep the caret on the line and never touch text before the first

@@ -41,5 +41,21 @@ TEST(ParameterInput, AValueOutOfRangeIsNotedAndAskedForAgain) {
   EXPECT_EQ(screen.cursor.row, 4);
 }
 
+TEST(ParameterInput, EscapeOnAnEmptyLineLeavesThePrompt) {
+  Screen screen(640, 80);
+  KeyQueue keys;
+  // The first Escape clears "12", the second finds the line empty.
+  HeadlessBackend backend(HeadlessBackend::kDefaultDesktop,
+                          {Key{'1'}, Key{'2'}, keys::kEscape, keys::kEscape, Key{'7'}});
+  EXPECT_EQ(readDist1(screen, keys, backend), std::nullopt);
+  EXPECT_EQ(keys.pop(), Key{'7'}) << "keys after the Escape stay queued";
+  // Typed from standard input or --dist1, an Escape byte only edits the line as before.
+  KeyQueue typedKeys;
+  typedKeys.push(keys::kEscape);
+  typeLine(typedKeys, "8");
+  HeadlessBackend noWindow;
+  EXPECT_EQ(promptDist1(screen, typedKeys, noWindow), 8);
+}
+
 }  // namespace
 }  // namespace vv

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <deque>
 #include <fstream>
 #include <sstream>
 
@@ -25,21 +27,35 @@ struct RunResult {
   std::string err;
 };
 
-RunResult run(std::vector<std::string_view> args, const std::string& input = "",
-              std::optional<std::string> windowRefusal = "no display for this test") {
+RunResult runWith(std::vector<std::string_view> args, const WindowFactory& openWindow,
+                  const std::string& input = "") {
   std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
-  const WindowFactory openWindow =
-      [&](const Options&) -> std::variant<std::unique_ptr<Backend>, std::string> {
-    if (windowRefusal) return *windowRefusal;
-    return std::unique_ptr<Backend>(std::make_unique<HeadlessBackend>());
-  };
   RunResult result;
   result.status = runProgram("va_vazuv", args, ProgramStreams{in, out, err}, openWindow);
   result.out = out.str();
   result.err = err.str();
   return result;
+}
+
+// Runs without any window: the factory answers that no window can open.
+RunResult run(std::vector<std::string_view> args, const std::string& input = "",
+              NoWindow noWindow = {"no display for this test", true}) {
+  return runWith(
+      std::move(args),
+      [&](const Options&) -> std::variant<std::unique_ptr<Backend>, NoWindow> { return noWindow; },
+      input);
+}
+
+// Runs in a "window" played by the headless backend: a desktop of its own and the keys
+// typed into it.
+RunResult runInWindow(std::vector<std::string_view> args, DesktopMode desktop,
+                      std::deque<Key> typed = {}) {
+  return runWith(std::move(args),
+                 [&](const Options&) -> std::variant<std::unique_ptr<Backend>, NoWindow> {
+                   return std::make_unique<HeadlessBackend>(desktop, typed);
+                 });
 }
 
 class Program : public ::testing::Test {
@@ -184,23 +200,68 @@ TEST_F(Program, HeadlessReadsDist1FromOneLineOfInput) {
 
 TEST_F(Program, WithoutADisplayItSaysSoAndRendersHeadless) {
   const RunResult r = run({"--dist1", "5", "--frames", "1", "--screenshot", path("shot.png")}, "",
-                          "no video device");
+                          {"no display here", true});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "va_vazuv: no video device; rendering headless instead\n");
+  EXPECT_EQ(r.err,
+            "va_vazuv: no display here; running 1 frame without a window, writing the "
+            "last picture to " +
+                path("shot.png") + "\n");
   EXPECT_TRUE(fs::exists(path("shot.png")));
 }
 
 TEST_F(Program, WithoutADisplayOrOutputsItRecordsOneTurnInTheCurrentDirectory) {
   const fs::path before = fs::current_path();
   fs::current_path(dir_);
-  const RunResult r = run({"--dist1", "5"}, "", "no video device");
+  const RunResult r = run({"--dist1", "5"}, "", {"no display here", true});
   fs::current_path(before);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err,
-            "va_vazuv: no video device; rendering headless instead, recording 24 frames to "
-            "va_vazuv.gif\n");
+            "va_vazuv: no display here; recording one crank turn (24 frames) to va_vazuv.gif in "
+            "the current directory\n");
   EXPECT_TRUE(fs::exists(dir_ / "va_vazuv.gif"));
   EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(Program, ADisplayThatCannotBeOpenedIsAnErrorAndWritesNothing) {
+  const fs::path before = fs::current_path();
+  fs::current_path(dir_);
+  const RunResult r = run({"--dist1", "5", "--fullscreen", "--record", path("turn.gif")}, "",
+                          {"cannot open display :99", false});
+  const RunResult bare = run({}, "", {"cannot open display :99", false});
+  fs::current_path(before);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "va_vazuv: cannot open display :99\n");
+  EXPECT_EQ(bare.status, 1);
+  EXPECT_EQ(bare.out, "");
+  EXPECT_EQ(entries(), 0u) << "neither the recording nor the fallback va_vazuv.gif";
+}
+
+TEST_F(Program, EscapeOnTheEmptyPromptEndsTheRunNormally) {
+  const RunResult left = runInWindow({}, {1920, 1080, 32, 60}, {keys::kEscape});
+  EXPECT_EQ(left.status, 0);
+  EXPECT_EQ(left.err, "");
+  // On a typed line Escape clears it; the value typed next is taken.
+  const std::string shot = path("shot.png");
+  const RunResult cleared =
+      runInWindow({"--frames", "1", "--screenshot", shot}, {1920, 1080, 32, 60},
+                  {Key{'9'}, keys::kEscape, Key{'5'}, keys::kEnter});
+  ASSERT_EQ(cleared.status, 0) << cleared.err;
+  EXPECT_EQ(
+      run({"--headless", "--dist1", "5", "--frames", "1", "--screenshot", path("5.png")}).status,
+      0);
+  EXPECT_EQ(read(shot), read(path("5.png")));
+}
+
+TEST_F(Program, AWindowSmallerThanTheCompositionSaysOnceWhatIsCutOff) {
+  const RunResult small = runInWindow({"--dist1", "5", "--frames", "2"}, {1366, 768, 32, 60});
+  EXPECT_EQ(small.status, 0);
+  EXPECT_EQ(small.err,
+            "va_vazuv: the window shows 1366x768 of the 1280x1010 pixels the composition covers: "
+            "the bottom 242 rows are cut off\n");
+  EXPECT_EQ(runInWindow({"--dist1", "5", "--frames", "1"}, {1280, 1024, 32, 60}).err, "");
+  // A headless run at a size the user chose says nothing.
+  EXPECT_EQ(run({"--headless", "--dist1", "5", "--frames", "1", "--size", "640x480"}).err, "");
 }
 
 TEST_F(Program, TablesGoToStandardOutputOrAFile) {

@@ -66,7 +66,7 @@ class RecordingWindow final : public Backend {
     ++record_.keyPolls;
     if (record_.watch) record_.watch(Moment::end, record_.keyPolls, surface);
   }
-  bool waitForKeys(const Surface&, KeyQueue&, Caret) override {
+  bool waitForKeys(const Surface&, KeyQueue&, std::optional<Caret>) override {
     note(WindowCall::waitForKeys);
     return false;  // nobody types into this window
   }
@@ -83,7 +83,7 @@ class RecordingWindow final : public Backend {
 
 // Opens a RecordingWindow on `desktop` whenever the program asks for a window.
 inline WindowFactory recordingWindowOn(DesktopMode desktop, WindowRecord& record) {
-  return [desktop, &record](const Options&) -> std::variant<std::unique_ptr<Backend>, std::string> {
+  return [desktop, &record](const Options&) -> std::variant<std::unique_ptr<Backend>, NoWindow> {
     return std::unique_ptr<Backend>(std::make_unique<RecordingWindow>(desktop, record));
   };
 }

@@ -34,5 +34,36 @@ TEST(Startup, OvalAspectFollowsTheDesktopTable) {
   }
 }
 
+// The composition covers 1280 x 1010 pixels; a smaller window (after the zoom) is told
+// what it loses, once, in one line.
+TEST(Startup, CutOffNoteSaysWhatASmallerWindowLoses) {
+  struct Case {
+    int w, h, zoom;
+    const char* note;  // nullptr: the whole composition shows
+  };
+  const Case cases[] = {
+      {1920, 1080, 1, nullptr},
+      {1280, 1010, 1, nullptr},
+      {1366, 768, 1,
+       "the window shows 1366x768 of the 1280x1010 pixels the composition covers: the bottom "
+       "242 rows are cut off"},
+      {1280, 1009, 1,
+       "the window shows 1280x1009 of the 1280x1010 pixels the composition covers: the bottom "
+       "1 row is cut off"},
+      {960, 540, 2,
+       "at --zoom 2 the window shows 960x540 of the 1280x1010 pixels the composition covers: "
+       "the right 320 columns and the bottom 470 rows are cut off (a smaller --zoom shows "
+       "more)"},
+  };
+  for (const Case& c : cases) {
+    const auto note = cutOffNote({c.w, c.h, 32, 60}, c.zoom);
+    if (c.note == nullptr) {
+      EXPECT_EQ(note, std::nullopt) << c.w << "x" << c.h;
+    } else {
+      EXPECT_EQ(note, c.note);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vv

@@ -61,18 +61,10 @@ type_dist1 100
 
 # 5. The window's pixels against the headless frames, as raw RGB. A slow build may not
 # have shown its first frame yet, so the window is grabbed again for a while.
-geometry=$(xwininfo -id "$window")
-window_field() { awk -F: -v field="$1" '$1 ~ field { gsub(/ /, "", $2); print $2 }' <<<"$geometry"; }
-win_x=$(window_field "Absolute upper-left X")
-win_y=$(window_field "Absolute upper-left Y")
-win_w=$(window_field "Width")
-win_h=$(window_field "Height")
-[[ $win_w == 1920 && $win_h == 1080 ]] || fail "drawing area ${win_w}x${win_h}, not 1920x1080"
 matched=""
 for _ in $(seq 10); do
-  xwd -root -silent >"$work/screen.xwd"
-  convert "$work/screen.xwd" -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage \
-    "$work/window.png"
+  grab_window
+  [[ $window_size == 1920x1080 ]] || fail "drawing area $window_size, not 1920x1080"
   window_rgb=$(convert "$work/window.png" -depth 8 rgb:- | sha1sum | cut -d' ' -f1)
   matched=$(awk -v h="$window_rgb" '$1 == h { print $2; exit }' "$work/frame_hashes")
   [[ -n $matched ]] && break

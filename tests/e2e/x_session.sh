@@ -1,4 +1,4 @@
-# Shared by the window test and the window CPU benchmark (sourced, not run): a virtual X
+# Shared by the window tests and the window CPU benchmark (sourced, not run): a virtual X
 # server and the program in its window on it. The caller sets `work` (a scratch folder),
 # `program` and `title`, and defines fail().
 
@@ -26,12 +26,12 @@ start_xvfb() {
   export DISPLAY
 }
 
-# Starts the program (standard output and error into $work/stdout and $work/stderr) and
-# sets `window` to its window. Leak checks of a sanitizer build are off here: they would
+# Starts the program with the given arguments (standard output and error into
+# $work/stdout and $work/stderr) and sets `window` to its window. Leak checks of a sanitizer build are off here: they would
 # only report the session bus library that SDL loads and unloads.
 start_program_window() {
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-    "$program" >"$work/stdout" 2>"$work/stderr" &
+    "$program" "$@" >"$work/stdout" 2>"$work/stderr" &
   program_pid=$!
   # Polled rather than xdotool search --sync, which gives up when a window it looks at
   # disappears meanwhile (SDL opens and closes helper windows while it starts).
@@ -51,4 +51,18 @@ type_dist1() {
   xdotool type --delay 50 "$1"
   xdotool key Return
   sleep 2
+}
+
+# Grabs the window's drawing area into $work/window.png and sets `window_size` (WxH).
+grab_window() {
+  local geometry x y w h
+  geometry=$(xwininfo -id "$window")
+  field() { awk -F: -v f="$1" '$1 ~ f { gsub(/ /, "", $2); print $2 }' <<<"$geometry"; }
+  x=$(field "Absolute upper-left X")
+  y=$(field "Absolute upper-left Y")
+  w=$(field "Width")
+  h=$(field "Height")
+  xwd -root -silent >"$work/screen.xwd"
+  convert "$work/screen.xwd" -crop "${w}x${h}+${x}+${y}" +repage "$work/window.png"
+  window_size="${w}x${h}"
 }

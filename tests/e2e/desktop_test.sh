@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# The program as a desktop user meets it, end to end:
+# 1. a display that is set but cannot be opened is an error that writes nothing, and
+#    without any display the run says so in plain words and renders headless;
+# 2. on a virtual X server (1920x1080): Space pauses on a frame's held picture, which
+#    stays on screen unchanged; Right shows exactly the next frame's; Escape quits;
+# 3. --zoom 2 lays the composition out for 960x540, says what is cut off, and shows each
+#    of its pixels as a 2x2 block in a 1920x1080 window.
+# Each held picture is compared, as raw RGB, with the frames a headless run records.
+#
+# Usage: tests/e2e/desktop_test.sh PROGRAM
+# Needs: Xvfb, xdotool, xwininfo, xwd, ImageMagick (convert).
+set -euo pipefail
+program=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+title=$(basename "$program")
+title=${title%.*}
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+work=$(mktemp -d)
+source "$here/x_session.sh"
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
+# --- 1. No display, and a display that cannot be opened. -----------------------------
+mkdir "$work/cwd"
+# A display number without an X server socket.
+stale=987
+while [[ -e /tmp/.X11-unix/X$stale ]]; do stale=$((stale + 1)); done
+for extra in "" --fullscreen; do
+  status=0
+  (cd "$work/cwd" && DISPLAY=:$stale WAYLAND_DISPLAY='' "$program" --dist1 5 $extra \
+    >"$work/out" 2>"$work/err") || status=$?
+  [[ $status -eq 1 ]] || fail "stale display $extra: exit status $status"
+  [[ $(cat "$work/err") == "$title: cannot open display :$stale" ]] ||
+    fail "stale display $extra: stderr $(cat "$work/err")"
+  [[ ! -s $work/out ]] || fail "stale display $extra: wrote $(cat "$work/out")"
+  [[ -z $(ls -A "$work/cwd") ]] || fail "stale display $extra: left $(ls -A "$work/cwd")"
+done
+(cd "$work/cwd" && env -u DISPLAY -u WAYLAND_DISPLAY "$program" --dist1 5 --frames 1 \
+  --screenshot shot.png >/dev/null 2>"$work/err") || fail "no display: $(cat "$work/err")"
+grep -q "neither DISPLAY nor WAYLAND_DISPLAY is set" "$work/err" ||
+  fail "no display: stderr $(cat "$work/err")"
+[[ -f $work/cwd/shot.png ]] || fail "no display: no screenshot"
+echo "display errors: ok"
+
+# --- Helpers for the window. --------------------------------------------------------
+# The hashes of the frames a headless run records: "HASH frame-NNNN.png" per line.
+record_hashes() { # SIZE FRAMES OUT
+  local frames=$work/frames-$1
+  mkdir -p "$frames"
+  "$program" --headless --dist1 100 --size "$1" --frames "$2" --record "$frames" >/dev/null ||
+    fail "the headless run at $1 failed"
+  for frame in "$frames"/frame-*.png; do
+    echo "$(convert "$frame" -depth 8 rgb:- | sha1sum | cut -d' ' -f1) $(basename "$frame")"
+  done >"$3"
+}
+# The frame number (1, 2, ...) whose hash equals the RGB of image $1, or nothing.
+frame_of() { # IMAGE HASHES
+  local hash
+  hash=$(convert "$1" -depth 8 rgb:- | sha1sum | cut -d' ' -f1)
+  awk -v h="$hash" '$1 == h { sub(/frame-0*/, "", $2); sub(/\.png/, "", $2); print $2; exit }' "$2"
+}
+# Waits until the paused window shows one of the recorded frames; sets `held`.
+wait_for_held_frame() { # HASHES [SAMPLE]
+  held=""
+  for _ in $(seq 20); do
+    sleep 0.5
+    grab_window
+    local image=$work/window.png
+    if [[ -n ${2:-} ]]; then
+      convert "$image" -sample "$2" "$work/sampled.png"
+      image=$work/sampled.png
+    fi
+    held=$(frame_of "$image" "$1")
+    [[ -n $held ]] && return
+  done
+  fail "the paused window shows no recorded frame"
+}
+quit_with_escape() {
+  xdotool key Escape
+  for _ in $(seq 100); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  local status=0
+  wait "$program_pid" || status=$?
+  program_pid=""
+  [[ $status -eq 0 ]] || fail "exit status $status after Escape: $(cat "$work/stderr")"
+}
+
+start_xvfb
+
+# --- 2. Pause, hold, single step. ---------------------------------------------------
+record_hashes 1920x1080 80 "$work/hashes"
+start_program_window --dist1 100
+timeout 5 xdotool windowfocus --sync "$window" || true
+sleep 1
+xdotool key space
+wait_for_held_frame "$work/hashes"
+first=$held
+cp "$work/window.png" "$work/paused.png"
+sleep 1
+grab_window
+cmp -s <(convert "$work/paused.png" rgb:-) <(convert "$work/window.png" rgb:-) ||
+  fail "the paused picture changed"
+xdotool key Right
+wait_for_held_frame "$work/hashes"
+[[ $held -eq $((first + 1)) ]] || fail "Right went from frame $first to frame $held"
+xdotool key Right
+wait_for_held_frame "$work/hashes"
+[[ $held -eq $((first + 2)) ]] || fail "the second Right went to frame $held"
+quit_with_escape
+echo "pause and step: held frame $first, then $((first + 1)) and $((first + 2))"
+
+# --- 3. Zoom. -----------------------------------------------------------------------
+record_hashes 960x540 80 "$work/hashes-zoom"
+start_program_window --dist1 100 --zoom 2
+[[ $(head -n1 "$work/stdout") == $'960=width x540=height x32=depth\r' ]] ||
+  fail "zoomed size line: $(head -n1 "$work/stdout")"
+grep -q "at --zoom 2 the window shows 960x540 of the 1280x1010 pixels" "$work/stderr" ||
+  fail "no cut-off note: $(cat "$work/stderr")"
+[[ $(grep -c "cut off" "$work/stderr") -eq 1 ]] || fail "the cut-off note is not said once"
+timeout 5 xdotool windowfocus --sync "$window" || true
+sleep 1
+xdotool key space
+wait_for_held_frame "$work/hashes-zoom" 50%
+[[ $window_size == 1920x1080 ]] || fail "zoomed window is $window_size"
+# Every pixel of the frame is a 2x2 block: sampling down and up again changes nothing.
+convert "$work/window.png" -sample 50% -sample 200% "$work/blocks.png"
+cmp -s <(convert "$work/window.png" rgb:-) <(convert "$work/blocks.png" rgb:-) ||
+  fail "the zoomed window is not made of 2x2 blocks"
+quit_with_escape
+echo "zoom: frame $held shown in 2x2 blocks"
+echo "PASS: desktop"
