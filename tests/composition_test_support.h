@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -35,6 +36,18 @@ inline Screen windowOf(ColourIndex background) {
 struct Region {
   int x0, y0, x1, y1;
 };
+
+// One pixel and the colour it must have.
+struct Probe {
+  int x, y;
+  ColourIndex colour;
+};
+
+inline void expectPixels(const Surface& s, std::span<const Probe> probes) {
+  for (const Probe& p : probes) {
+    EXPECT_EQ(int{s.at(p.x, p.y)}, int{p.colour}) << "(" << p.x << ", " << p.y << ")";
+  }
+}
 
 // The pixels of `region` as rows of symbols, one per colour named in `symbols` and '?' for
 // any other, so a test can show a small part of a large window as a readable picture.

@@ -101,21 +101,13 @@ TEST(ExplanatoryTextsTest, FormulaListingRowsAndHeaders) {
     const auto& rows = line.foreground == 7 ? lightRows : darkRows;
     EXPECT_EQ(rows[static_cast<std::size_t>(line.row - 1)].substr(3, 74), std::string(line.text));
   }
-  const Surface& s = screen.surface;
-  // Row 20 paints over the lowest four rows of the first header bar.
-  EXPECT_EQ(s.at(24, 151), 153);
-  EXPECT_EQ(s.at(24, 152), 8);
-  // The closing bar on row 49 (y 384..391), columns 4..77.
-  EXPECT_EQ(s.at(24, 384), 153);
-  EXPECT_EQ(s.at(615, 391), 153);
-  EXPECT_EQ(s.at(616, 391), 5);
-  // The two frames cross: white bottom edge at 393, magenta one at 395.
-  EXPECT_EQ(s.at(300, 393), 15);
-  EXPECT_EQ(s.at(300, 394), 7);
-  EXPECT_EQ(s.at(300, 395), 5);
-  EXPECT_EQ(s.at(23, 394), 5);
-  EXPECT_EQ(s.at(22, 394), 7);
-  EXPECT_EQ(s.at(22, 393), 15);
+  const Probe kProbes[] = {
+      {24, 151, 153}, {24, 152, 8},  // row 20 paints over the first header bar's lowest rows
+      {24, 384, 153}, {615, 391, 153}, {616, 391, 5},  // the closing bar, row 49, columns 4..77
+      {300, 393, 15}, {300, 394, 7},   {300, 395, 5},  // the frames cross: white bottom edge
+      {23, 394, 5},   {22, 394, 7},    {22, 393, 15},  // at 393, magenta at 395
+  };
+  expectPixels(screen.surface, kProbes);
 }
 
 }  // namespace

@@ -171,17 +171,24 @@ TEST(FrameLoopTest, SetUpDrawsOnlyTheWaveAxis) {
   }
 }
 
-// What the window is asked, frame after frame: eleven retraces of the hold showing one
-// unchanging picture, then one key poll that sees the finished frame.
-TEST(FrameLoopTest, EachFrameHoldsForElevenRetracesThenPollsOnce) {
+// What a window of 1920 x 1080 is asked during `frames` frames of the loop, with the digest
+// of every picture it is handed.
+WindowRecord loopInAWindow(const Model& model, long frames) {
   Screen screen(1920, 1080);
   KeyQueue keys;
   WindowRecord record;
   record.digestPictures = true;
   RecordingWindow window({1920, 1080, 32, 60}, record);
   FrameLoopOptions options;
-  options.maxFrames = 3;
-  runFrameLoop(screen, keys, window, buildModel(100, kOvalAspect1920x1080), options);
+  options.maxFrames = frames;
+  runFrameLoop(screen, keys, window, model, options);
+  return record;
+}
+
+// What the window is asked, frame after frame: eleven retraces of the hold showing one
+// unchanging picture, then one key poll that sees the finished frame.
+TEST(FrameLoopTest, EachFrameHoldsForElevenRetracesThenPollsOnce) {
+  const WindowRecord record = loopInAWindow(buildModel(100, kOvalAspect1920x1080), 3);
 
   std::vector<WindowCall> expected;
   for (int frame = 0; frame < 3; ++frame) {
@@ -223,14 +230,7 @@ TEST(FrameLoopTest, AFrameDrawsTheCompositionStepsInTheirOrder) {
       composed.push_back(digest::pictureDigest(screen.surface));
     }
   }
-  Screen screen(1920, 1080);
-  KeyQueue keys;
-  WindowRecord record;
-  record.digestPictures = true;
-  RecordingWindow window({1920, 1080, 32, 60}, record);
-  FrameLoopOptions options;
-  options.maxFrames = 2;
-  runFrameLoop(screen, keys, window, model, options);
+  const WindowRecord record = loopInAWindow(model, 2);
   ASSERT_EQ(record.pictures.size(), 24u);
   const std::vector<std::uint64_t> shown{record.pictures[0], record.pictures[11],
                                          record.pictures[12], record.pictures[23]};

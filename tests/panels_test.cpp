@@ -50,25 +50,15 @@ TEST(PanelsTest, StripeColoursOverlapToTheRight) {
 TEST(PanelsTest, BoxFramesNestInsideTheRightPanel) {
   Screen screen = windowOf(7);
   drawPanels(screen, buildModel(100, 0.0), frameAt(1));
-  const Surface& s = screen.surface;
-  // Along a vertical through the panel: black strip, outer frame, top box lines.
-  EXPECT_EQ(s.at(700, 0), 0);
-  EXPECT_EQ(s.at(700, 1), 0);
-  EXPECT_EQ(s.at(700, 2), 5);
-  EXPECT_EQ(s.at(700, 3), 15);
-  EXPECT_EQ(s.at(700, 4), 5);
-  EXPECT_EQ(s.at(700, 5), 7);
-  EXPECT_EQ(s.at(700, 96), 5);
-  EXPECT_EQ(s.at(700, 97), 15);
-  // The bottom box, given lower corner first.
-  EXPECT_EQ(s.at(700, 875), 15);
-  EXPECT_EQ(s.at(700, 876), 5);
-  EXPECT_EQ(s.at(700, 1001), 5);
-  EXPECT_EQ(s.at(700, 1002), 15);
-  EXPECT_EQ(s.at(700, 1003), 5);
-  EXPECT_EQ(s.at(700, 1004), 7);
-  EXPECT_EQ(s.at(1276, 500), 5);
-  EXPECT_EQ(s.at(1277, 500), 7);
+  // Along a vertical through the panel: black strip, outer frame, top box lines; the bottom
+  // box (given lower corner first); the panel's right edge.
+  const Probe kProbes[] = {
+      {700, 0, 0},    {700, 1, 0},    {700, 2, 5},    {700, 3, 15},
+      {700, 4, 5},    {700, 5, 7},    {700, 96, 5},   {700, 97, 15},
+      {700, 875, 15}, {700, 876, 5},  {700, 1001, 5}, {700, 1002, 15},
+      {700, 1003, 5}, {700, 1004, 7}, {1276, 500, 5}, {1277, 500, 7},
+  };
+  expectPixels(screen.surface, kProbes);
 }
 
 }  // namespace

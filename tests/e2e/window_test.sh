@@ -80,9 +80,11 @@ if [[ -z $matched ]]; then
 fi
 echo "window pixels equal $matched"
 
-# 6. The close button is a key the program ignores: the window stays.
+# 6. The close button is a key the program ignores: the window stays. The request is read
+# at the end of a frame; 3 s is many frames even for a sanitizer build under load, so an
+# exit it caused late would still be seen.
 "$work/send_close_request" "$window" || fail "cannot send the close request"
-sleep 1
+sleep 3
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended on the close request"
 xwininfo -id "$window" >/dev/null 2>&1 || fail "the window closed on the close request"
 

@@ -13,9 +13,10 @@ cleanup() {
 trap cleanup EXIT
 
 # A 1920x1080 virtual X server; it picks a free display number and writes it once it
-# accepts clients.
+# accepts clients. -noreset: by default the server resets when its last client goes, and a
+# window test that connects during the reset finds no display.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [[ -s $work/display ]] && break
@@ -47,7 +48,9 @@ start_program_window() {
 
 # Types Dist1 into the window's prompt and lets a few frames pass.
 type_dist1() {
-  timeout 5 xdotool windowfocus --sync "$window" || true
+  # Typing goes to the focused window: without the focus the keys would be lost and the
+  # test would fail later for a reason it could not name.
+  timeout 5 xdotool windowfocus --sync "$window" || fail "cannot focus the window $window"
   xdotool type --delay 50 "$1"
   xdotool key Return
   sleep 2

@@ -1,42 +1,98 @@
-// The SDL window against a real X server (run through tests/e2e/with_xvfb.sh): what
-// reaches the display, and when.
+// The SDL window against a real X server (run through tests/e2e/with_xvfb.sh): what reaches
+// the display, and when. Under that wrapper (VV_WINDOW_REQUIRED set) a window that cannot be
+// made fails the tests; run by hand without a display they are skipped.
 #include "platform/sdl_window.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <memory>
+#include <thread>
+#include <vector>
 
 #include "raster/draw.h"
+#include "tests/window/shown_pixels.h"
 
 namespace vv {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+// Pushes an SDL key press as the window system would deliver it.
+void pressKey(SDL_Keycode key, Uint16 modifiers) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.state = SDL_PRESSED;
+  event.key.keysym.sym = key;
+  event.key.keysym.mod = modifiers;
+  SDL_PushEvent(&event);
+}
+
 class SdlWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X display";
+    const bool required = std::getenv("VV_WINDOW_REQUIRED") != nullptr;
     auto created = SdlBackend::create({"sdl_window_test", false});
-    if (auto* why = std::get_if<std::string>(&created)) GTEST_SKIP() << *why;
+    if (auto* why = std::get_if<std::string>(&created)) {
+      if (required) FAIL() << "no window under the X server: " << *why;
+      GTEST_SKIP() << *why;
+    }
     backend_ = std::get<std::unique_ptr<SdlBackend>>(std::move(created));
+    SDL_AddEventWatch(noteExposure, this);
     ASSERT_FALSE(backend_->openScreen(kWidth, kHeight));
-    // Let the window settle: the first waits present it and take its expose events.
-    for (int i = 0; i < 5; ++i) backend_->waitVSync(surface_, keys_);
+    window_ = theOnlyWindow();
+    ASSERT_NE(window_, nullptr);
+    // The window has settled once the X server has exposed it and the repaint that asks for
+    // has been presented; until then a presentation may be the exposure's, not the test's.
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(10);
+    while (!exposed_ && Clock::now() < deadline) backend_->waitVSync(surface_, keys_);
+    ASSERT_TRUE(exposed_) << "the window was never exposed";
+    backend_->waitVSync(surface_, keys_);
   }
+
+  void TearDown() override {
+    if (backend_) SDL_DelEventWatch(noteExposure, this);
+  }
+
+  static int noteExposure(void* fixture, SDL_Event* event) {
+    if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_EXPOSED) {
+      static_cast<SdlWindow*>(fixture)->exposed_ = true;
+    }
+    return 0;
+  }
+
+  // The backend's window: the one SDL window of this process (ids count up from 1 over the
+  // process's life; the windows of earlier tests are gone).
+  static SDL_Window* theOnlyWindow() {
+    SDL_Window* found = nullptr;
+    for (Uint32 id = 1; id < 1000; ++id) {
+      if (SDL_Window* w = SDL_GetWindowFromID(id)) found = w;
+    }
+    return found;
+  }
+
+  bool fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
 
   static constexpr int kWidth = 320;
   static constexpr int kHeight = 200;
   std::unique_ptr<SdlBackend> backend_;
+  SDL_Window* window_ = nullptr;
+  bool exposed_ = false;
   Surface surface_{kWidth, kHeight};
   KeyQueue keys_;
 };
 
+// The hold as the user sees it: a changed picture reaches the screen once, however many
+// retraces the hold lasts, and a hold without changes presents nothing.
 TEST_F(SdlWindow, AHoldOfElevenRetracesPresentsAChangedPictureOnce) {
   const std::uint64_t before = backend_->presentations();
   drawLine(surface_, {10, 10}, {200, 150}, 14, 0xFFFF);
   for (int retrace = 0; retrace < 11; ++retrace) backend_->waitVSync(surface_, keys_);
   EXPECT_EQ(backend_->presentations(), before + 1);
 
-  // Nothing changed: the next hold presents nothing.
   for (int retrace = 0; retrace < 11; ++retrace) backend_->waitVSync(surface_, keys_);
   EXPECT_EQ(backend_->presentations(), before + 1);
 }
@@ -47,6 +103,52 @@ TEST_F(SdlWindow, PollingKeysPresentsNothing) {
   backend_->pumpEvents(surface_, keys_);
   EXPECT_EQ(backend_->presentations(), before);
   EXPECT_TRUE(keys_.empty());
+}
+
+// While a number is typed, the caret underlines its text cell (column 5 of row 3: x 32..39,
+// the cell's lowest two rows y 22..23) in white, or in black where the cell's bottom row is
+// bright; the rest of the window shows the picture.
+TEST_F(SdlWindow, CaretUnderlinesItsCellInAColourThatShows) {
+  struct Case {
+    ColourIndex background;
+    std::uint32_t backgroundRgb, caretRgb;
+  };
+  for (const Case c : {Case{1, 0x0000AA, 0xFFFFFF}, Case{15, 0xFFFFFF, 0x000000}}) {
+    SCOPED_TRACE(::testing::Message() << "background " << int{c.background});
+    fillBox(surface_, {0, 0}, {kWidth - 1.0f, kHeight - 1.0f}, c.background);
+    // A key arrives a moment after the wait has shown the caret, well before it blinks off.
+    std::thread typist([] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));
+      pressKey(SDLK_RETURN, KMOD_NONE);
+    });
+    const bool gotKey = backend_->waitForKeys(surface_, keys_, Caret{3, 5});
+    typist.join();
+    ASSERT_TRUE(gotKey);
+    EXPECT_EQ(keys_.pop(), Key{13});
+    const std::vector<std::uint32_t> shown = shownPixels(window_, kWidth, kHeight);
+    ASSERT_EQ(shown.size(), static_cast<std::size_t>(kWidth * kHeight));
+    auto at = [&](int x, int y) { return shown[static_cast<std::size_t>(y * kWidth + x)]; };
+    for (int y = 21; y <= 24; ++y) {
+      for (int x = 31; x <= 40; ++x) {
+        const bool onCaret = x >= 32 && x <= 39 && y >= 22 && y <= 23;
+        ASSERT_EQ(at(x, y), onCaret ? c.caretRgb : c.backgroundRgb) << "(" << x << ", " << y << ")";
+      }
+    }
+  }
+}
+
+// Alt+Enter switches the window to full screen and back; Enter alone does not.
+TEST_F(SdlWindow, AltEnterTogglesFullScreen) {
+  ASSERT_FALSE(fullscreen());
+  pressKey(SDLK_RETURN, KMOD_NONE);
+  backend_->pumpEvents(surface_, keys_);
+  EXPECT_FALSE(fullscreen());
+  pressKey(SDLK_RETURN, KMOD_LALT);
+  backend_->pumpEvents(surface_, keys_);
+  EXPECT_TRUE(fullscreen());
+  pressKey(SDLK_RETURN, KMOD_RALT);
+  backend_->pumpEvents(surface_, keys_);
+  EXPECT_FALSE(fullscreen());
 }
 
 }  // namespace
