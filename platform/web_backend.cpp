@@ -20,7 +20,7 @@ void vv_page_draw_caret(int x, int y, int w, int h, int level);
 int vv_page_take_key(char* keyOut, int keySize);
 void vv_page_wait_retrace();
 void vv_page_wait_key(int ms);
-void vv_page_show_timings(double composeMs, double presentMs, long frames);
+void vv_page_note_frame_times(double composeMs, double presentMs);
 void vv_page_program_ended(int status);
 }
 
@@ -93,11 +93,10 @@ void WebBackend::waitVSync(const Surface& surface, KeyQueue& keys) {
 void WebBackend::pumpEvents(const Surface& /*surface*/, KeyQueue& keys) {
   endBusy();
   takeKeys(keys);
-  ++polls_;
-  if (polls_ > 1) {
-    const auto frames = static_cast<double>(polls_ - 1);
-    vv_page_show_timings(busyMs_ / frames, presentMs_ / frames, polls_ - 1);
-  }
+  if (polled_) vv_page_note_frame_times(frameComposeMs_, framePresentMs_);
+  polled_ = true;
+  frameComposeMs_ = 0;
+  framePresentMs_ = 0;
   startBusy();
 }
 
@@ -150,7 +149,7 @@ void WebBackend::present(const Surface& surface, std::optional<Caret> caret) {
     vv_page_draw_caret(bar.x, bar.y, bar.width, bar.height,
                        caretLevel(*caret, shown_, width_, height_));
   }
-  presentMs_ += polls_ > 0 ? emscripten_get_now() - start : 0;
+  framePresentMs_ += emscripten_get_now() - start;
 }
 
 void WebBackend::convertRect(const Surface& surface, PixelRect rect) {
@@ -175,7 +174,7 @@ void WebBackend::startBusy() {
 }
 
 void WebBackend::endBusy() {
-  if (polls_ > 0) busyMs_ += emscripten_get_now() - busySince_;
+  frameComposeMs_ += emscripten_get_now() - busySince_;
 }
 
 void announceProgramEnd(int status) {

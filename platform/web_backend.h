@@ -44,8 +44,8 @@ class WebBackend final : public Backend {
   void present(const Surface& surface, std::optional<Caret> caret);
   void convertRect(const Surface& surface, PixelRect rect);
   void putRect(PixelRect rect);
-  // Keeps the time the program spends between its waits and the time presenting takes,
-  // from the first key poll on, and shows them on the page per frame (one key poll a frame).
+  // The program's time between its waits (its composition) and the time presenting takes,
+  // frame by frame (one key poll a frame), which the page keeps for developers.
   void startBusy();
   void endBusy();
 
@@ -56,10 +56,10 @@ class WebBackend final : public Backend {
   std::array<std::uint32_t, 256> palette_{};  // the palette as canvas pixels
   std::optional<Caret> caretOnScreen_;        // the caret drawn over the canvas now
 
-  double busySince_ = 0;  // when the program last got control back, in ms
-  double busyMs_ = 0;     // time outside waits since the first key poll
-  double presentMs_ = 0;  // of which presenting
-  long polls_ = 0;        // key polls so far: frames
+  double busySince_ = 0;       // when the program last got control back, in ms
+  double frameComposeMs_ = 0;  // the program's time since the last key poll
+  double framePresentMs_ = 0;  // presenting since the last key poll
+  bool polled_ = false;        // a key poll has begun a frame's timing
 };
 
 // Tells the page that the program has ended with exit status `status`: the page keeps the

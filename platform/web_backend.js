@@ -130,9 +130,15 @@ mergeInto(LibraryManager.library, {
     if (Module.onProgramEnd) Module.onProgramEnd(status);
   },
 
-  // The program's own time per frame, for developers: composition (the program's work
-  // between its waits) and presentation, in ms, averaged over the frames so far.
-  vv_page_show_timings: function(composeMs, presentMs, frames) {
-    Module.timings = {composeMsPerFrame: composeMs, presentMsPerFrame: presentMs, frames: frames};
+  // The program's own time for each frame, for developers: its composition (its work
+  // between waits) and presenting, in ms; the latest 1000 frames are kept.
+  vv_page_note_frame_times: function(composeMs, presentMs) {
+    var times = Module.frameTimes || (Module.frameTimes = {composeMs: [], presentMs: []});
+    if (times.composeMs.length === 1000) {
+      times.composeMs.shift();
+      times.presentMs.shift();
+    }
+    times.composeMs.push(composeMs);
+    times.presentMs.push(presentMs);
   },
 });

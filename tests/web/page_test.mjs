@@ -139,7 +139,7 @@ async function waitForEnd(page) {
   return page.evaluate(() => ({
     status: document.body.dataset.exitStatus,
     note: document.getElementById('note').textContent,
-    timings: Module.timings,
+    frameTimes: Module.frameTimes,
   }));
 }
 
@@ -197,10 +197,11 @@ describe('the browser page', () => {
       await page.evaluate(() => document.getElementById('note').remove());
       assertSamePicture(expected, await screenshotRgb(page, `page-${run.name}`), run.width,
         `page-${run.name}`);
-      if (run.frames > 2 && end.timings) {
-        console.log(`${run.name}: composition ${end.timings.composeMsPerFrame.toFixed(3)} ms, ` +
-          `presentation ${end.timings.presentMsPerFrame.toFixed(3)} ms per frame over ` +
-          `${end.timings.frames} frames`);
+      if (end.frameTimes && end.frameTimes.composeMs.length >= 10) {
+        const median = (values) => [...values].sort((a, b) => a - b)[values.length >> 1];
+        console.log(`${run.name}: median per frame over ${end.frameTimes.composeMs.length} ` +
+          `frames: composition ${median(end.frameTimes.composeMs).toFixed(3)} ms, ` +
+          `presentation ${median(end.frameTimes.presentMs).toFixed(3)} ms`);
       }
       await page.context().close();
     });
@@ -243,7 +244,7 @@ describe('the browser page', () => {
 
   test('Escape ends the program and its last picture stays', async () => {
     const page = await openPage({dist1: 30, size: '800x600'}, {width: 800, height: 600});
-    await page.waitForFunction(() => Module.timings && Module.timings.frames >= 2);
+    await page.waitForFunction(() => Module.frameTimes && Module.frameTimes.composeMs.length >= 2);
     await page.keyboard.press('Escape');
     const end = await waitForEnd(page);
     assert.equal(end.status, '0');
