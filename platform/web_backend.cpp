@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 #include "platform/caret_look.h"
 #include "platform/dom_keys.h"
@@ -43,6 +44,22 @@ std::optional<PixelRect> onFrame(CaretBar bar, int width, int height) {
   const int bottom = std::min(bar.y + bar.height, height);
   if (left >= right || top >= bottom) return std::nullopt;
   return PixelRect{left, top, right - left, bottom - top};
+}
+
+// Whether `now` still holds what `shown` holds, compared in 64-bit words: the browser
+// build's memcmp goes byte by byte, and most retraces of a hold find nothing changed.
+bool sameIndices(std::span<const ColourIndex> now, std::span<const ColourIndex> shown) {
+  const std::size_t words = now.size() / sizeof(std::uint64_t);
+  for (std::size_t i = 0; i < words; ++i) {
+    std::uint64_t a = 0;
+    std::uint64_t b = 0;
+    std::memcpy(&a, now.data() + i * sizeof a, sizeof a);
+    std::memcpy(&b, shown.data() + i * sizeof b, sizeof b);
+    if (a != b) return false;
+  }
+  return std::equal(now.begin() + static_cast<std::ptrdiff_t>(words * sizeof(std::uint64_t)),
+                    now.end(),
+                    shown.begin() + static_cast<std::ptrdiff_t>(words * sizeof(std::uint64_t)));
 }
 
 }  // namespace
@@ -127,7 +144,8 @@ void WebBackend::takeKeys(KeyQueue& keys) {
 
 void WebBackend::present(const Surface& surface, std::optional<Caret> caret) {
   const double start = emscripten_get_now();
-  const auto changed = changedRect(surface, shown_);
+  const auto changed =
+      sameIndices(surface.pixels(), shown_) ? std::nullopt : changedRect(surface, shown_);
   if (changed) {
     convertRect(surface, *changed);
     putRect(*changed);

@@ -6,6 +6,7 @@
 import {createServer} from 'node:http';
 import {readFile} from 'node:fs/promises';
 import {extname, join, normalize, resolve, sep} from 'node:path';
+import {pathToFileURL} from 'node:url';
 
 const kTypes = {
   '.html': 'text/html; charset=utf-8',
@@ -43,7 +44,7 @@ export function servePage(dir, port = 0) {
   });
 }
 
-if (import.meta.url === `file://${process.argv[1]}`) {
+if (process.argv[1] && import.meta.url === pathToFileURL(process.argv[1]).href) {
   const [dir, port] = process.argv.slice(2);
   if (!dir) {
     console.error('usage: node tools/serve_page.mjs DIR [PORT]');

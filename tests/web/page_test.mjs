@@ -55,7 +55,7 @@ mkdirSync(options.work, {recursive: true});
 const kChromiumArgs = [
   '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync',
-  '--force-color-profile=srgb', '--hide-scrollbars',
+  '--force-color-profile=srgb',
 ];
 
 // Raw RGB of a PNG file, through ImageMagick.
