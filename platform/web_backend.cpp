@@ -49,17 +49,17 @@ std::optional<PixelRect> onFrame(CaretBar bar, int width, int height) {
 // Whether `now` still holds what `shown` holds, compared in 64-bit words: the browser
 // build's memcmp goes byte by byte, and most retraces of a hold find nothing changed.
 bool sameIndices(std::span<const ColourIndex> now, std::span<const ColourIndex> shown) {
-  const std::size_t words = now.size() / sizeof(std::uint64_t);
-  for (std::size_t i = 0; i < words; ++i) {
+  constexpr std::size_t kWord = sizeof(std::uint64_t);
+  const std::size_t wordBytes = now.size() / kWord * kWord;
+  for (std::size_t i = 0; i < wordBytes; i += kWord) {
     std::uint64_t a = 0;
     std::uint64_t b = 0;
-    std::memcpy(&a, now.data() + i * sizeof a, sizeof a);
-    std::memcpy(&b, shown.data() + i * sizeof b, sizeof b);
+    std::memcpy(&a, now.data() + i, kWord);
+    std::memcpy(&b, shown.data() + i, kWord);
     if (a != b) return false;
   }
-  return std::equal(now.begin() + static_cast<std::ptrdiff_t>(words * sizeof(std::uint64_t)),
-                    now.end(),
-                    shown.begin() + static_cast<std::ptrdiff_t>(words * sizeof(std::uint64_t)));
+  return std::equal(now.begin() + static_cast<std::ptrdiff_t>(wordBytes), now.end(),
+                    shown.begin() + static_cast<std::ptrdiff_t>(wordBytes));
 }
 
 }  // namespace
@@ -150,23 +150,18 @@ void WebBackend::present(const Surface& surface, std::optional<Caret> caret) {
     convertRect(surface, *changed);
     putRect(*changed);
   }
-  if (!sameCaret(caret, caretOnScreen_)) {
-    // The canvas under an old caret gets its pixels back (they may have been put already).
-    if (caretOnScreen_) {
-      if (const auto under = onFrame(caretBar(*caretOnScreen_), width_, height_)) putRect(*under);
-    }
-    if (caret) {
-      const CaretBar bar = caretBar(*caret);
-      vv_page_draw_caret(bar.x, bar.y, bar.width, bar.height,
-                         caretLevel(*caret, shown_, width_, height_));
-    }
-    caretOnScreen_ = caret;
-  } else if (caret && changed) {
-    // New pixels may have covered the caret.
+  const bool caretMoved = !sameCaret(caret, caretOnScreen_);
+  // The canvas under a caret that went or moved gets its pixels back; the caret is drawn
+  // anew where it appears or where new pixels may have covered it.
+  if (caretMoved && caretOnScreen_) {
+    if (const auto under = onFrame(caretBar(*caretOnScreen_), width_, height_)) putRect(*under);
+  }
+  if (caret && (caretMoved || changed)) {
     const CaretBar bar = caretBar(*caret);
     vv_page_draw_caret(bar.x, bar.y, bar.width, bar.height,
                        caretLevel(*caret, shown_, width_, height_));
   }
+  caretOnScreen_ = caret;
   framePresentMs_ += emscripten_get_now() - start;
 }
 
