@@ -226,10 +226,13 @@ describe('the browser page', () => {
     await page.context().close();
   });
 
-  test('Dist1 typed and edited at the prompt gives the frames of --dist1', async () => {
+  test('Dist1 typed and edited at the prompt, after Alt+Enter, gives the frames of --dist1', async () => {
     const run = {dist1: 100, width: 1024, height: 768, frames: 2};
     const page = await openPage({size: '1024x768', frames: 2}, {width: 1024, height: 768});
     await page.waitForFunction(() => document.getElementById('screen').width === 1024);
+    // Alt+Enter switches the page to full screen and is no Enter for the prompt.
+    await page.keyboard.press('Alt+Enter');
+    await page.waitForFunction(() => document.fullscreenElement !== null);
     // 129, two Backspaces, 00: the line reads 100 when Enter ends it.
     await page.keyboard.type('129');
     await page.keyboard.press('Backspace');
