@@ -226,7 +226,7 @@ describe('the browser page', () => {
     await page.context().close();
   });
 
-  test('Dist1 typed and edited at the prompt, after Alt+Enter, gives the frames of --dist1', async () => {
+  test('Dist1 typed and edited after Alt+Enter gives the frames of --dist1', async () => {
     const run = {dist1: 100, width: 1024, height: 768, frames: 2};
     const page = await openPage({size: '1024x768', frames: 2}, {width: 1024, height: 768});
     await page.waitForFunction(() => document.getElementById('screen').width === 1024);
