@@ -114,7 +114,8 @@ constexpr std::array kOptions{
 };
 
 const OptionSpec* findOption(std::string_view name) {
-  const auto found = std::ranges::find_if(kOptions, [&](const OptionSpec& option) {
+  // Iterator algorithms rather than std::ranges ones: the browser build's library lacks them.
+  const auto found = std::find_if(kOptions.begin(), kOptions.end(), [&](const OptionSpec& option) {
     return option.name == name || (!option.shortName.empty() && option.shortName == name);
   });
   return found == kOptions.end() ? nullptr : &*found;

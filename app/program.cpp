@@ -4,15 +4,14 @@
 #include <optional>
 #include <sstream>
 
+#include "app/file_outputs.h"
 #include "app/frame_loop.h"
 #include "app/frame_recorder.h"
 #include "app/parameter_input.h"
 #include "app/progress.h"
 #include "app/startup.h"
 #include "app/usage_text.h"
-#include "export/atomic_file.h"
 #include "export/message.h"
-#include "export/png_writer.h"
 #include "model/build_model.h"
 #include "model/tables_csv.h"
 #include "model/valid_range.h"
@@ -65,7 +64,7 @@ int writeTables(const Options& options, ProgramStreams& streams, std::string_vie
     streams.out << csv.str() << std::flush;
     return 0;
   }
-  if (auto error = writeFileAtomically(*options.tables, csv.str())) {
+  if (auto error = writeTextFile(*options.tables, csv.str())) {
     streams.err << programName << ": " << *error << "\n";
     return 1;
   }
@@ -183,7 +182,7 @@ int finishOutputs(FrameRecorder* recorder, const Surface& lastPicture, const Opt
                   ProgramStreams& streams, std::string_view programName) {
   std::optional<std::string> error;
   if (recorder) error = recorder->finish();
-  if (!error && options.screenshot) error = writePng(lastPicture, *options.screenshot);
+  if (!error && options.screenshot) error = writeScreenshot(lastPicture, *options.screenshot);
   if (error) {
     streams.err << programName << ": " << *error << "\n";
     return 1;
@@ -213,7 +212,7 @@ int runProgram(std::string_view programName, const std::vector<std::string_view>
 
   // Outputs named on the command line are checked before anything is drawn or written.
   if (options.screenshot) {
-    if (auto error = checkWritableTarget(*options.screenshot)) {
+    if (auto error = checkOutputTarget(*options.screenshot)) {
       streams.err << programName << ": option --screenshot: " << *error << "\n";
       return 2;
     }

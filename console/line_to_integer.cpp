@@ -1,7 +1,8 @@
 #include <algorithm>
-#include <charconv>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -106,10 +107,12 @@ std::int32_t readReal(std::string_view field) {
     while (exp < field.size() && isDigit(field[exp])) exponent += field[exp++];
     if (exp > firstExpDigit) number += exponent;
   }
-  long double value = 0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-  (void)end;
-  if (error == std::errc::result_out_of_range) {
+  // strtold rather than from_chars: not every standard library has a floating-point
+  // from_chars (the browser build's has not). `number` holds only digits, one point and an
+  // exponent, and the program keeps the "C" locale, so strtold reads exactly that.
+  errno = 0;
+  const long double value = std::strtold(number.c_str(), nullptr);
+  if (errno == ERANGE) {
     // Only the exponent can leave the range: far below it the value is 0, far above it
     // the result saturates.
     if (negativeExponent) return 0;

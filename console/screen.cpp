@@ -43,11 +43,15 @@ void scrollText(Screen& screen) {
   const int gridHeight = 8 * screen.textRows();
   if (gridHeight == 0) return;
   Surface& surface = screen.surface;
+  // Iterator algorithms rather than std::ranges ones: the browser build's standard library
+  // has none of the latter.
   for (int y = 0; y + 8 < gridHeight; ++y) {
-    std::ranges::copy(surface.row(y + 8), surface.row(y).begin());
+    const auto source = surface.row(y + 8);
+    std::copy(source.begin(), source.end(), surface.row(y).begin());
   }
   for (int y = gridHeight - 8; y < gridHeight; ++y) {
-    std::ranges::fill(surface.row(y), screen.cursor.background);
+    const auto row = surface.row(y);
+    std::fill(row.begin(), row.end(), screen.cursor.background);
   }
 }
 

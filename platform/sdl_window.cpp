@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/caret_look.h"
 #include "platform/sdl_keys.h"
 #include "raster/palette.h"
 
@@ -90,11 +91,6 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
   if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
   return renderer;
 }
-
-// The caret: the bottom two pixel rows of its 8x8 text cell, blinking on and off.
-constexpr int kCellSize = 8;
-constexpr int kCaretThickness = 2;
-constexpr Uint32 kCaretBlinkMs = 500;  // time on, and time off
 
 // Without a refresh rate from the display, the retrace is taken to come every 16 ms.
 constexpr int kFallbackRefreshPeriodMs = 16;
@@ -351,13 +347,9 @@ void SdlBackend::render(std::optional<Caret> caret) {
   SDL_RenderClear(renderer);
   SDL_RenderCopy(renderer, texture_.get(), nullptr, nullptr);
   if (caret) {
-    const SDL_Rect underline{(caret->column - 1) * kCellSize,
-                             caret->row * kCellSize - kCaretThickness, kCellSize, kCaretThickness};
-    // White, or black where the cell's bottom row is bright, so that the caret shows.
-    const int x = std::clamp(underline.x, 0, width_ - 1);
-    const int y = std::clamp(underline.y + kCaretThickness - 1, 0, height_ - 1);
-    const Rgb under = defaultPalette()[shown_[static_cast<std::size_t>(y) * width_ + x]];
-    const Uint8 level = under.r + under.g + under.b > 3 * 160 ? 0 : 255;
+    const CaretBar bar = caretBar(*caret);
+    const SDL_Rect underline{bar.x, bar.y, bar.width, bar.height};
+    const Uint8 level = caretLevel(*caret, shown_, width_, height_);
     SDL_SetRenderDrawColor(renderer, level, level, level, 255);
     SDL_RenderFillRect(renderer, &underline);
   }

@@ -1,0 +1,25 @@
+// The program in a browser page: the page turns its query into this command line
+// (--dist1, --size, --frames) and the run is the native one, shown on the page's canvas.
+
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "platform/web_backend.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const vv::WindowFactory openCanvas =
+      [](const vv::Options&) -> std::variant<std::unique_ptr<vv::Backend>, vv::NoWindow> {
+    return std::make_unique<vv::WebBackend>();
+  };
+  // Dist1 is typed on the canvas or given on the command line, never read from a standard
+  // input, which a page does not have.
+  std::istringstream noInput;
+  const int status = vv::runProgram("va_vazuv", args,
+                                    vv::ProgramStreams{noInput, std::cout, std::cerr}, openCanvas);
+  vv::announceProgramEnd(status);
+  return status;
+}

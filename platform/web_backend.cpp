@@ -1,0 +1,197 @@
+#include "platform/web_backend.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstring>
+#include <span>
+
+#include "platform/caret_look.h"
+#include "platform/dom_keys.h"
+#include "raster/palette.h"
+
+// The page side, in web_backend.js.
+extern "C" {
+void vv_page_screen_size(int* width, int* height);
+int vv_page_open(int width, int height);
+void vv_page_close();
+void vv_page_put(const std::uint32_t* rgba, int frameWidth, int frameHeight, int x, int y, int w,
+                 int h);
+void vv_page_draw_caret(int x, int y, int w, int h, int level);
+int vv_page_take_key(char* keyOut, int keySize);
+void vv_page_wait_retrace();
+void vv_page_wait_key(int ms);
+void vv_page_note_frame_times(double composeMs, double presentMs);
+void vv_page_program_ended(int status);
+}
+
+namespace vv {
+namespace {
+
+// Longer than any key value the browser names ("AudioVolumeDown", a typed cluster).
+constexpr int kKeyValueBytes = 64;
+
+bool sameCaret(std::optional<Caret> a, std::optional<Caret> b) {
+  if (!a || !b) return a.has_value() == b.has_value();
+  return a->row == b->row && a->column == b->column;
+}
+
+// The part of the caret's bar that lies on the frame.
+std::optional<PixelRect> onFrame(CaretBar bar, int width, int height) {
+  const int left = std::max(bar.x, 0);
+  const int top = std::max(bar.y, 0);
+  const int right = std::min(bar.x + bar.width, width);
+  const int bottom = std::min(bar.y + bar.height, height);
+  if (left >= right || top >= bottom) return std::nullopt;
+  return PixelRect{left, top, right - left, bottom - top};
+}
+
+// Whether `now` still holds what `shown` holds, compared in 64-bit words: the browser
+// build's memcmp goes byte by byte, and most retraces of a hold find nothing changed.
+bool sameIndices(std::span<const ColourIndex> now, std::span<const ColourIndex> shown) {
+  constexpr std::size_t kWord = sizeof(std::uint64_t);
+  const std::size_t wordBytes = now.size() / kWord * kWord;
+  for (std::size_t i = 0; i < wordBytes; i += kWord) {
+    std::uint64_t a = 0;
+    std::uint64_t b = 0;
+    std::memcpy(&a, now.data() + i, kWord);
+    std::memcpy(&b, shown.data() + i, kWord);
+    if (a != b) return false;
+  }
+  return std::equal(now.begin() + static_cast<std::ptrdiff_t>(wordBytes), now.end(),
+                    shown.begin() + static_cast<std::ptrdiff_t>(wordBytes));
+}
+
+}  // namespace
+
+WebBackend::WebBackend() {
+  // Canvas pixels are bytes R, G, B, A in memory: little-endian words 0xAABBGGRR.
+  const Palette& palette = defaultPalette();
+  for (std::size_t i = 0; i < palette.size(); ++i) {
+    palette_[i] = 0xFF000000u | std::uint32_t{palette[i].b} << 16 |
+                  std::uint32_t{palette[i].g} << 8 | std::uint32_t{palette[i].r};
+  }
+}
+
+WebBackend::~WebBackend() {
+  vv_page_close();
+}
+
+DesktopMode WebBackend::queryDesktop() {
+  int width = 0;
+  int height = 0;
+  vv_page_screen_size(&width, &height);
+  return {width, height, 32, 0};
+}
+
+std::optional<std::string> WebBackend::openScreen(int width, int height) {
+  if (width <= 0 || height <= 0) {
+    return "cannot open a screen of " + std::to_string(width) + "x" + std::to_string(height);
+  }
+  if (vv_page_open(width, height) == 0) return "the page has no canvas to draw on";
+  width_ = width;
+  height_ = height;
+  const std::size_t pixelCount = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  shown_.assign(pixelCount, 0);
+  rgba_.assign(pixelCount, palette_[0]);
+  putRect({0, 0, width, height});
+  startBusy();
+  return std::nullopt;
+}
+
+void WebBackend::waitVSync(const Surface& surface, KeyQueue& keys) {
+  endBusy();
+  takeKeys(keys);
+  present(surface, std::nullopt);
+  vv_page_wait_retrace();
+  startBusy();
+}
+
+void WebBackend::pumpEvents(const Surface& /*surface*/, KeyQueue& keys) {
+  endBusy();
+  takeKeys(keys);
+  if (polled_) vv_page_note_frame_times(frameComposeMs_, framePresentMs_);
+  polled_ = true;
+  frameComposeMs_ = 0;
+  framePresentMs_ = 0;
+  startBusy();
+}
+
+bool WebBackend::waitForKeys(const Surface& surface, KeyQueue& keys, std::optional<Caret> caret) {
+  endBusy();
+  // Each wait starts with the caret on, so it shows at once where the next key goes.
+  const double start = emscripten_get_now();
+  for (;;) {
+    takeKeys(keys);
+    if (!keys.empty()) break;
+    const auto elapsed = static_cast<std::uint32_t>(emscripten_get_now() - start);
+    const bool caretOn = (elapsed / kCaretBlinkMs) % 2 == 0;
+    present(surface, caretOn ? caret : std::nullopt);
+    vv_page_wait_key(static_cast<int>(kCaretBlinkMs - elapsed % kCaretBlinkMs));
+  }
+  startBusy();
+  return true;
+}
+
+void WebBackend::takeKeys(KeyQueue& keys) {
+  char key[kKeyValueBytes];
+  for (int modifiers; (modifiers = vv_page_take_key(key, sizeof key)) >= 0;) {
+    for (const Key typed : keysForDomKey(key, static_cast<std::uint8_t>(modifiers))) {
+      keys.push(typed);
+    }
+  }
+}
+
+void WebBackend::present(const Surface& surface, std::optional<Caret> caret) {
+  const double start = emscripten_get_now();
+  const auto changed =
+      sameIndices(surface.pixels(), shown_) ? std::nullopt : changedRect(surface, shown_);
+  if (changed) {
+    convertRect(surface, *changed);
+    putRect(*changed);
+  }
+  const bool caretMoved = !sameCaret(caret, caretOnScreen_);
+  // The canvas under a caret that went or moved gets its pixels back; the caret is drawn
+  // anew where it appears or where new pixels may have covered it.
+  if (caretMoved && caretOnScreen_) {
+    if (const auto under = onFrame(caretBar(*caretOnScreen_), width_, height_)) putRect(*under);
+  }
+  if (caret && (caretMoved || changed)) {
+    const CaretBar bar = caretBar(*caret);
+    vv_page_draw_caret(bar.x, bar.y, bar.width, bar.height,
+                       caretLevel(*caret, shown_, width_, height_));
+  }
+  caretOnScreen_ = caret;
+  framePresentMs_ += emscripten_get_now() - start;
+}
+
+void WebBackend::convertRect(const Surface& surface, PixelRect rect) {
+  const auto rowWidth = static_cast<std::size_t>(width_);
+  const auto rectWidth = static_cast<std::size_t>(rect.width);
+  for (int y = rect.y; y < rect.y + rect.height; ++y) {
+    const std::size_t start =
+        static_cast<std::size_t>(y) * rowWidth + static_cast<std::size_t>(rect.x);
+    const ColourIndex* indices = surface.row(y).data() + rect.x;
+    std::uint32_t* rgba = rgba_.data() + start;
+    for (std::size_t x = 0; x < rectWidth; ++x) rgba[x] = palette_[indices[x]];
+    std::memcpy(shown_.data() + start, indices, rectWidth);
+  }
+}
+
+void WebBackend::putRect(PixelRect rect) {
+  vv_page_put(rgba_.data(), width_, height_, rect.x, rect.y, rect.width, rect.height);
+}
+
+void WebBackend::startBusy() {
+  busySince_ = emscripten_get_now();
+}
+
+void WebBackend::endBusy() {
+  frameComposeMs_ += emscripten_get_now() - busySince_;
+}
+
+void announceProgramEnd(int status) {
+  vv_page_program_ended(status);
+}
+
+}  // namespace vv

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/backend.h"
+#include "platform/sdl_changed_rect.h"
+
+namespace vv {
+
+// The browser page's canvas, for the program compiled to WebAssembly. As with the SDL
+// window, the program's Surface reaches the canvas only when the program waits, only when
+// something changed, and then only the changed rectangle goes through the palette. The
+// page's key-down events become keys through keysForDomKey; Alt+Enter, which switches the
+// page in and out of full screen, is the page's own. Every wait hands control back to the
+// browser (Asyncify) until the next animation frame, a key or the caret's next blink.
+//
+// The page side lives in web_backend.js; it must run in a page that sets Module.canvas.
+class WebBackend final : public Backend {
+ public:
+  WebBackend();
+  ~WebBackend() override;
+  WebBackend(const WebBackend&) = delete;
+  WebBackend& operator=(const WebBackend&) = delete;
+
+  // The screen size the browser reports, in CSS pixels; 32 bits per pixel (the canvas
+  // holds RGBA) and no refresh rate (the browser reports none).
+  DesktopMode queryDesktop() override;
+  // Sizes the canvas to width x height, clears it to ColourIndex 0 and starts taking keys.
+  std::optional<std::string> openScreen(int width, int height) override;
+  // Puts what changed on the canvas and yields until the browser's next animation frame
+  // (1000/60 ms while the page is hidden and the browser gives none).
+  void waitVSync(const Surface& surface, KeyQueue& keys) override;
+  void pumpEvents(const Surface& surface, KeyQueue& keys) override;
+  // Puts the surface with a blinking caret on the canvas and yields until a key arrives.
+  // Always true: the page can always deliver another key.
+  bool waitForKeys(const Surface& surface, KeyQueue& keys, std::optional<Caret> caret) override;
+
+ private:
+  void takeKeys(KeyQueue& keys);
+  void present(const Surface& surface, std::optional<Caret> caret);
+  void convertRect(const Surface& surface, PixelRect rect);
+  void putRect(PixelRect rect);
+  // The program's time between its waits (its composition) and the time presenting takes,
+  // frame by frame (one key poll a frame), which the page keeps for developers.
+  void startBusy();
+  void endBusy();
+
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<ColourIndex> shown_;            // the indices the canvas holds
+  std::vector<std::uint32_t> rgba_;           // the canvas pixels, bytes R, G, B, A
+  std::array<std::uint32_t, 256> palette_{};  // the palette as canvas pixels
+  std::optional<Caret> caretOnScreen_;        // the caret drawn over the canvas now
+
+  double busySince_ = 0;       // when the program last got control back, in ms
+  double frameComposeMs_ = 0;  // the program's time since the last key poll
+  double framePresentMs_ = 0;  // presenting since the last key poll
+  bool polled_ = false;        // a key poll has begun a frame's timing
+};
+
+// Tells the page that the program has ended with exit status `status`: the page keeps the
+// last picture on the canvas and says that a reload starts again.
+void announceProgramEnd(int status);
+
+}  // namespace vv
