@@ -2,8 +2,8 @@
 
 #include <charconv>
 
+#include "app/dist1_source.h"
 #include "export/message.h"
-#include "model/valid_range.h"
 
 namespace vv {
 namespace {
@@ -17,6 +17,7 @@ std::optional<Int> parseInteger(std::string_view text) {
   const char* first = text.data();
   const char* last = text.data() + text.size();
   if (!text.empty() && text.front() == '+') ++first;
+  if (first != last && *first == '-' && first != text.data()) return std::nullopt;  // "+-1"
   const auto [end, error] = std::from_chars(first, last, value);
   if (error != std::errc{} || end != last || first == last) return std::nullopt;
   return value;
@@ -38,12 +39,6 @@ std::optional<SizeValue> parseSize(std::string_view text) {
 }
 
 }  // namespace
-
-bool recordsGif(const std::filesystem::path& record) {
-  std::string extension = record.extension().string();
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return extension == ".gif";
-}
 
 std::variant<Options, std::string> parseCommandLine(const std::vector<std::string_view>& args) {
   Options options;
@@ -81,12 +76,9 @@ std::variant<Options, std::string> parseCommandLine(const std::vector<std::strin
     } else if (arg == "--dist1") {
       const auto text = value();
       if (!text) return missing();
-      const auto dist1 = parseInteger<std::int32_t>(*text);
-      if (!dist1) return message("option --dist1: '", *text, "' is not a whole number");
-      if (!isDist1InRange(*dist1))
-        return message("option --dist1: ", *dist1, " is out of range; Dist1 must lie between ",
-                       kDist1Min, " and ", kDist1Max);
-      options.dist1 = *dist1;
+      auto dist1 = parseDist1Argument(*text);
+      if (auto* refused = std::get_if<Dist1Refusal>(&dist1)) return refused->message;
+      options.dist1 = std::get<std::int32_t>(dist1);
     } else if (arg == "--size") {
       const auto text = value();
       if (!text) return missing();

@@ -25,9 +25,6 @@ struct Options {
   std::optional<std::string> tables;            // a CSV file, or "-" for standard output
 };
 
-// True when --record names an animated GIF rather than a directory of PNG frames.
-bool recordsGif(const std::filesystem::path& record);
-
 // Parses the arguments after the program name. On a bad option or value returns one
 // line that names the option and says what is wrong.
 std::variant<Options, std::string> parseCommandLine(const std::vector<std::string_view>& args);

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <system_error>
 
-#include "app/command_line.h"
+#include "app/output_plan.h"
 #include "export/gif_writer.h"
 #include "export/message.h"
 #include "export/png_writer.h"
@@ -44,7 +44,7 @@ class GifFileRecorder final : public FrameRecorder {
 
 std::variant<std::unique_ptr<FrameRecorder>, std::string> FrameRecorder::open(
     const std::filesystem::path& target, int width, int height) {
-  if (recordsGif(target)) {
+  if (recordFormat(target) == RecordFormat::kGif) {
     auto gif = GifRecorder::open(target, width, height, defaultPalette());
     if (auto* error = std::get_if<std::string>(&gif)) return *error;
     return std::make_unique<GifFileRecorder>(std::get<GifRecorder>(std::move(gif)));

@@ -1,16 +1,21 @@
 #include "app/program.h"
 
 #include <chrono>
+#include <new>
 #include <optional>
 #include <sstream>
 
+#include "app/dist1_source.h"
 #include "app/frame_loop.h"
 #include "app/frame_recorder.h"
+#include "app/output_plan.h"
 #include "app/parameter_input.h"
 #include "app/progress.h"
 #include "app/startup.h"
-#include "export/atomic_file.h"
+#include "export/fd_stream.h"
 #include "export/message.h"
+#include "export/output_file.h"
+#include "export/output_target.h"
 #include "export/png_writer.h"
 #include "model/build_model.h"
 #include "model/tables_csv.h"
@@ -31,44 +36,58 @@ struct OutputFailed {
   std::string message;
 };
 
-// Where Dist1 comes from when it is not typed into a window.
-struct Dist1Line {
-  std::string line;
-};
+// Says what went wrong, on one line of standard error, and gives the exit status.
+int fail(ProgramStreams& streams, std::string_view programName, std::string_view what, int status) {
+  streams.err << programName << ": " << what << "\n";
+  return status;
+}
 
-std::optional<Dist1Line> dist1LineFrom(const Options& options, ProgramStreams& streams) {
-  if (options.dist1) return Dist1Line{std::to_string(*options.dist1)};
-  if (streams.inIsTerminal) streams.err << kDist1Prompt << std::flush;
+// Writes out what standard output holds; says why when a write to it failed.
+std::optional<std::string> flushStandardOutput(std::ostream& out) {
+  if (out.flush()) return std::nullopt;
+  return "cannot write standard output: " + streamFailureReason(out);
+}
+
+// Dist1 typed into the window, or given as if typed (--dist1 or a line of standard
+// input): a value given that way and out of range is refused, quoting the text as typed.
+std::variant<std::int32_t, Dist1Refusal> acceptDist1(Screen& screen, KeyQueue& keys,
+                                                     Backend& backend, bool typedInWindow,
+                                                     const Options& options,
+                                                     ProgramStreams& streams) {
+  if (typedInWindow) return readDist1(screen, keys, backend);
   std::string line;
-  if (!std::getline(streams.in, line)) line.clear();  // no input reads as an empty line: 0
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return Dist1Line{line};
+  if (options.dist1) {
+    line = std::to_string(*options.dist1);
+  } else {
+    if (streams.inIsTerminal) streams.err << kDist1Prompt << std::flush;
+    auto read = readDist1Line(streams.in);
+    if (auto* refused = std::get_if<Dist1Refusal>(&read)) return *refused;
+    line = std::get<std::string>(std::move(read));
+  }
+  const std::int32_t Dist1 = promptDist1TypedAhead(screen, keys, backend, line);
+  if (!isDist1InRange(Dist1)) return Dist1Refusal{dist1LineOutOfRange(line)};
+  return Dist1;
 }
 
 int writeTables(const Options& options, ProgramStreams& streams, std::string_view programName) {
-  const auto source = dist1LineFrom(options, streams);
-  Screen scratch(8,
-                 8);  // the conversion is readInteger's; its echo is not shown
+  // The conversion is readInteger's; its echo is not shown.
+  Screen scratch(8, 8);
   KeyQueue keys;
   HeadlessBackend backend(kHeadlessDesktop);
-  typeLine(keys, source->line);
-  const std::int32_t Dist1 = promptDist1(scratch, keys, backend);
-  if (!isDist1InRange(Dist1)) {
-    streams.err << programName << ": Dist1 " << Dist1 << " is out of range; it must lie between "
-                << kDist1Min << " and " << kDist1Max << "\n";
-    return 2;
-  }
+  const auto Dist1 = acceptDist1(scratch, keys, backend, false, options, streams);
+  if (auto* refused = std::get_if<Dist1Refusal>(&Dist1))
+    return fail(streams, programName, refused->message, 2);
   std::ostringstream csv;
-  writeTablesCsv(csv, buildModel(Dist1, 0.0).tables);
+  writeTablesCsv(csv, buildModel(std::get<std::int32_t>(Dist1), 0.0).tables);
+  std::optional<std::string> error;
   if (*options.tables == "-") {
-    streams.out << csv.str() << std::flush;
-    return 0;
+    OutputFile out = OutputFile::toStream(streams.out, "standard output");
+    error = out.write(csv.str());
+    if (!error) error = out.commit();
+  } else {
+    error = writeOutputFile(*options.tables, csv.str());
   }
-  if (auto error = writeFileAtomically(*options.tables, csv.str())) {
-    streams.err << programName << ": " << *error << "\n";
-    return 1;
-  }
-  return 0;
+  return error ? fail(streams, programName, *error, 1) : 0;
 }
 
 // The backend a run animates on: the window, or the headless screen when --headless asks
@@ -76,29 +95,33 @@ int writeTables(const Options& options, ProgramStreams& streams, std::string_vie
 struct ChosenBackend {
   std::unique_ptr<Backend> backend;
   bool headless = false;
+  bool recordsFallback = false;  // the recording no option asked for, in va_vazuv.gif
 };
 
 // Opens the window unless the run is headless. Without a window the run falls back to
-// rendering headless and, unless the user named an output, records one crank turn.
+// rendering headless and, unless the user named an output or no frame, records one
+// crank turn.
 ChosenBackend chooseBackend(Options& options, const WindowFactory& openWindow,
                             ProgramStreams& streams, std::string_view programName) {
+  bool fallback = false;
   if (!options.headless) {
     auto window = openWindow(options);
     if (auto* opened = std::get_if<std::unique_ptr<Backend>>(&window))
       return {std::move(*opened), false};
     std::string recording;
-    if (!options.record && !options.screenshot) {
+    if (!options.record && !options.screenshot && options.frames != 0) {
       options.record = kFallbackRecording;
       if (!options.frames) options.frames = kOneCrankTurn;
       recording = message(", recording ", *options.frames, " frames to ", kFallbackRecording);
     }
     streams.err << programName << ": " << std::get<std::string>(window)
                 << "; rendering headless instead" << recording << "\n";
+    fallback = !recording.empty();
   }
   DesktopMode desktop = kHeadlessDesktop;
   if (options.width) desktop = {*options.width, *options.height, 32, 60};
   if (!options.frames) options.frames = kOneCrankTurn;
-  return {std::make_unique<HeadlessBackend>(desktop), true};
+  return {std::make_unique<HeadlessBackend>(desktop), true, fallback};
 }
 
 // The desktop the composition is laid out for: the backend's, or --size.
@@ -109,22 +132,6 @@ DesktopMode desktopFor(Backend& backend, const Options& options) {
     desktop.height = *options.height;
   }
   return desktop;
-}
-
-// Dist1 typed into the window, or given as if typed (--dist1 or standard input); a value
-// given that way and out of range is refused with a message (nothing).
-std::optional<std::int32_t> acceptDist1(Screen& screen, KeyQueue& keys, Backend& backend,
-                                        bool typedInWindow, const Options& options,
-                                        ProgramStreams& streams, std::string_view programName) {
-  if (typedInWindow) return readDist1(screen, keys, backend);
-  typeLine(keys, dist1LineFrom(options, streams)->line);
-  const std::int32_t Dist1 = promptDist1(screen, keys, backend);
-  if (!isDist1InRange(Dist1)) {
-    streams.err << programName << ": Dist1 " << Dist1 << " is out of range; it must lie between "
-                << kDist1Min << " and " << kDist1Max << "\n";
-    return std::nullopt;
-  }
-  return Dist1;
 }
 
 // Runs the frame loop, handing each held frame to the recorder and the progress line.
@@ -146,81 +153,47 @@ int animate(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model
     return status;
   } catch (const OutputFailed& failure) {
     progress.finish();
-    streams.err << programName << ": " << failure.message << "\n";
-    return 1;
+    return fail(streams, programName, failure.message, 1);
   }
 }
 
 // Completes the recording and writes the screenshot of the last picture.
-int finishOutputs(FrameRecorder* recorder, const Surface& lastPicture, const Options& options,
-                  ProgramStreams& streams, std::string_view programName) {
-  std::optional<std::string> error;
-  if (recorder) error = recorder->finish();
-  if (!error && options.screenshot) error = writePng(lastPicture, *options.screenshot);
-  if (error) {
-    streams.err << programName << ": " << *error << "\n";
-    return 1;
+std::optional<std::string> finishOutputs(FrameRecorder* recorder, const Surface& lastPicture,
+                                         const Options& options) {
+  if (recorder) {
+    if (auto error = recorder->finish()) return error;
   }
-  return 0;
+  if (options.screenshot) return writePng(lastPicture, *options.screenshot);
+  return std::nullopt;
 }
 
-}  // namespace
-
-int runProgram(std::string_view programName, const std::vector<std::string_view>& args,
-               ProgramStreams streams, const WindowFactory& openWindow) {
-  auto parsed = parseCommandLine(args);
-  if (auto* error = std::get_if<std::string>(&parsed)) {
-    streams.err << programName << ": " << *error << "\n";
-    return 2;
-  }
-  Options options = std::get<Options>(std::move(parsed));
-  if (options.help) {
-    streams.out << usageText(programName);
-    return 0;
-  }
-  if (options.version) {
-    streams.out << "va_vazuv " << VV_VERSION << "\n";
-    return 0;
-  }
-  if (options.tables) return writeTables(options, streams, programName);
-
-  // Outputs named on the command line are checked before anything is drawn or written.
-  if (options.screenshot) {
-    if (auto error = checkWritableTarget(*options.screenshot)) {
-      streams.err << programName << ": option --screenshot: " << *error << "\n";
-      return 2;
-    }
-  }
-
-  ChosenBackend chosen = chooseBackend(options, openWindow, streams, programName);
+// The run on its backend, from the size line to the finished outputs. Nothing is
+// created before Dist1 is accepted.
+int run(ChosenBackend& chosen, const DesktopMode& desktop, const Options& options,
+        ProgramStreams& streams, std::string_view programName) {
   Backend& backend = *chosen.backend;
-
-  // Start-up: the desktop, the size line, the oval aspect, the window.
-  const DesktopMode desktop = desktopFor(backend, options);
-  std::unique_ptr<FrameRecorder> recorder;
-  if (options.record) {
-    auto opened = FrameRecorder::open(*options.record, desktop.width, desktop.height);
-    if (auto* error = std::get_if<std::string>(&opened)) {
-      streams.err << programName << ": option --record: " << *error << "\n";
-      return 2;
-    }
-    recorder = std::get<std::unique_ptr<FrameRecorder>>(std::move(opened));
-  }
-  streams.out << sizeLine(desktop) << std::flush;
+  streams.out << sizeLine(desktop);
+  if (auto error = flushStandardOutput(streams.out)) return fail(streams, programName, *error, 1);
   const double ovalAspect = ovalAspectFor(desktop.width, desktop.height);
-  if (auto error = backend.openScreen(desktop.width, desktop.height)) {
-    streams.err << programName << ": " << *error << "\n";
-    return 1;
-  }
+  if (auto error = backend.openScreen(desktop.width, desktop.height))
+    return fail(streams, programName, *error, 1);
   Screen screen(desktop.width, desktop.height);
   KeyQueue keys;
 
   const bool typedInWindow = !chosen.headless && !options.dist1;
-  const auto Dist1 =
-      acceptDist1(screen, keys, backend, typedInWindow, options, streams, programName);
-  if (!Dist1) return 2;
+  const auto Dist1 = acceptDist1(screen, keys, backend, typedInWindow, options, streams);
+  if (auto* refused = std::get_if<Dist1Refusal>(&Dist1))
+    return fail(streams, programName, refused->message, 2);
 
-  const Model model = buildModel(*Dist1, ovalAspect);
+  std::unique_ptr<FrameRecorder> recorder;
+  if (options.record) {
+    auto opened = FrameRecorder::open(*options.record, desktop.width, desktop.height);
+    if (auto* error = std::get_if<std::string>(&opened))
+      return fail(streams, programName, *error, 1);
+    recorder = std::get<std::unique_ptr<FrameRecorder>>(std::move(opened));
+  }
+
+  const Model model = buildModel(std::get<std::int32_t>(Dist1), ovalAspect);
   drawInitialTraces(screen.surface, model);
 
   Progress progress(streams.err, streams.errIsTerminal && (chosen.headless || recorder),
@@ -228,10 +201,44 @@ int runProgram(std::string_view programName, const std::vector<std::string_view>
   const int status = animate(screen, keys, backend, model, recorder.get(), progress, options,
                              streams, programName);
   if (status != 0) return status;
-  if (const int failed =
-          finishOutputs(recorder.get(), screen.surface, options, streams, programName))
-    return failed;
+  if (auto error = finishOutputs(recorder.get(), screen.surface, options))
+    return fail(streams, programName, *error, 1);
   return status;
+}
+
+}  // namespace
+
+int runProgram(std::string_view programName, const std::vector<std::string_view>& args,
+               ProgramStreams streams, const WindowFactory& openWindow) {
+  auto parsed = parseCommandLine(args);
+  if (auto* error = std::get_if<std::string>(&parsed)) return fail(streams, programName, *error, 2);
+  Options options = std::get<Options>(std::move(parsed));
+  if (options.help || options.version) {
+    if (options.help) streams.out << usageText(programName);
+    if (!options.help) streams.out << "va_vazuv " << VV_VERSION << "\n";
+    if (auto error = flushStandardOutput(streams.out)) return fail(streams, programName, *error, 1);
+    return 0;
+  }
+  // Outputs named on the command line are checked before anything is drawn or written.
+  if (auto error = checkOutputs(options)) return fail(streams, programName, *error, 2);
+  if (options.tables) return writeTables(options, streams, programName);
+
+  ChosenBackend chosen = chooseBackend(options, openWindow, streams, programName);
+  if (chosen.recordsFallback) {
+    // Checked like an option's output, but without blaming an option nobody gave.
+    if (auto why = checkFileOutput(kFallbackRecording))
+      return fail(streams, programName, message("cannot write ", kFallbackRecording, ": ", *why),
+                  1);
+  }
+  const DesktopMode desktop = desktopFor(*chosen.backend, options);
+  try {
+    return run(chosen, desktop, options, streams, programName);
+  } catch (const std::bad_alloc&) {
+    // Everything the run had created is gone by now: the unwinding removed it.
+    return fail(
+        streams, programName,
+        message("not enough memory for a ", desktop.width, " x ", desktop.height, " screen"), 1);
+  }
 }
 
 }  // namespace vv

@@ -8,18 +8,10 @@
 namespace vv {
 namespace {
 
-std::deque<Key> typed(std::string_view line) {
-  KeyQueue queue;
-  typeLine(queue, line);
-  std::deque<Key> keys;
-  while (auto key = queue.pop()) keys.push_back(*key);
-  return keys;
-}
-
 TEST(ParameterInput, TheFreshWindowShowsThePromptAndTheEchoOnRowOne) {
   Screen screen(640, 80);
   KeyQueue keys;
-  HeadlessBackend backend(HeadlessBackend::kDefaultDesktop, typed("-50"));
+  HeadlessBackend backend(HeadlessBackend::kDefaultDesktop, keysTyping("-50"));
   EXPECT_EQ(kDist1Prompt.size(), 66u);
   EXPECT_EQ(readDist1(screen, keys, backend), -50);
   const auto rows = screenText(screen, 15, 0);
@@ -31,14 +23,24 @@ TEST(ParameterInput, TheFreshWindowShowsThePromptAndTheEchoOnRowOne) {
 TEST(ParameterInput, AValueOutOfRangeIsNotedAndAskedForAgain) {
   Screen screen(640, 80);
   KeyQueue keys;
-  std::deque<Key> script = typed("124");
-  for (const Key key : typed("-123")) script.push_back(key);
+  std::deque<Key> script = keysTyping("124");
+  for (const Key key : keysTyping("-123")) script.push_back(key);
   HeadlessBackend backend(HeadlessBackend::kDefaultDesktop, script);
   EXPECT_EQ(readDist1(screen, keys, backend), -123);
   const auto rows = screenText(screen, 15, 0);
   EXPECT_EQ(rows[1].substr(0, kDist1RangeNote.size()), kDist1RangeNote);
   EXPECT_EQ(rows[2].substr(0, 70), std::string(kDist1Prompt) + "-123");
   EXPECT_EQ(screen.cursor.row, 4);
+}
+
+TEST(ParameterInput, ALineTypedAheadArrivesWholeHoweverLong) {
+  // Far more keys than the queue holds: none may be lost, so the 42 at the end counts.
+  const std::string line = std::string(300, ' ') + "42";
+  Screen screen(640, 480);
+  KeyQueue keys;
+  HeadlessBackend backend;
+  EXPECT_EQ(promptDist1TypedAhead(screen, keys, backend, line), 42);
+  EXPECT_TRUE(keys.empty());
 }
 
 }  // namespace

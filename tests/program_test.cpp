@@ -187,7 +187,7 @@ TEST_F(Program, TablesGoToStandardOutputOrAFile) {
 
   ASSERT_EQ(run({"--tables", path("t.csv")}, "100\n").status, 0);
   EXPECT_EQ(read(path("t.csv")), r.out);
-  EXPECT_EQ(run({"--dist1", "1", "--tables", path("no/t.csv")}).status, 1);
+  EXPECT_EQ(run({"--dist1", "1", "--tables", path("no/t.csv")}).status, 2);
   EXPECT_EQ(entries(), 1u);
 }
 

@@ -1,0 +1,110 @@
+#include "app/output_plan.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "export/message.h"
+#include "export/output_target.h"
+
+namespace vv {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool hasExtension(const fs::path& path, std::string_view wanted) {
+  const std::string extension = path.extension().string();
+  return std::equal(
+      extension.begin(), extension.end(), wanted.begin(), wanted.end(),
+      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+bool isDirectory(const fs::path& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// The names the PNG frames of a recording get: frame-0001.png, frame-0002.png, ...
+bool isFrameName(const std::string& name) {
+  constexpr std::string_view kPrefix = "frame-";
+  constexpr std::string_view kSuffix = ".png";
+  if (name.size() < kPrefix.size() + 4 + kSuffix.size() || !name.starts_with(kPrefix) ||
+      !name.ends_with(kSuffix))
+    return false;
+  const auto digits =
+      std::string_view(name).substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
+  return std::all_of(digits.begin(), digits.end(),
+                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+std::optional<std::string> checkScreenshot(const fs::path& screenshot) {
+  if (!hasExtension(screenshot, ".png"))
+    return message("option --screenshot: cannot write ", screenshot.string(),
+                   ": only PNG pictures can be written; give a name ending in .png");
+  if (auto why = checkFileOutput(screenshot))
+    return message("option --screenshot: cannot write ", screenshot.string(), ": ", *why);
+  return std::nullopt;
+}
+
+std::optional<std::string> checkRecord(const fs::path& record, std::optional<long> frames) {
+  switch (recordFormat(record)) {
+    case RecordFormat::kUnsupported:
+      return message("option --record: cannot record to ", record.string(),
+                     ": give FILE.gif for an animated GIF or a directory for PNG frames");
+    case RecordFormat::kGif:
+      if (frames == 0) return "option --record: a GIF needs at least one frame, not --frames 0";
+      if (auto why = checkFileOutput(record))
+        return message("option --record: cannot write ", record.string(), ": ", *why);
+      break;
+    case RecordFormat::kPngFrames:
+      if (auto why = checkDirectoryOutput(record))
+        return message("option --record: cannot record into ", record.string(), ": ", *why);
+      break;
+  }
+  return std::nullopt;
+}
+
+// The screenshot must not land on the recording or on one of its frames.
+std::optional<std::string> checkDistinct(const fs::path& screenshot, const fs::path& record) {
+  const fs::path shot = resolvedOutputPath(screenshot);
+  const fs::path recording = resolvedOutputPath(record);
+  if (shot == recording)
+    return message("option --screenshot: ", screenshot.string(), " is also the --record output");
+  if (recordFormat(record) == RecordFormat::kPngFrames && shot.parent_path() == recording &&
+      isFrameName(shot.filename().string()))
+    return message("option --screenshot: ", screenshot.string(),
+                   " is one of the frames --record writes");
+  return std::nullopt;
+}
+
+}  // namespace
+
+RecordFormat recordFormat(const fs::path& record) {
+  if (record == "-") return RecordFormat::kUnsupported;
+  if (hasExtension(record, ".gif")) return RecordFormat::kGif;
+  if (!record.has_filename() || !record.has_extension() || isDirectory(record))
+    return RecordFormat::kPngFrames;
+  return RecordFormat::kUnsupported;
+}
+
+std::optional<std::string> checkOutputs(const Options& options) {
+  if (options.tables) {
+    // A tables run writes nothing else.
+    if (*options.tables == "-") return std::nullopt;
+    if (auto why = checkFileOutput(*options.tables))
+      return message("option --tables: cannot write ", *options.tables, ": ", *why);
+    return std::nullopt;
+  }
+  if (options.screenshot) {
+    if (auto error = checkScreenshot(*options.screenshot)) return error;
+  }
+  if (options.record) {
+    if (auto error = checkRecord(*options.record, options.frames)) return error;
+  }
+  if (options.screenshot && options.record)
+    return checkDistinct(*options.screenshot, *options.record);
+  return std::nullopt;
+}
+
+}  // namespace vv
