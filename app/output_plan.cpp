@@ -38,28 +38,21 @@ bool isFrameName(const std::string& name) {
                      [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
-std::optional<std::string> checkScreenshot(const fs::path& screenshot) {
-  if (!hasExtension(screenshot, ".png"))
-    return message("option --screenshot: cannot write ", screenshot.string(),
-                   ": only PNG pictures can be written; give a name ending in .png");
-  if (auto why = checkFileOutput(screenshot))
-    return message("option --screenshot: cannot write ", screenshot.string(), ": ", *why);
-  return std::nullopt;
+std::optional<std::string> checkScreenshotFormat(const fs::path& screenshot) {
+  if (hasExtension(screenshot, ".png")) return std::nullopt;
+  return message("option --screenshot: cannot write ", screenshot.string(),
+                 ": only PNG pictures can be written; give a name ending in .png");
 }
 
-std::optional<std::string> checkRecord(const fs::path& record, std::optional<long> frames) {
+std::optional<std::string> checkRecordFormat(const fs::path& record, std::optional<long> frames) {
   switch (recordFormat(record)) {
     case RecordFormat::kUnsupported:
       return message("option --record: cannot record to ", record.string(),
                      ": give FILE.gif for an animated GIF or a directory for PNG frames");
     case RecordFormat::kGif:
       if (frames == 0) return "option --record: a GIF needs at least one frame, not --frames 0";
-      if (auto why = checkFileOutput(record))
-        return message("option --record: cannot write ", record.string(), ": ", *why);
       break;
     case RecordFormat::kPngFrames:
-      if (auto why = checkDirectoryOutput(record))
-        return message("option --record: cannot record into ", record.string(), ": ", *why);
       break;
   }
   return std::nullopt;
@@ -78,6 +71,19 @@ std::optional<std::string> checkDistinct(const fs::path& screenshot, const fs::p
   return std::nullopt;
 }
 
+std::optional<std::string> checkWritable(std::string_view option, const fs::path& target) {
+  if (auto why = checkFileOutput(target))
+    return message("option ", option, ": cannot write ", target.string(), ": ", *why);
+  return std::nullopt;
+}
+
+std::optional<std::string> checkRecordWritable(const fs::path& record) {
+  if (recordFormat(record) == RecordFormat::kGif) return checkWritable("--record", record);
+  if (auto why = checkDirectoryOutput(record))
+    return message("option --record: cannot record into ", record.string(), ": ", *why);
+  return std::nullopt;
+}
+
 }  // namespace
 
 RecordFormat recordFormat(const fs::path& record) {
@@ -92,19 +98,17 @@ std::optional<std::string> checkOutputs(const Options& options) {
   if (options.tables) {
     // A tables run writes nothing else.
     if (*options.tables == "-") return std::nullopt;
-    if (auto why = checkFileOutput(*options.tables))
-      return message("option --tables: cannot write ", *options.tables, ": ", *why);
-    return std::nullopt;
+    return checkWritable("--tables", *options.tables);
   }
-  if (options.screenshot) {
-    if (auto error = checkScreenshot(*options.screenshot)) return error;
-  }
-  if (options.record) {
-    if (auto error = checkRecord(*options.record, options.frames)) return error;
-  }
-  if (options.screenshot && options.record)
-    return checkDistinct(*options.screenshot, *options.record);
-  return std::nullopt;
+  // What is asked for first, then whether the system lets it be written.
+  std::optional<std::string> error;
+  if (options.screenshot) error = checkScreenshotFormat(*options.screenshot);
+  if (!error && options.record) error = checkRecordFormat(*options.record, options.frames);
+  if (!error && options.screenshot && options.record)
+    error = checkDistinct(*options.screenshot, *options.record);
+  if (!error && options.screenshot) error = checkWritable("--screenshot", *options.screenshot);
+  if (!error && options.record) error = checkRecordWritable(*options.record);
+  return error;
 }
 
 }  // namespace vv

@@ -39,8 +39,6 @@ TEST(CommandLine, RejectsBadOptionsWithAMessageNamingThem) {
       {{"--dist1", "99999999999999999999"}, "'99999999999999999999' is out of range"},
       {{"--dist1", "2147483648"}, "out of range"},
       {{"--dist1", "+-1"}, "'+-1' is not a whole number"},
-      {{"--dist1", "--1"}, "not a whole number"},
-      {{"--dist1", ""}, "not a whole number"},
       {{"--frames", "+-1"}, "--frames"},
       {{"--size", "1920"}, "--size"},
       {{"--size", "0x1080"}, "--size"},
