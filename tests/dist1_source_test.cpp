@@ -44,8 +44,9 @@ TEST(Dist1Source, OutOfRangeQuotesTheLineAsTyped) {
   EXPECT_EQ(dist1LineOutOfRange("  &HFF \t"),
             "Dist1 '&HFF' is out of range; it must lie between -123 and 123");
   EXPECT_EQ(dist1LineOutOfRange(std::string(50, '9')),
-            "Dist1 '" + std::string(40, '9') + "...' is out of range; it must lie between -123 "
-            "and 123");
+            "Dist1 '" + std::string(40, '9') +
+                "...' is out of range; it must lie between -123 "
+                "and 123");
 }
 
 TEST(Dist1Source, TheOptionTakesOneSignAndDecimalDigits) {

@@ -176,10 +176,10 @@ TEST_F(OutputFileTest, AnUnusableNameIsAnErrorWithTheReasonAndLeavesNothing) {
     fs::path name;
     const char* reason;
   };
-  for (const Case& c : {Case{path("missing/x.csv"), "No such file or directory"},
-                        Case{path("dir"), "Is a directory"},
-                        Case{path("new") / "", "Is a directory"},
-                        Case{path("file/x.csv"), "Not a directory"}}) {
+  for (const Case& c :
+       {Case{path("missing/x.csv"), "No such file or directory"},
+        Case{path("dir"), "Is a directory"}, Case{path("new") / "", "Is a directory"},
+        Case{path("file/x.csv"), "Not a directory"}}) {
     EXPECT_EQ(writeOutputFile(c.name, "x"), "cannot write " + c.name.string() + ": " + c.reason);
     EXPECT_EQ(checkFileOutput(c.name), std::string(c.reason)) << c.name;
   }

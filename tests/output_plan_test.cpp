@@ -28,13 +28,12 @@ TEST_F(OutputPlan, TheRecordingsFormatFollowsItsName) {
     fs::path record;
     RecordFormat format;
   };
-  for (const Case& c : {Case{"turn.gif", RecordFormat::kGif}, Case{"TURN.GIF", RecordFormat::kGif},
-                        Case{"frames", RecordFormat::kPngFrames},
-                        Case{"frames.v2/", RecordFormat::kPngFrames},
-                        Case{path("existing.d"), RecordFormat::kPngFrames},
-                        Case{"turn.gf", RecordFormat::kUnsupported},
-                        Case{"frame.png", RecordFormat::kUnsupported},
-                        Case{"-", RecordFormat::kUnsupported}}) {
+  for (const Case& c :
+       {Case{"turn.gif", RecordFormat::kGif}, Case{"TURN.GIF", RecordFormat::kGif},
+        Case{"frames", RecordFormat::kPngFrames}, Case{"frames.v2/", RecordFormat::kPngFrames},
+        Case{path("existing.d"), RecordFormat::kPngFrames},
+        Case{"turn.gf", RecordFormat::kUnsupported}, Case{"frame.png", RecordFormat::kUnsupported},
+        Case{"-", RecordFormat::kUnsupported}}) {
     EXPECT_EQ(recordFormat(c.record), c.format) << c.record;
   }
 }
@@ -58,8 +57,8 @@ TEST_F(OutputPlan, EveryFaultIsFoundBeforeAnythingIsCreatedAndNamesItsOption) {
                                             path("missing/shot.png").string() +
                                             ": No such file or directory"},
       {options({}, "missing/turn.gif"), "option --record: cannot write"},
-      {options({}, "file/frames"), "option --record: cannot record into " +
-                                       path("file/frames").string() + ": Not a directory"},
+      {options({}, "file/frames"),
+       "option --record: cannot record into " + path("file/frames").string() + ": Not a directory"},
       {options("alias.png", "turn.gif"), "is also the --record output"},
       {options("out.png", "out.png/"), "is also the --record output"},
       {options("frames/frame-0002.png", "frames"), "is one of the frames --record writes"},
@@ -79,9 +78,9 @@ TEST_F(OutputPlan, EveryFaultIsFoundBeforeAnythingIsCreatedAndNamesItsOption) {
 
 TEST_F(OutputPlan, UsableOutputsPass) {
   fs::create_directory(path("frames"));
-  for (const Options& o :
-       {options("shot.png", "turn.gif", 1), options("SHOT.PNG", "frames"),
-        options("frames/end.png", "frames"), options({}, "new/deeper/"), options({}, "frames", 0)}) {
+  for (const Options& o : {options("shot.png", "turn.gif", 1), options("SHOT.PNG", "frames"),
+                           options("frames/end.png", "frames"), options({}, "new/deeper/"),
+                           options({}, "frames", 0)}) {
     EXPECT_EQ(checkOutputs(o), std::nullopt);
   }
   Options tables;
