@@ -205,14 +205,17 @@ TEST_F(ProgramProcess, RunningOutOfMemoryIsAMessageAndLeavesNothing) {
   if (kAddressSanitizer)
     GTEST_SKIP() << "AddressSanitizer ends the program itself when an allocation fails";
   write(path("big.gif"), "old");
-  ChildSetup setup = started({"--headless", "--dist1", "5", "--size", "16384x16384", "--frames",
-                              "2", "--record", "big.gif"});
-  setup.addressSpaceLimit = rlim_t{400} << 20;
-  const ChildEnd end = run(setup);
-  EXPECT_EQ(end.exitStatus, 1);
-  EXPECT_EQ(end.err, "va_vazuv: not enough memory for a 16384 x 16384 screen\n");
-  EXPECT_EQ(names(), std::set<std::string>{"big.gif"});
-  EXPECT_EQ(read(path("big.gif")), "old");
+  // Too little for the 256 MiB screen; enough for the screen but not for the recording.
+  for (const rlim_t mebibytes : {200, 400}) {
+    ChildSetup setup = started({"--headless", "--dist1", "5", "--size", "16384x16384", "--frames",
+                                "2", "--record", "big.gif"});
+    setup.addressSpaceLimit = mebibytes << 20;
+    const ChildEnd end = run(setup);
+    EXPECT_EQ(end.exitStatus, 1) << mebibytes;
+    EXPECT_EQ(end.err, "va_vazuv: not enough memory for a 16384 x 16384 screen\n");
+    EXPECT_EQ(names(), std::set<std::string>{"big.gif"});
+    EXPECT_EQ(read(path("big.gif")), "old");
+  }
 }
 
 }  // namespace

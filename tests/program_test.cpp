@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -43,7 +44,7 @@ class Program : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
-           (std::string("vv-program-") +
+           (std::string("vv-program-") + std::to_string(::getpid()) + "-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
@@ -154,6 +155,31 @@ TEST_F(Program, HeadlessReadsDist1FromOneLineOfInput) {
   EXPECT_NE(outOfRange.err.find("between -123 and 123"), std::string::npos);
 }
 
+TEST_F(Program, Dist1FromInputIsOneBoundedLineAndNothingIsCreatedBeforeItIsAccepted) {
+  // More blanks than the key queue holds: none of the keys may be lost.
+  const RunResult typed = run({"--tables", "-"}, std::string(300, ' ') + "42\n");
+  EXPECT_EQ(typed.out, run({"--dist1", "42", "--tables", "-"}).out);
+
+  struct Case {
+    std::string input;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"", "va_vazuv: no Dist1 given: use --dist1 N or type it on standard input\n"},
+      {"  500 \n", "va_vazuv: Dist1 '500' is out of range; it must lie between -123 and 123\n"},
+      {std::string(5000, '1'),
+       "va_vazuv: the Dist1 line on standard input is longer than 4096 characters\n"},
+  };
+  for (const Case& c : cases) {
+    const RunResult r = run({"--headless", "--frames", "1", "--record", path("newdir"),
+                             "--screenshot", path("shot.png")},
+                            c.input);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, c.err);
+  }
+  EXPECT_EQ(entries(), 0u);
+}
+
 TEST_F(Program, WithoutADisplayItSaysSoAndRendersHeadless) {
   const RunResult r = run({"--dist1", "5", "--frames", "1", "--screenshot", path("shot.png")}, "",
                           "no video device");
@@ -173,6 +199,19 @@ TEST_F(Program, WithoutADisplayOrOutputsItRecordsOneTurnInTheCurrentDirectory) {
             "va_vazuv.gif\n");
   EXPECT_TRUE(fs::exists(dir_ / "va_vazuv.gif"));
   EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(Program, AFallbackRecordingThatCannotBeWrittenBlamesNoOption) {
+  fs::create_directory(dir_ / "va_vazuv.gif");
+  const fs::path before = fs::current_path();
+  fs::current_path(dir_);
+  const RunResult r = run({"--dist1", "5"}, "", "no video device");
+  fs::current_path(before);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "va_vazuv: no video device; rendering headless instead, recording 24 frames to "
+            "va_vazuv.gif\nva_vazuv: cannot write va_vazuv.gif: Is a directory\n");
+  EXPECT_EQ(r.out, "");
 }
 
 TEST_F(Program, TablesGoToStandardOutputOrAFile) {
