@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/frame_recorder.h"
 #include "export/message.h"
 #include "export/output_target.h"
 
@@ -23,19 +24,6 @@ bool hasExtension(const fs::path& path, std::string_view wanted) {
 bool isDirectory(const fs::path& path) {
   struct stat status {};
   return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
-// The names the PNG frames of a recording get: frame-0001.png, frame-0002.png, ...
-bool isFrameName(const std::string& name) {
-  constexpr std::string_view kPrefix = "frame-";
-  constexpr std::string_view kSuffix = ".png";
-  if (name.size() < kPrefix.size() + 4 + kSuffix.size() || !name.starts_with(kPrefix) ||
-      !name.ends_with(kSuffix))
-    return false;
-  const auto digits =
-      std::string_view(name).substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
-  return std::all_of(digits.begin(), digits.end(),
-                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
 std::optional<std::string> checkScreenshotFormat(const fs::path& screenshot) {
@@ -65,7 +53,7 @@ std::optional<std::string> checkDistinct(const fs::path& screenshot, const fs::p
   if (shot == recording)
     return message("option --screenshot: ", screenshot.string(), " is also the --record output");
   if (recordFormat(record) == RecordFormat::kPngFrames && shot.parent_path() == recording &&
-      isFrameName(shot.filename().string()))
+      isFrameFileName(shot.filename().string()))
     return message("option --screenshot: ", screenshot.string(),
                    " is one of the frames --record writes");
   return std::nullopt;
