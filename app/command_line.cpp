@@ -4,8 +4,8 @@
 #include <array>
 #include <charconv>
 
+#include "app/dist1_source.h"
 #include "export/message.h"
-#include "model/valid_range.h"
 
 namespace vv {
 namespace {
@@ -18,18 +18,16 @@ std::optional<Int> parseInteger(std::string_view text) {
   const char* first = text.data();
   const char* last = text.data() + text.size();
   if (!text.empty() && text.front() == '+') ++first;
+  if (first != last && *first == '-' && first != text.data()) return std::nullopt;  // "+-1"
   const auto [end, error] = std::from_chars(first, last, value);
   if (error != std::errc{} || end != last || first == last) return std::nullopt;
   return value;
 }
 
 StoreResult storeDist1(Options& options, std::string_view text) {
-  const auto dist1 = parseInteger<std::int32_t>(text);
-  if (!dist1) return message("'", text, "' is not a whole number");
-  if (!isDist1InRange(*dist1))
-    return message(*dist1, " is out of range; Dist1 must lie between ", kDist1Min, " and ",
-                   kDist1Max);
-  options.dist1 = *dist1;
+  auto dist1 = parseDist1Argument(text);
+  if (auto* refused = std::get_if<Dist1Refusal>(&dist1)) return refused->message;
+  options.dist1 = std::get<std::int32_t>(dist1);
   return std::nullopt;
 }
 
@@ -125,12 +123,6 @@ const OptionSpec* findOption(std::string_view name) {
 
 std::span<const OptionSpec> optionTable() {
   return kOptions;
-}
-
-bool recordsGif(const std::filesystem::path& record) {
-  std::string extension = record.extension().string();
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return extension == ".gif";
 }
 
 std::variant<Options, std::string> parseCommandLine(const std::vector<std::string_view>& args) {

@@ -48,9 +48,6 @@ std::span<const OptionSpec> optionTable();
 inline constexpr int kMaxSide = 16384;  // --size: a frame buffer beyond it would be absurd
 inline constexpr int kMaxZoom = 8;
 
-// True when --record names an animated GIF rather than a directory of PNG frames.
-bool recordsGif(const std::filesystem::path& record);
-
 // Parses the arguments after the program name: "--name value", "--name=value" or a flag.
 // On a bad option or value returns one line that names the option and says what is wrong.
 std::variant<Options, std::string> parseCommandLine(const std::vector<std::string_view>& args);

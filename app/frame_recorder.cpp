@@ -1,9 +1,9 @@
 #include "app/frame_recorder.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <system_error>
 
-#include "app/command_line.h"
+#include "app/output_plan.h"
 #include "export/gif_writer.h"
 #include "export/message.h"
 #include "export/png_writer.h"
@@ -17,9 +17,7 @@ class PngSequenceRecorder final : public FrameRecorder {
   explicit PngSequenceRecorder(std::filesystem::path dir) : dir_(std::move(dir)) {}
 
   std::optional<std::string> addFrame(const Surface& surface, long frame) override {
-    char name[32];
-    std::snprintf(name, sizeof name, "frame-%04ld.png", frame);
-    return writePng(surface, dir_ / name);
+    return writePng(surface, dir_ / frameFileName(frame));
   }
   std::optional<std::string> finish() override { return std::nullopt; }
 
@@ -40,11 +38,29 @@ class GifFileRecorder final : public FrameRecorder {
   GifRecorder gif_;
 };
 
+constexpr std::string_view kFramePrefix = "frame-";
+constexpr std::string_view kFrameSuffix = ".png";
+constexpr std::size_t kFrameDigits = 4;  // at least: numbers past 9999 grow longer
+
 }  // namespace
+
+std::string frameFileName(long frame) {
+  std::string number = std::to_string(frame);
+  if (number.size() < kFrameDigits) number.insert(0, kFrameDigits - number.size(), '0');
+  return std::string(kFramePrefix) + number + std::string(kFrameSuffix);
+}
+
+bool isFrameFileName(std::string_view name) {
+  if (!name.starts_with(kFramePrefix) || !name.ends_with(kFrameSuffix)) return false;
+  const std::string_view number =
+      name.substr(kFramePrefix.size(), name.size() - kFramePrefix.size() - kFrameSuffix.size());
+  return number.size() >= kFrameDigits &&
+         std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 std::variant<std::unique_ptr<FrameRecorder>, std::string> FrameRecorder::open(
     const std::filesystem::path& target, int width, int height) {
-  if (recordsGif(target)) {
+  if (recordFormat(target) == RecordFormat::kGif) {
     auto gif = GifRecorder::open(target, width, height, defaultPalette());
     if (auto* error = std::get_if<std::string>(&gif)) return *error;
     return std::make_unique<GifFileRecorder>(std::get<GifRecorder>(std::move(gif)));

@@ -4,11 +4,19 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "raster/surface.h"
 
 namespace vv {
+
+// The file name of frame number `frame` (from 1) in a directory recording:
+// frame-0001.png, frame-0002.png, ...
+std::string frameFileName(long frame);
+
+// Whether a directory recording may give `name` to one of its frames.
+bool isFrameFileName(std::string_view name);
 
 // Records the frames of a run as they stand during each hold: into an animated GIF, or
 // as DIR/frame-0001.png, DIR/frame-0002.png, ... Every file appears complete or not at

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "app/program.h"
+#include "app/standard_descriptors.h"
+#include "export/fd_stream.h"
+#include "export/temporary_files.h"
 #include "platform/configured_display.h"
 
 #ifdef VV_HAVE_SDL
@@ -14,6 +17,10 @@
 #endif
 
 int main(int argc, char** argv) {
+  vv::occupyClosedStandardDescriptors();
+  // Before the window system starts, so that its libraries leave these signals to us.
+  vv::removeTemporaryFilesOnExitAndSignals();
+
   // The window title and messages use the program file's name without directory
   // or extension.
   const std::string programName =
@@ -40,7 +47,10 @@ int main(int argc, char** argv) {
     return vv::NoWindow{"this build has no window support", true};
 #endif
   };
-  vv::ProgramStreams streams{std::cin, std::cout, std::cerr, isatty(STDERR_FILENO) != 0,
+  // Standard output is written through a buffer that keeps the reason a write failed.
+  vv::FdStreamBuf outBuffer(STDOUT_FILENO);
+  std::ostream out(&outBuffer);
+  vv::ProgramStreams streams{std::cin, out, std::cerr, isatty(STDERR_FILENO) != 0,
                              isatty(STDIN_FILENO) != 0};
   return vv::runProgram(programName, args, streams, openWindow);
 }

@@ -18,9 +18,50 @@ std::optional<std::int32_t> readDist1(Screen& screen, KeyQueue& keys, Backend& b
   }
 }
 
-void typeLine(KeyQueue& keys, std::string_view line) {
-  for (const char c : line) keys.push(Key{static_cast<std::uint8_t>(c), false});
-  keys.push(keys::kEnter);
+std::deque<Key> keysTyping(std::string_view line) {
+  std::deque<Key> keys;
+  for (const char c : line) keys.push_back(Key{static_cast<std::uint8_t>(c), false});
+  keys.push_back(keys::kEnter);
+  return keys;
+}
+
+namespace {
+
+// The backend with a line typed ahead: whenever readInteger waits for keys it gets as
+// many of the line's keys as the queue takes, so a line longer than the queue arrives
+// whole. Everything else is the backend's own.
+class TypedAhead final : public Backend {
+ public:
+  TypedAhead(Backend& backend, std::string_view line)
+      : backend_(backend), typed_(keysTyping(line)) {}
+
+  DesktopMode queryDesktop() override { return backend_.queryDesktop(); }
+  std::optional<std::string> openScreen(int width, int height) override {
+    return backend_.openScreen(width, height);
+  }
+  void waitVSync(const Surface& surface, KeyQueue& keys) override {
+    backend_.waitVSync(surface, keys);
+  }
+  void pumpEvents(const Surface& surface, KeyQueue& keys) override {
+    backend_.pumpEvents(surface, keys);
+  }
+  bool waitForKeys(const Surface& surface, KeyQueue& keys, std::optional<Caret> caret) override {
+    if (typed_.empty()) return backend_.waitForKeys(surface, keys, caret);
+    while (!typed_.empty() && keys.push(typed_.front())) typed_.pop_front();
+    return true;
+  }
+
+ private:
+  Backend& backend_;
+  std::deque<Key> typed_;
+};
+
+}  // namespace
+
+std::int32_t promptDist1TypedAhead(Screen& screen, KeyQueue& keys, Backend& backend,
+                                   std::string_view line) {
+  TypedAhead typing(backend, line);
+  return promptDist1(screen, keys, typing);
 }
 
 }  // namespace vv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string_view>
 
@@ -22,7 +23,12 @@ std::int32_t promptDist1(Screen& screen, KeyQueue& keys, Backend& backend);
 // when the user leaves the prompt with Escape on an empty line.
 std::optional<std::int32_t> readDist1(Screen& screen, KeyQueue& keys, Backend& backend);
 
-// Queues `line` as typed character keys followed by Enter, as if the user typed it.
-void typeLine(KeyQueue& keys, std::string_view line);
+// The keys of `line` typed and ended with Enter.
+std::deque<Key> keysTyping(std::string_view line);
+
+// Asks for Dist1 once with `line` typed ahead, as if the user typed it and pressed Enter:
+// the prompt, the echo and the value are those of typing, whatever the line's length.
+std::int32_t promptDist1TypedAhead(Screen& screen, KeyQueue& keys, Backend& backend,
+                                   std::string_view line);
 
 }  // namespace vv

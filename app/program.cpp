@@ -1,12 +1,14 @@
 #include "app/program.h"
 
-#include <chrono>
+#include <new>
 #include <optional>
 #include <sstream>
 
+#include "app/dist1_source.h"
 #include "app/file_outputs.h"
 #include "app/frame_loop.h"
 #include "app/frame_recorder.h"
+#include "app/output_plan.h"
 #include "app/parameter_input.h"
 #include "app/progress.h"
 #include "app/startup.h"
@@ -31,58 +33,77 @@ struct OutputFailed {
   std::string message;
 };
 
-// Where Dist1 comes from when it is not typed into a window.
-struct Dist1Line {
-  std::string line;
-};
+// Says what went wrong, on one line of standard error, and gives the exit status.
+int fail(ProgramStreams& streams, std::string_view programName, std::string_view what, int status) {
+  streams.err << programName << ": " << what << "\n";
+  return status;
+}
 
-std::optional<Dist1Line> dist1LineFrom(const Options& options, ProgramStreams& streams) {
-  if (options.dist1) return Dist1Line{std::to_string(*options.dist1)};
-  if (streams.inIsTerminal) streams.err << kDist1Prompt << std::flush;
+// The user left the window's Dist1 prompt with Escape on an empty line: the run ends
+// normally.
+struct LeftPrompt {};
+
+// Dist1 typed into the window, or given as if typed (--dist1 or a line of standard
+// input): a value given that way and out of range is refused, quoting the text as typed.
+std::variant<std::int32_t, Dist1Refusal, LeftPrompt> acceptDist1(Screen& screen, KeyQueue& keys,
+                                                                 Backend& backend,
+                                                                 bool typedInWindow,
+                                                                 const Options& options,
+                                                                 ProgramStreams& streams) {
+  if (typedInWindow) {
+    const auto Dist1 = readDist1(screen, keys, backend);
+    if (!Dist1) return LeftPrompt{};
+    return *Dist1;
+  }
   std::string line;
-  if (!std::getline(streams.in, line)) line.clear();  // no input reads as an empty line: 0
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return Dist1Line{line};
+  if (options.dist1) {
+    line = std::to_string(*options.dist1);
+  } else {
+    if (streams.inIsTerminal) streams.err << kDist1Prompt << std::flush;
+    auto read = readDist1Line(streams.in);
+    if (auto* refused = std::get_if<Dist1Refusal>(&read)) return *refused;
+    line = std::get<std::string>(std::move(read));
+  }
+  const std::int32_t Dist1 = promptDist1TypedAhead(screen, keys, backend, line);
+  if (!isDist1InRange(Dist1)) return Dist1Refusal{dist1LineOutOfRange(line)};
+  return Dist1;
 }
 
 int writeTables(const Options& options, ProgramStreams& streams, std::string_view programName) {
-  const auto source = dist1LineFrom(options, streams);
-  Screen scratch(8,
-                 8);  // the conversion is readInteger's; its echo is not shown
+  // The conversion is readInteger's; its echo is not shown.
+  Screen scratch(8, 8);
   KeyQueue keys;
   HeadlessBackend backend(kHeadlessDesktop);
-  typeLine(keys, source->line);
-  const std::int32_t Dist1 = promptDist1(scratch, keys, backend);
-  if (!isDist1InRange(Dist1)) {
-    streams.err << programName << ": Dist1 " << Dist1 << " is out of range; it must lie between "
-                << kDist1Min << " and " << kDist1Max << "\n";
-    return 2;
-  }
+  const auto Dist1 = acceptDist1(scratch, keys, backend, false, options, streams);
+  if (auto* refused = std::get_if<Dist1Refusal>(&Dist1))
+    return fail(streams, programName, refused->message, 2);
   std::ostringstream csv;
-  writeTablesCsv(csv, buildModel(Dist1, 0.0).tables);
+  writeTablesCsv(csv, buildModel(std::get<std::int32_t>(Dist1), 0.0).tables);
+  std::optional<std::string> error;
   if (*options.tables == "-") {
-    streams.out << csv.str() << std::flush;
-    return 0;
+    streams.out << csv.str();
+    error = flushStandardOutput(streams.out);
+  } else {
+    error = writeTextFile(*options.tables, csv.str());
   }
-  if (auto error = writeTextFile(*options.tables, csv.str())) {
-    streams.err << programName << ": " << *error << "\n";
-    return 1;
-  }
-  return 0;
+  return error ? fail(streams, programName, *error, 1) : 0;
 }
 
 // The backend a run animates on: the window, or the headless screen when --headless asks
-// for it or no display is set.
+// for it or no window can be opened.
 struct ChosenBackend {
   std::unique_ptr<Backend> backend;
   bool headless = false;
+  bool recordsFallback = false;  // the recording no option asked for, in va_vazuv.gif
 };
 
 // What a run without a window does instead, in plain words.
 std::string headlessPlan(const Options& options) {
-  if (!options.record && !options.screenshot)
+  if (!options.record && !options.screenshot) {
+    if (options.frames == 0) return "nothing to render without a window (--frames 0)";
     return message("recording one crank turn (", kOneCrankTurn, " frames) to ", kFallbackRecording,
                    " in the current directory");
+  }
   const long frames = options.frames.value_or(kOneCrankTurn);
   std::string plan =
       message("running ", frames, frames == 1 ? " frame" : " frames", " without a window, ");
@@ -94,26 +115,31 @@ std::string headlessPlan(const Options& options) {
 }
 
 // Opens the window unless the run is headless. Without any display the run falls back to
-// rendering headless and, unless the user named an output, records one crank turn. A
-// display that is set but cannot be opened ends the run: nothing returned, one line said.
+// rendering headless and, unless the user named an output or no frame, records one crank
+// turn. A display that is set but cannot be opened ends the run: nothing returned, one
+// line said.
 std::optional<ChosenBackend> chooseBackend(Options& options, const WindowFactory& openWindow,
                                            ProgramStreams& streams, std::string_view programName) {
+  bool fallback = false;
   if (!options.headless) {
     auto window = openWindow(options);
     if (auto* opened = std::get_if<std::unique_ptr<Backend>>(&window))
       return ChosenBackend{std::move(*opened), false};
     const NoWindow& why = std::get<NoWindow>(window);
     if (!why.renderHeadless) {
-      streams.err << programName << ": " << why.reason << "\n";
+      fail(streams, programName, why.reason, 1);
       return std::nullopt;
     }
     streams.err << programName << ": " << why.reason << "; " << headlessPlan(options) << "\n";
-    if (!options.record && !options.screenshot) options.record = kFallbackRecording;
+    if (!options.record && !options.screenshot && options.frames != 0) {
+      options.record = kFallbackRecording;
+      fallback = true;
+    }
   }
   DesktopMode desktop = kHeadlessDesktop;
   if (options.width) desktop = {*options.width, *options.height, 32, 60};
   if (!options.frames) options.frames = kOneCrankTurn;
-  return ChosenBackend{std::make_unique<HeadlessBackend>(desktop), true};
+  return ChosenBackend{std::make_unique<HeadlessBackend>(desktop), true, fallback};
 }
 
 // The desktop the composition is laid out for: the backend's, or --size.
@@ -124,33 +150,6 @@ DesktopMode desktopFor(Backend& backend, const Options& options) {
     desktop.height = *options.height;
   }
   return desktop;
-}
-
-// How the run goes on after the Dist1 step: with its value, or ending with an exit status.
-struct EndRun {
-  int status;
-};
-
-// Dist1 typed into the window, or given as if typed (--dist1 or standard input). Escape
-// on the window's empty prompt ends the run normally (status 0); a value given otherwise
-// and out of range is refused with a message (status 2).
-std::variant<std::int32_t, EndRun> acceptDist1(Screen& screen, KeyQueue& keys, Backend& backend,
-                                               bool typedInWindow, const Options& options,
-                                               ProgramStreams& streams,
-                                               std::string_view programName) {
-  if (typedInWindow) {
-    const auto Dist1 = readDist1(screen, keys, backend);
-    if (!Dist1) return EndRun{0};
-    return *Dist1;
-  }
-  typeLine(keys, dist1LineFrom(options, streams)->line);
-  const std::int32_t Dist1 = promptDist1(screen, keys, backend);
-  if (!isDist1InRange(Dist1)) {
-    streams.err << programName << ": Dist1 " << Dist1 << " is out of range; it must lie between "
-                << kDist1Min << " and " << kDist1Max << "\n";
-    return EndRun{2};
-  }
-  return Dist1;
 }
 
 // Runs the frame loop, handing each held frame to the recorder and the progress line.
@@ -172,22 +171,62 @@ int animate(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model
     return status;
   } catch (const OutputFailed& failure) {
     progress.finish();
-    streams.err << programName << ": " << failure.message << "\n";
-    return 1;
+    return fail(streams, programName, failure.message, 1);
   }
 }
 
 // Completes the recording and writes the screenshot of the last picture.
-int finishOutputs(FrameRecorder* recorder, const Surface& lastPicture, const Options& options,
-                  ProgramStreams& streams, std::string_view programName) {
-  std::optional<std::string> error;
-  if (recorder) error = recorder->finish();
-  if (!error && options.screenshot) error = writeScreenshot(lastPicture, *options.screenshot);
-  if (error) {
-    streams.err << programName << ": " << *error << "\n";
-    return 1;
+std::optional<std::string> finishOutputs(FrameRecorder* recorder, const Surface& lastPicture,
+                                         const Options& options) {
+  if (recorder) {
+    if (auto error = recorder->finish()) return error;
   }
-  return 0;
+  if (options.screenshot) return writeScreenshot(lastPicture, *options.screenshot);
+  return std::nullopt;
+}
+
+// The run on its backend, from the size line to the finished outputs. Nothing is
+// created before Dist1 is accepted.
+int run(ChosenBackend& chosen, const DesktopMode& desktop, const Options& options,
+        ProgramStreams& streams, std::string_view programName) {
+  Backend& backend = *chosen.backend;
+  if (!chosen.headless) {
+    if (auto note = cutOffNote(desktop, options.zoom))
+      streams.err << programName << ": " << *note << "\n";
+  }
+  streams.out << sizeLine(desktop);
+  if (auto error = flushStandardOutput(streams.out)) return fail(streams, programName, *error, 1);
+  const double ovalAspect = ovalAspectFor(desktop.width, desktop.height);
+  if (auto error = backend.openScreen(desktop.width, desktop.height))
+    return fail(streams, programName, *error, 1);
+  Screen screen(desktop.width, desktop.height);
+  KeyQueue keys;
+
+  const bool typedInWindow = !chosen.headless && !options.dist1;
+  const auto Dist1 = acceptDist1(screen, keys, backend, typedInWindow, options, streams);
+  if (std::holds_alternative<LeftPrompt>(Dist1)) return 0;
+  if (auto* refused = std::get_if<Dist1Refusal>(&Dist1))
+    return fail(streams, programName, refused->message, 2);
+
+  std::unique_ptr<FrameRecorder> recorder;
+  if (options.record) {
+    auto opened = FrameRecorder::open(*options.record, desktop.width, desktop.height);
+    if (auto* error = std::get_if<std::string>(&opened))
+      return fail(streams, programName, *error, 1);
+    recorder = std::get<std::unique_ptr<FrameRecorder>>(std::move(opened));
+  }
+
+  const Model model = buildModel(std::get<std::int32_t>(Dist1), ovalAspect);
+  drawInitialTraces(screen.surface, model);
+
+  Progress progress(streams.err, streams.errIsTerminal && (chosen.headless || recorder),
+                    options.frames);
+  const int status = animate(screen, keys, backend, model, recorder.get(), progress, options,
+                             streams, programName);
+  if (status != 0) return status;
+  if (auto error = finishOutputs(recorder.get(), screen.surface, options))
+    return fail(streams, programName, *error, 1);
+  return status;
 }
 
 }  // namespace
@@ -195,74 +234,35 @@ int finishOutputs(FrameRecorder* recorder, const Surface& lastPicture, const Opt
 int runProgram(std::string_view programName, const std::vector<std::string_view>& args,
                ProgramStreams streams, const WindowFactory& openWindow) {
   auto parsed = parseCommandLine(args);
-  if (auto* error = std::get_if<std::string>(&parsed)) {
-    streams.err << programName << ": " << *error << "\n";
-    return 2;
-  }
+  if (auto* error = std::get_if<std::string>(&parsed)) return fail(streams, programName, *error, 2);
   Options options = std::get<Options>(std::move(parsed));
-  if (options.help) {
-    streams.out << usageText(programName);
+  if (options.help || options.version) {
+    if (options.help) streams.out << usageText(programName);
+    if (!options.help) streams.out << "va_vazuv " << VV_VERSION << "\n";
+    if (auto error = flushStandardOutput(streams.out)) return fail(streams, programName, *error, 1);
     return 0;
   }
-  if (options.version) {
-    streams.out << "va_vazuv " << VV_VERSION << "\n";
-    return 0;
-  }
-  if (options.tables) return writeTables(options, streams, programName);
-
   // Outputs named on the command line are checked before anything is drawn or written.
-  if (options.screenshot) {
-    if (auto error = checkOutputTarget(*options.screenshot)) {
-      streams.err << programName << ": option --screenshot: " << *error << "\n";
-      return 2;
-    }
-  }
+  if (auto error = checkOutputs(options)) return fail(streams, programName, *error, 2);
+  if (options.tables) return writeTables(options, streams, programName);
 
   auto chosen = chooseBackend(options, openWindow, streams, programName);
   if (!chosen) return 1;
-  Backend& backend = *chosen->backend;
-
-  // Start-up: the desktop, the size line, the oval aspect, the window.
-  const DesktopMode desktop = desktopFor(backend, options);
-  std::unique_ptr<FrameRecorder> recorder;
-  if (options.record) {
-    auto opened = FrameRecorder::open(*options.record, desktop.width, desktop.height);
-    if (auto* error = std::get_if<std::string>(&opened)) {
-      streams.err << programName << ": option --record: " << *error << "\n";
-      return 2;
-    }
-    recorder = std::get<std::unique_ptr<FrameRecorder>>(std::move(opened));
+  if (chosen->recordsFallback) {
+    // Checked like an option's output, but without blaming an option nobody gave.
+    if (auto why = checkFallbackOutput(kFallbackRecording))
+      return fail(streams, programName, message("cannot write ", kFallbackRecording, ": ", *why),
+                  1);
   }
-  if (!chosen->headless) {
-    if (auto note = cutOffNote(desktop, options.zoom))
-      streams.err << programName << ": " << *note << "\n";
+  const DesktopMode desktop = desktopFor(*chosen->backend, options);
+  try {
+    return run(*chosen, desktop, options, streams, programName);
+  } catch (const std::bad_alloc&) {
+    // Everything the run had created is gone by now: the unwinding removed it.
+    return fail(
+        streams, programName,
+        message("not enough memory for a ", desktop.width, " x ", desktop.height, " screen"), 1);
   }
-  streams.out << sizeLine(desktop) << std::flush;
-  const double ovalAspect = ovalAspectFor(desktop.width, desktop.height);
-  if (auto error = backend.openScreen(desktop.width, desktop.height)) {
-    streams.err << programName << ": " << *error << "\n";
-    return 1;
-  }
-  Screen screen(desktop.width, desktop.height);
-  KeyQueue keys;
-
-  const bool typedInWindow = !chosen->headless && !options.dist1;
-  const auto accepted =
-      acceptDist1(screen, keys, backend, typedInWindow, options, streams, programName);
-  if (const auto* end = std::get_if<EndRun>(&accepted)) return end->status;
-
-  const Model model = buildModel(std::get<std::int32_t>(accepted), ovalAspect);
-  drawInitialTraces(screen.surface, model);
-
-  Progress progress(streams.err, streams.errIsTerminal && (chosen->headless || recorder),
-                    options.frames);
-  const int status = animate(screen, keys, backend, model, recorder.get(), progress, options,
-                             streams, programName);
-  if (status != 0) return status;
-  if (const int failed =
-          finishOutputs(recorder.get(), screen.surface, options, streams, programName))
-    return failed;
-  return status;
 }
 
 }  // namespace vv

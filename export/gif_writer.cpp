@@ -1,21 +1,17 @@
 #include "export/gif_writer.h"
 
-#include <fcntl.h>
 #include <gif_lib.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstring>
+#include <new>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "export/file_mode.h"
 #include "export/lzw_pixel_chooser.h"
-#include "export/temp_name.h"
+#include "export/output_file.h"
 
 namespace vv {
 namespace {
@@ -82,38 +78,31 @@ std::optional<ColourIndex> transparentIndex(const Surface& previous, const Surfa
 }
 
 // giflib's sink: what it writes is collected in memory and written to the file after
-// each frame, where a failure can be reported with its cause.
+// each frame, where a failure can be reported with its cause. Running out of memory is
+// the only way it fails (no exception may cross giflib).
 int appendToPending(GifFileType* gif, const GifByteType* bytes, int count) {
   auto* pending = static_cast<std::vector<GifByteType>*>(gif->UserData);
-  pending->insert(pending->end(), bytes, bytes + count);
+  try {
+    pending->insert(pending->end(), bytes, bytes + count);
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
   return count;
 }
 
+// giflib's words for an error. Running out of memory, which includes the sink's only
+// write failure, is thrown as std::bad_alloc like any other allocation failure.
 std::string describeGifError(int code) {
+  if (code == E_GIF_ERR_NOT_ENOUGH_MEM || code == E_GIF_ERR_WRITE_FAILED) throw std::bad_alloc();
   const char* text = GifErrorString(code);
   return text != nullptr ? text : "giflib error " + std::to_string(code);
-}
-
-// Writes all of `bytes` to `fd`; returns errno on failure, 0 on success.
-int writeAll(int fd, const std::vector<GifByteType>& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    done += static_cast<std::size_t>(written);
-  }
-  return 0;
 }
 
 }  // namespace
 
 struct GifRecorder::State {
   std::filesystem::path target;
-  std::filesystem::path temp;  // empty once renamed or removed
-  int fd = -1;
+  std::optional<OutputFile> file;  // empty once committed or discarded
   GifFileType* gif = nullptr;
   int width = 0;
   int height = 0;
@@ -135,22 +124,14 @@ struct GifRecorder::State {
     return "cannot write " + target.string() + ": " + std::string(reason);
   }
 
-  // Drops the encoder, closes the file and removes it unless it was renamed already.
+  // Drops the encoder and the output, whose temporary file goes unless it was committed.
   void discard() {
     if (gif != nullptr) {
       int ignored = 0;
       EGifCloseFile(gif, &ignored);
       gif = nullptr;
     }
-    if (fd >= 0) {
-      ::close(fd);
-      fd = -1;
-    }
-    if (!temp.empty()) {
-      std::error_code ignored;
-      std::filesystem::remove(temp, ignored);
-      temp.clear();
-    }
+    file.reset();
   }
 
   // Encodes `frame` as the next image: the whole surface for the first frame, then the
@@ -201,7 +182,9 @@ struct GifRecorder::State {
   }
 
   std::optional<std::string> flushPending() {
-    if (const int code = writeAll(fd, pending); code != 0) return error(std::strerror(code));
+    if (auto failed = file->write(
+            std::string_view(reinterpret_cast<const char*>(pending.data()), pending.size())))
+      return failed;
     pending.clear();
     return std::nullopt;
   }
@@ -227,17 +210,9 @@ std::variant<GifRecorder, std::string> GifRecorder::open(const std::filesystem::
   if (delayCs < 0 || delayCs > kMaxGifWord) {
     return state->error("frame delay " + std::to_string(delayCs) + " is outside 0..65535");
   }
-  std::error_code ignored;
-  if (target.filename().empty() || std::filesystem::is_directory(target, ignored)) {
-    return state->error("it is a directory");
-  }
-
-  std::string pattern = tempPatternBeside(target);
-  state->fd = ::mkstemp(pattern.data());
-  if (state->fd < 0) return state->error(std::strerror(errno));
-  state->temp = pattern;
-  // mkstemp creates the file private to its owner; the finished GIF is an ordinary file.
-  if (::fchmod(state->fd, outputFileMode()) != 0) return state->error(std::strerror(errno));
+  auto opened = OutputFile::open(target);
+  if (auto* failed = std::get_if<std::string>(&opened)) return *failed;
+  state->file = std::get<OutputFile>(std::move(opened));
 
   int code = 0;
   state->gif = EGifOpen(&state->pending, appendToPending, &code);
@@ -303,14 +278,9 @@ std::optional<std::string> GifRecorder::finish() {
   state->gif = nullptr;
   if (ended == GIF_ERROR) return state->error(describeGifError(code));
   if (auto failed = state->flushPending()) return failed;
-  const int closed = ::close(state->fd);
-  state->fd = -1;
-  if (closed != 0) return state->error(std::strerror(errno));
-  std::error_code renameError;
-  std::filesystem::rename(state->temp, state->target, renameError);
-  if (renameError) return state->error(renameError.message());
-  state->temp.clear();
-  return std::nullopt;
+  auto committed = state->file->commit();
+  state->file.reset();
+  return committed;
 }
 
 }  // namespace vv

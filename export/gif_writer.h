@@ -18,14 +18,16 @@ namespace vv {
 // stored, its unchanged pixels written as a transparent index wherever that compresses
 // better (see LzwPixelChooser).
 //
-// The file appears complete or not at all: frames go to a temporary file beside the
-// target, finish() renames it onto the target, and a recorder destroyed unfinished (or
-// after an error) removes it. Every error is returned as a message naming the target.
+// The target is an OutputFile: a file appears complete or not at all (frames go to a
+// temporary file that finish() renames onto the target and that a recorder destroyed
+// unfinished, or after an error, removes), a device or FIFO is written in place. Every
+// error is returned as a message naming the target; running out of memory throws
+// std::bad_alloc.
 class GifRecorder {
  public:
-  // A recorder for frames of width x height, writing to a temporary file in the
-  // directory of `target`. Fails when that file cannot be created, when the size is not
-  // 1..65535 on each side or when the delay is not 0..65535.
+  // A recorder for frames of width x height, writing to the output `target`. Fails when
+  // that cannot be opened, when the size is not 1..65535 on each side or when the delay
+  // is not 0..65535.
   static std::variant<GifRecorder, std::string> open(const std::filesystem::path& target, int width,
                                                      int height, const Palette& palette,
                                                      int delayCs = 18);
@@ -41,9 +43,9 @@ class GifRecorder {
   // returns that error.
   std::optional<std::string> addFrame(const Surface& frame);
 
-  // Completes the file and renames it onto the target, replacing any file there. Fails
-  // when no frame was added or the recording was spoilt; the temporary file is removed
-  // then. After finish() the recorder is spent: further calls return an error.
+  // Completes the output (a file is renamed onto the target, replacing any file there).
+  // Fails when no frame was added or the recording was spoilt; the temporary file is
+  // removed then. After finish() the recorder is spent: further calls return an error.
   std::optional<std::string> finish();
 
  private:

@@ -10,9 +10,10 @@
 namespace vv {
 
 // Writes `surface` as an 8-bit indexed PNG whose pixel values are the ColourIndex values
-// and whose palette is `palette`. The file appears complete or not at all: it is written
-// to a temporary file beside `path` (mode 0644 less the umask) and renamed on success. On failure
-// ("cannot write <path>: <reason>") neither the file nor the temporary one is left.
+// and whose palette is `palette`, to the output `path` (an OutputFile: a file appears
+// complete or not at all). On failure returns "cannot write <path>: <reason>", the
+// system's reason for a failed write. Throws std::bad_alloc when libpng runs out of
+// memory.
 std::optional<std::string> writePng(const Surface& surface, const std::filesystem::path& path,
                                     const Palette& palette = defaultPalette());
 

@@ -1,8 +1,11 @@
-// Every drawing operation driven by random arguments on small surfaces: any float
-// coordinates (NaN, infinities, huge values included), colours, masks, radii and aspects.
-// The sanitizers catch any write outside the surface and any undefined conversion.
+// Every drawing operation driven by random arguments on small surfaces: coordinates
+// mostly around the surface and now and then any float (NaN, infinities, huge values),
+// colours, masks, radii and aspects of a few surface sizes. The surface's bounds asserts
+// and the sanitizers catch any write outside it and any undefined conversion.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "fuzz/fuzz_input.h"
@@ -15,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   vv::Surface surface(width, height, in.take<std::uint8_t>());
   for (int op = 0; op < 16 && !in.empty(); ++op) {
     const auto which = in.take<std::uint8_t>() % 7;
-    const vv::PointF a{in.coordinate(), in.coordinate()};
-    const vv::PointF b{in.coordinate(), in.coordinate()};
+    const vv::PointF a{in.coordinate(width), in.coordinate(height)};
+    const vv::PointF b{in.coordinate(width), in.coordinate(height)};
     const auto colour = in.take<std::uint8_t>();
     switch (which) {
       case 0:
@@ -29,10 +32,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         vv::fillBox(surface, a, b, colour);
         break;
       case 3: {
-        const float radius =
-            in.take<std::uint8_t>() % 4 == 0 ? in.take<float>() : in.take<std::uint8_t>() / 8.0f;
-        const float aspect =
-            in.take<std::uint8_t>() % 4 == 0 ? in.take<float>() : in.take<std::uint8_t>() / 64.0f;
+        // Aspects from 0 (the default) to 4 in 1/64 steps, and their odd cases.
+        constexpr float kOddAspects[] = {std::numeric_limits<float>::quiet_NaN(),
+                                         std::numeric_limits<float>::infinity(), -1.5f, 1e-30f};
+        const float radius = in.size(std::max(width, height));
+        const auto aspectKind = in.take<std::uint8_t>();
+        const float aspect = aspectKind % 16 == 0 ? kOddAspects[aspectKind / 16 % 4]
+                                                  : in.take<std::uint8_t>() / 64.0f;
         vv::drawCircle(surface, a, radius, colour, aspect);
         break;
       }

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string text(in.take<std::uint8_t>() % 12, '\0');
   for (char& c : text) c = static_cast<char>(in.take<std::uint8_t>());
   vv::Surface target(1 + in.take<std::uint8_t>() % 32, 1 + in.take<std::uint8_t>() % 32);
-  const vv::PointF at{in.coordinate(), in.coordinate()};
+  const vv::PointF at{in.coordinate(target.width()), in.coordinate(target.height())};
   vv::drawText(target, at, text, font);
   if (!font.isUsableFont()) {
     for (const auto p : target.pixels())

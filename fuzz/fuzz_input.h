@@ -3,7 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <type_traits>
+
+// The fuzzers find faults through the asserts of the code under test (the surface's
+// bounds checks above all); a build without them would only look for crashes.
+#ifdef NDEBUG
+#error "fuzz targets need assertions: build them without NDEBUG"
+#endif
 
 namespace vv {
 
@@ -22,12 +29,24 @@ class FuzzInput {
     return value;
   }
 
-  // A float that is usually a plausible coordinate and sometimes any bit pattern (huge
-  // values, infinities, NaN).
-  float coordinate() {
+  // A coordinate along a surface side of `extent` pixels: mostly in quarter pixels within
+  // two surface sizes either side of the surface, where drawing and clipping happen; now
+  // and then any float at all (huge values, infinities, NaN), which must clip like any
+  // other.
+  float coordinate(int extent) {
+    if (take<std::uint8_t>() % 16 == 0) return take<float>();
+    const int quarters = take<std::uint16_t>() % (20 * extent);
+    return static_cast<float>(quarters) / 4.0f - 2.0f * static_cast<float>(extent);
+  }
+
+  // A size (a radius) of up to three times `extent` in eighth pixels, or now and then a
+  // small negative one or NaN. Sizes far beyond the surface only make the outline walk
+  // longer; their limits are a unit test's to show.
+  float size(int extent) {
     const auto kind = take<std::uint8_t>();
-    if (kind % 4 == 0) return take<float>();
-    return static_cast<float>(take<std::int16_t>()) / 4.0f;
+    if (kind % 32 == 0) return std::numeric_limits<float>::quiet_NaN();
+    const float eighths = static_cast<float>(take<std::uint16_t>() % (24 * extent + 1)) / 8.0f;
+    return kind % 16 == 1 ? -eighths / 8.0f : eighths;
   }
 
   bool empty() const { return left_ == 0; }

@@ -31,15 +31,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int marginX = in.take<std::uint8_t>() % 8;
   const int marginY = in.take<std::uint8_t>() % 8;
 
+  // A few more keys than the key queue holds, so that the backend refills it; longer lines
+  // only cost time (each key redraws the line after it).
+  constexpr std::size_t kMaxKeys = vv::KeyQueue::kCapacity + 64;
   std::deque<vv::Key> script;
   vv::LineEditor editor(columns);
-  while (!in.empty() && script.size() < 512) {
+  while (!in.empty() && script.size() < kMaxKeys) {
     const vv::Key key = keyFrom(in);
     script.push_back(key);
     const vv::LineEdit edit = editor.apply(key);
     check(editor.caret() <= editor.text().size());
     if (edit.firstChanged != vv::LineEdit::kNothingChanged)
-      check(edit.firstChanged <= editor.text().size() + 512);
+      check(edit.firstChanged <= editor.text().size() + kMaxKeys);
     if (edit.done) break;
   }
 

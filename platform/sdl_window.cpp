@@ -11,6 +11,7 @@
 
 #include "platform/caret_look.h"
 #include "platform/sdl_keys.h"
+#include "platform/sdl_lost_display.h"
 #include "raster/palette.h"
 
 namespace vv {
@@ -153,6 +154,7 @@ std::variant<std::unique_ptr<SdlBackend>, std::string> SdlBackend::create(Option
   if (driverName.empty() || isHeadlessDriver(driverName)) {
     return "no display: the video driver is \"" + std::string(driverName) + "\"";
   }
+  if (driverName == "x11") exitWhenDisplayLost(options.title);
   return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(video), std::move(options)));
 }
 

@@ -29,9 +29,6 @@ TEST(CommandLine, ReadsEveryOptionInBothForms) {
   EXPECT_EQ(o.zoom, 3);
   EXPECT_EQ(o.screenshot, std::filesystem::path("shot.png"));
   EXPECT_EQ(o.record, std::filesystem::path("turn.gif"));
-  EXPECT_TRUE(recordsGif(*o.record));
-  EXPECT_FALSE(recordsGif("frames"));
-  EXPECT_TRUE(recordsGif("TURN.GIF"));
 }
 
 TEST(CommandLine, RejectsBadOptionsWithAMessageNamingThem) {
@@ -46,7 +43,10 @@ TEST(CommandLine, RejectsBadOptionsWithAMessageNamingThem) {
       {{"--dist1", "12abc"}, "--dist1"},
       {{"--dist1", "124"}, "between -123 and 123"},
       {{"--dist1", "-124"}, "between -123 and 123"},
-      {{"--dist1", "99999999999999999999"}, "--dist1"},
+      {{"--dist1", "99999999999999999999"}, "'99999999999999999999' is out of range"},
+      {{"--dist1", "2147483648"}, "out of range"},
+      {{"--dist1", "+-1"}, "'+-1' is not a whole number"},
+      {{"--frames", "+-1"}, "--frames"},
       {{"--size", "1920"}, "--size"},
       {{"--size", "0x1080"}, "--size"},
       {{"--size", "1920x-1"}, "--size"},

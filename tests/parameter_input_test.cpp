@@ -8,18 +8,10 @@
 namespace vv {
 namespace {
 
-std::deque<Key> typed(std::string_view line) {
-  KeyQueue queue;
-  typeLine(queue, line);
-  std::deque<Key> keys;
-  while (auto key = queue.pop()) keys.push_back(*key);
-  return keys;
-}
-
 TEST(ParameterInput, TheFreshWindowShowsThePromptAndTheEchoOnRowOne) {
   Screen screen(640, 80);
   KeyQueue keys;
-  HeadlessBackend backend(HeadlessBackend::kDefaultDesktop, typed("-50"));
+  HeadlessBackend backend(HeadlessBackend::kDefaultDesktop, keysTyping("-50"));
   EXPECT_EQ(kDist1Prompt.size(), 66u);
   EXPECT_EQ(readDist1(screen, keys, backend), -50);
   const auto rows = screenText(screen, 15, 0);
@@ -31,8 +23,8 @@ TEST(ParameterInput, TheFreshWindowShowsThePromptAndTheEchoOnRowOne) {
 TEST(ParameterInput, AValueOutOfRangeIsNotedAndAskedForAgain) {
   Screen screen(640, 80);
   KeyQueue keys;
-  std::deque<Key> script = typed("124");
-  for (const Key key : typed("-123")) script.push_back(key);
+  std::deque<Key> script = keysTyping("124");
+  for (const Key key : keysTyping("-123")) script.push_back(key);
   HeadlessBackend backend(HeadlessBackend::kDefaultDesktop, script);
   EXPECT_EQ(readDist1(screen, keys, backend), -123);
   const auto rows = screenText(screen, 15, 0);
@@ -51,10 +43,21 @@ TEST(ParameterInput, EscapeOnAnEmptyLineLeavesThePrompt) {
   EXPECT_EQ(keys.pop(), Key{'7'}) << "keys after the Escape stay queued";
   // Typed from standard input or --dist1, an Escape byte only edits the line as before.
   KeyQueue typedKeys;
-  typedKeys.push(keys::kEscape);
-  typeLine(typedKeys, "8");
   HeadlessBackend noWindow;
-  EXPECT_EQ(promptDist1(screen, typedKeys, noWindow), 8);
+  EXPECT_EQ(promptDist1TypedAhead(screen, typedKeys, noWindow,
+                                  "\x1b"
+                                  "8"),
+            8);
+}
+
+TEST(ParameterInput, ALineTypedAheadArrivesWholeHoweverLong) {
+  // Far more keys than the queue holds: none may be lost, so the 42 at the end counts.
+  const std::string line = std::string(300, ' ') + "42";
+  Screen screen(640, 480);
+  KeyQueue keys;
+  HeadlessBackend backend;
+  EXPECT_EQ(promptDist1TypedAhead(screen, keys, backend, line), 42);
+  EXPECT_TRUE(keys.empty());
 }
 
 }  // namespace

@@ -198,6 +198,31 @@ TEST_F(Program, HeadlessReadsDist1FromOneLineOfInput) {
   EXPECT_NE(outOfRange.err.find("between -123 and 123"), std::string::npos);
 }
 
+TEST_F(Program, Dist1FromInputIsOneBoundedLineAndNothingIsCreatedBeforeItIsAccepted) {
+  // More blanks than the key queue holds: none of the keys may be lost.
+  const RunResult typed = run({"--tables", "-"}, std::string(300, ' ') + "42\n");
+  EXPECT_EQ(typed.out, run({"--dist1", "42", "--tables", "-"}).out);
+
+  struct Case {
+    std::string input;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"", "va_vazuv: no Dist1 given: use --dist1 N or type it on standard input\n"},
+      {"  500 \n", "va_vazuv: Dist1 '500' is out of range; it must lie between -123 and 123\n"},
+      {std::string(5000, '1'),
+       "va_vazuv: the Dist1 line on standard input is longer than 4096 characters\n"},
+  };
+  for (const Case& c : cases) {
+    const RunResult r = run({"--headless", "--frames", "1", "--record", path("newdir"),
+                             "--screenshot", path("shot.png")},
+                            c.input);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, c.err);
+  }
+  EXPECT_EQ(entries(), 0u);
+}
+
 TEST_F(Program, WithoutADisplayItSaysSoAndRendersHeadless) {
   const RunResult r = run({"--dist1", "5", "--frames", "1", "--screenshot", path("shot.png")}, "",
                           {"no display here", true});
@@ -264,6 +289,19 @@ TEST_F(Program, AWindowSmallerThanTheCompositionSaysOnceWhatIsCutOff) {
   EXPECT_EQ(run({"--headless", "--dist1", "5", "--frames", "1", "--size", "640x480"}).err, "");
 }
 
+TEST_F(Program, AFallbackRecordingThatCannotBeWrittenBlamesNoOption) {
+  fs::create_directory(dir_ / "va_vazuv.gif");
+  const fs::path before = fs::current_path();
+  fs::current_path(dir_);
+  const RunResult r = run({"--dist1", "5"}, "", {"no video device", true});
+  fs::current_path(before);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "va_vazuv: no video device; recording one crank turn (24 frames) to va_vazuv.gif "
+            "in the current directory\nva_vazuv: cannot write va_vazuv.gif: Is a directory\n");
+  EXPECT_EQ(r.out, "");
+}
+
 TEST_F(Program, TablesGoToStandardOutputOrAFile) {
   const RunResult r = run({"--dist1", "100", "--tables", "-"});
   ASSERT_EQ(r.status, 0) << r.err;
@@ -278,13 +316,13 @@ TEST_F(Program, TablesGoToStandardOutputOrAFile) {
   EXPECT_EQ(outOfRange.status, 2);
   EXPECT_EQ(outOfRange.out, "");
   EXPECT_EQ(outOfRange.err,
-            "va_vazuv: Dist1 124 is out of range; it must lie between -123 and 123\n");
+            "va_vazuv: Dist1 '124' is out of range; it must lie between -123 and 123\n");
   EXPECT_EQ(run({"--tables", path("t.csv")}, "-124\n").status, 2);
   EXPECT_EQ(entries(), 0u);
 
   ASSERT_EQ(run({"--tables", path("t.csv")}, "100\n").status, 0);
   EXPECT_EQ(read(path("t.csv")), r.out);
-  EXPECT_EQ(run({"--dist1", "1", "--tables", path("no/t.csv")}).status, 1);
+  EXPECT_EQ(run({"--dist1", "1", "--tables", path("no/t.csv")}).status, 2);
   EXPECT_EQ(entries(), 1u);
 }
 
@@ -309,6 +347,7 @@ TEST_F(Program, OutputFilesTakeTheUmaskIntoAccount) {
       struct stat info {};
       ASSERT_EQ(::stat(file.c_str(), &info), 0) << file;
       EXPECT_EQ(info.st_mode & 07777, 0644 & ~mask) << file;
+      fs::remove(file);  // a file replaced later keeps its mode: each mask makes new files
     }
     fs::remove_all(dir);
   }

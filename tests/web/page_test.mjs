@@ -265,7 +265,7 @@ describe('the browser page', () => {
     const page = await openPage({dist1: 500}, {width: 800, height: 600});
     const end = await waitForEnd(page);
     assert.equal(end.status, '2');
-    assert.match(end.note, /option --dist1: 500 is out of range/);
+    assert.match(end.note, /option --dist1: '500' is out of range/);
     await page.context().close();
   });
 });

@@ -1,0 +1,102 @@
+#include "app/output_plan.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "app/frame_recorder.h"
+#include "export/message.h"
+#include "export/output_target.h"
+
+namespace vv {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool hasExtension(const fs::path& path, std::string_view wanted) {
+  const std::string extension = path.extension().string();
+  return std::equal(
+      extension.begin(), extension.end(), wanted.begin(), wanted.end(),
+      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+bool isDirectory(const fs::path& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+std::optional<std::string> checkScreenshotFormat(const fs::path& screenshot) {
+  if (hasExtension(screenshot, ".png")) return std::nullopt;
+  return message("option --screenshot: cannot write ", screenshot.string(),
+                 ": only PNG pictures can be written; give a name ending in .png");
+}
+
+std::optional<std::string> checkRecordFormat(const fs::path& record, std::optional<long> frames) {
+  switch (recordFormat(record)) {
+    case RecordFormat::kUnsupported:
+      return message("option --record: cannot record to ", record.string(),
+                     ": give FILE.gif for an animated GIF or a directory for PNG frames");
+    case RecordFormat::kGif:
+      if (frames == 0) return "option --record: a GIF needs at least one frame, not --frames 0";
+      break;
+    case RecordFormat::kPngFrames:
+      break;
+  }
+  return std::nullopt;
+}
+
+// The screenshot must not land on the recording or on one of its frames.
+std::optional<std::string> checkDistinct(const fs::path& screenshot, const fs::path& record) {
+  const fs::path shot = resolvedOutputPath(screenshot);
+  const fs::path recording = resolvedOutputPath(record);
+  if (shot == recording)
+    return message("option --screenshot: ", screenshot.string(), " is also the --record output");
+  if (recordFormat(record) == RecordFormat::kPngFrames && shot.parent_path() == recording &&
+      isFrameFileName(shot.filename().string()))
+    return message("option --screenshot: ", screenshot.string(),
+                   " is one of the frames --record writes");
+  return std::nullopt;
+}
+
+std::optional<std::string> checkWritable(std::string_view option, const fs::path& target) {
+  if (auto why = checkFileOutput(target))
+    return message("option ", option, ": cannot write ", target.string(), ": ", *why);
+  return std::nullopt;
+}
+
+std::optional<std::string> checkRecordWritable(const fs::path& record) {
+  if (recordFormat(record) == RecordFormat::kGif) return checkWritable("--record", record);
+  if (auto why = checkDirectoryOutput(record))
+    return message("option --record: cannot record into ", record.string(), ": ", *why);
+  return std::nullopt;
+}
+
+}  // namespace
+
+RecordFormat recordFormat(const fs::path& record) {
+  if (record == "-") return RecordFormat::kUnsupported;
+  if (hasExtension(record, ".gif")) return RecordFormat::kGif;
+  if (!record.has_filename() || !record.has_extension() || isDirectory(record))
+    return RecordFormat::kPngFrames;
+  return RecordFormat::kUnsupported;
+}
+
+std::optional<std::string> checkOutputs(const Options& options) {
+  if (options.tables) {
+    // A tables run writes nothing else.
+    if (*options.tables == "-") return std::nullopt;
+    return checkWritable("--tables", *options.tables);
+  }
+  // What is asked for first, then whether the system lets it be written.
+  std::optional<std::string> error;
+  if (options.screenshot) error = checkScreenshotFormat(*options.screenshot);
+  if (!error && options.record) error = checkRecordFormat(*options.record, options.frames);
+  if (!error && options.screenshot && options.record)
+    error = checkDistinct(*options.screenshot, *options.record);
+  if (!error && options.screenshot) error = checkWritable("--screenshot", *options.screenshot);
+  if (!error && options.record) error = checkRecordWritable(*options.record);
+  return error;
+}
+
+}  // namespace vv

@@ -1,0 +1,198 @@
+#include "export/output_file.h"
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "export/fd_stream.h"
+#include "export/message.h"
+#include "export/output_target.h"
+#include "export/temp_name.h"
+#include "export/temporary_files.h"
+#include "export/write_all.h"
+
+namespace vv {
+namespace {
+
+// Encoders hand over many small pieces; they reach the system in blocks of this size.
+constexpr std::size_t kBufferSize = 64 * 1024;
+
+mode_t currentUmask() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}
+
+// A descriptor connected to the local stream socket at `path`, or -1 with errno set.
+int connectSocket(const std::string& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= sizeof address.sun_path) {
+    errno = ENAMETOOLONG;
+    return -1;
+  }
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return -1;
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return -1;
+  }
+  return fd;
+}
+
+}  // namespace
+
+struct OutputFile::State {
+  std::string name;
+  std::ostream* stream = nullptr;  // set for a stream output, which has no descriptor
+  int fd = -1;
+  std::string temp;  // the temporary file while it exists
+  std::string finalPath;
+  std::vector<char> buffer;
+  std::optional<std::string> failure;
+
+  State() = default;
+  State(const State&) = delete;
+  State& operator=(const State&) = delete;
+  ~State() { discard(); }
+
+  void discard() {
+    if (fd >= 0) ::close(std::exchange(fd, -1));
+    if (!temp.empty()) removeTemporaryFile(std::exchange(temp, {}));
+  }
+
+  std::optional<std::string> fail(std::string_view reason) {
+    failure = message("cannot write ", name, ": ", reason);
+    discard();
+    return failure;
+  }
+  std::optional<std::string> failWithErrno(int code) { return fail(std::strerror(code)); }
+
+  std::optional<std::string> drain() {
+    if (const int code = writeAll(fd, buffer.data(), buffer.size())) return failWithErrno(code);
+    buffer.clear();
+    return std::nullopt;
+  }
+
+  // The temporary file beside `target`, with the permissions the finished file gets.
+  std::optional<std::string> createTemporary(const OutputTarget& target) {
+    finalPath = target.path.string();
+    temp = tempPatternBeside(target.path);
+    fd = createTemporaryFile(temp);
+    if (fd < 0) {
+      temp.clear();
+      return failWithErrno(errno);
+    }
+    mode_t mode = 0666 & ~currentUmask();
+    if (target.kind == OutputTarget::Kind::kRegularFile) {
+      mode = target.mode & 07777;
+      // Only root may give a file away; for anyone else the new file is theirs.
+      if (target.owner != ::geteuid() || target.group != ::getegid())
+        (void)::fchown(fd, target.owner, target.group);
+    }
+    if (::fchmod(fd, mode) != 0) return failWithErrno(errno);
+    return std::nullopt;
+  }
+};
+
+OutputFile::OutputFile(std::unique_ptr<State> state) : state_(std::move(state)) {}
+OutputFile::OutputFile(OutputFile&&) noexcept = default;
+OutputFile& OutputFile::operator=(OutputFile&&) noexcept = default;
+OutputFile::~OutputFile() = default;
+
+std::variant<OutputFile, std::string> OutputFile::open(const std::filesystem::path& name) {
+  auto state = std::make_unique<State>();
+  state->name = name.string();
+  const auto resolved = resolveOutputTarget(name);
+  if (const int* error = std::get_if<int>(&resolved)) return *state->failWithErrno(*error);
+  const OutputTarget& target = std::get<OutputTarget>(resolved);
+  switch (target.kind) {
+    case OutputTarget::Kind::kNewFile:
+    case OutputTarget::Kind::kRegularFile:
+      if (auto failed = state->createTemporary(target)) return *failed;
+      break;
+    case OutputTarget::Kind::kInPlace:
+      state->fd = ::open(target.path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+      if (state->fd < 0) return *state->failWithErrno(errno);
+      break;
+    case OutputTarget::Kind::kSocket:
+      state->fd = connectSocket(target.path.string());
+      if (state->fd < 0) return *state->failWithErrno(errno);
+      break;
+    case OutputTarget::Kind::kDirectory:
+      return *state->failWithErrno(EISDIR);
+  }
+  state->buffer.reserve(kBufferSize);
+  return OutputFile(std::move(state));
+}
+
+OutputFile OutputFile::toStream(std::ostream& stream, std::string name) {
+  auto state = std::make_unique<State>();
+  state->name = std::move(name);
+  state->stream = &stream;
+  return OutputFile(std::move(state));
+}
+
+std::optional<std::string> OutputFile::write(std::string_view bytes) {
+  State& s = *state_;
+  if (s.failure) return s.failure;
+  if (s.stream != nullptr) {
+    s.stream->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!*s.stream) return s.fail(streamFailureReason(*s.stream));
+    return std::nullopt;
+  }
+  if (s.fd < 0) return s.fail("the output is already complete");
+  if (s.buffer.size() + bytes.size() > kBufferSize) {
+    if (auto failed = s.drain()) return failed;
+  }
+  if (bytes.size() >= kBufferSize) {
+    if (const int code = writeAll(s.fd, bytes.data(), bytes.size())) return s.failWithErrno(code);
+    return std::nullopt;
+  }
+  s.buffer.insert(s.buffer.end(), bytes.begin(), bytes.end());
+  return std::nullopt;
+}
+
+std::optional<std::string> OutputFile::commit() {
+  State& s = *state_;
+  if (s.failure) return s.failure;
+  if (s.stream != nullptr) {
+    if (!s.stream->flush()) return s.fail(streamFailureReason(*s.stream));
+    return std::nullopt;
+  }
+  if (s.fd < 0) return s.fail("the output is already complete");
+  if (auto failed = s.drain()) return failed;
+  // A renamed file must hold its data even after a crash: sync before the rename.
+  if (!s.temp.empty() && ::fsync(s.fd) != 0) return s.failWithErrno(errno);
+  if (::close(std::exchange(s.fd, -1)) != 0) return s.failWithErrno(errno);
+  if (!s.temp.empty()) {
+    if (const int code = renameTemporaryFile(s.temp, s.finalPath)) return s.failWithErrno(code);
+    s.temp.clear();
+  }
+  return std::nullopt;
+}
+
+const std::string& OutputFile::name() const {
+  return state_->name;
+}
+
+std::optional<std::string> writeOutputFile(const std::filesystem::path& name,
+                                           std::string_view contents) {
+  auto opened = OutputFile::open(name);
+  if (auto* error = std::get_if<std::string>(&opened)) return *error;
+  OutputFile& file = std::get<OutputFile>(opened);
+  if (auto failed = file.write(contents)) return failed;
+  return file.commit();
+}
+
+}  // namespace vv

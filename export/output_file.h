@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace vv {
+
+// One output of a run, written so that nothing already there is damaged and every
+// failure is reported. Where the bytes go decides how:
+// - a regular file, or a name where nothing exists yet, is written to a temporary file
+//   beside it (beside the final target when the name is a symbolic link, which stays a
+//   link), flushed to disk and renamed onto it once complete: it appears whole or not at
+//   all. A replaced file keeps its permissions (and its owner, where the system allows);
+//   a new one gets 0666 less the umask;
+// - an existing device, FIFO or socket is opened (a socket connected to) and written in
+//   place: /dev/null, /dev/stdout or a FIFO with a reader work, /dev/full fails;
+// - a stream (standard output) is written and flushed.
+// Every write, flush and close is checked; errors read "cannot write NAME: REASON" with
+// the system's reason. An output destroyed before commit() leaves no temporary file.
+class OutputFile {
+ public:
+  // Opens the output `name` for writing; the error message when it cannot be.
+  static std::variant<OutputFile, std::string> open(const std::filesystem::path& name);
+
+  // The output that `stream` stands for, called `name` in messages.
+  static OutputFile toStream(std::ostream& stream, std::string name);
+
+  OutputFile(OutputFile&&) noexcept;
+  OutputFile& operator=(OutputFile&&) noexcept;
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+  ~OutputFile();
+
+  // Appends `bytes`. After a failure every call returns that failure.
+  std::optional<std::string> write(std::string_view bytes);
+
+  // Writes out what is buffered and completes the output: syncs and renames a file,
+  // closes a device, flushes a stream. The output is spent afterwards.
+  std::optional<std::string> commit();
+
+  // The output's name as given, as messages name it.
+  const std::string& name() const;
+
+ private:
+  struct State;
+  explicit OutputFile(std::unique_ptr<State> state);
+
+  std::unique_ptr<State> state_;
+};
+
+// Writes `contents` to the output `name` as one OutputFile.
+std::optional<std::string> writeOutputFile(const std::filesystem::path& name,
+                                           std::string_view contents);
+
+}  // namespace vv

@@ -1,0 +1,126 @@
+#include "export/temporary_files.h"
+
+#include <fcntl.h>
+#include <limits.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace vv {
+namespace {
+
+constexpr std::array kEndingSignals{SIGINT, SIGTERM, SIGHUP, SIGPIPE};
+
+// The one piece of global mutable state of the program. A signal handler (and an exit
+// handler) gets no arguments, so the names it must remove have to lie where it can find
+// them, in fixed buffers because it may not allocate. A slot's name is written before
+// `used` turns true and is left alone until `used` is false again, so a handler never
+// reads half a name. Only the main thread records and forgets names.
+struct Slot {
+  std::atomic<bool> used{false};
+  char name[PATH_MAX];
+};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+// A run writes at most a recording, one of its frames and a screenshot at the same time.
+std::array<Slot, 8> slots;
+
+sigset_t endingSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int signal : kEndingSignals) sigaddset(&set, signal);
+  return set;
+}
+
+// Holds the ending signals back while a file exists that the record does not know of
+// (between creating and recording it) or the other way round (between renaming or
+// removing and forgetting it).
+class EndingSignalsHeld {
+ public:
+  EndingSignalsHeld() {
+    const sigset_t set = endingSignals();
+    pthread_sigmask(SIG_BLOCK, &set, &previous_);
+  }
+  ~EndingSignalsHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+ private:
+  sigset_t previous_;
+};
+
+void forget(const std::string& name) {
+  for (Slot& slot : slots) {
+    if (slot.used.load() && name == slot.name) slot.used.store(false);
+  }
+}
+
+void onEndingSignal(int signal) {
+  removeTemporaryFiles();
+  // SA_RESETHAND has restored the default action; deliver the signal again with it, so
+  // the process ends with the status that signal gives.
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, signal);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(signal);
+}
+
+}  // namespace
+
+int createTemporaryFile(std::string& name) {
+  const EndingSignalsHeld held;
+  Slot* free = nullptr;
+  for (Slot& slot : slots) {
+    if (!slot.used.load()) free = &slot;
+  }
+  if (free == nullptr || name.size() >= sizeof free->name) {
+    errno = free == nullptr ? EMFILE : ENAMETOOLONG;
+    return -1;
+  }
+  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0) return -1;
+  std::memcpy(free->name, name.c_str(), name.size() + 1);
+  free->used.store(true);
+  return fd;
+}
+
+int renameTemporaryFile(const std::string& name, const std::string& target) {
+  const EndingSignalsHeld held;
+  if (std::rename(name.c_str(), target.c_str()) != 0) return errno;
+  forget(name);
+  return 0;
+}
+
+void removeTemporaryFile(const std::string& name) {
+  const EndingSignalsHeld held;
+  ::unlink(name.c_str());
+  forget(name);
+}
+
+void removeTemporaryFiles() {
+  for (Slot& slot : slots) {
+    if (slot.used.load()) ::unlink(slot.name);
+  }
+}
+
+void removeTemporaryFilesOnExitAndSignals() {
+  std::atexit([] { removeTemporaryFiles(); });
+  struct sigaction action {};
+  action.sa_handler = onEndingSignal;
+  action.sa_mask = endingSignals();  // a second signal waits until the files are gone
+  action.sa_flags = SA_RESETHAND;
+  for (const int signal : kEndingSignals) {
+    struct sigaction previous {};
+    if (sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) continue;
+    sigaction(signal, &action, nullptr);
+  }
+}
+
+}  // namespace vv

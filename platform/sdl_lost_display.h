@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace vv {
+
+// When the connection to the X display breaks (the server ends or the network goes),
+// Xlib cannot go on and ends the process. Installed once the window system runs on X,
+// this makes that end the program's own: one line on standard error,
+// "<programName>: lost the connection to display <name>", and exit status 1 through
+// exit(), so that exit handlers still run (they remove the temporary files of outputs).
+void exitWhenDisplayLost(std::string_view programName);
+
+}  // namespace vv
