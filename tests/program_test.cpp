@@ -39,6 +39,14 @@ RunResult run(std::vector<std::string_view> args, const std::string& input = "",
   return result;
 }
 
+// The colours an indexed PNG frame shows.
+RgbPicture pngColours(const fs::path& file) {
+  const DecodedPng png = readPng(file);
+  RgbPicture picture{png.width, png.height, {}};
+  for (const std::uint8_t index : png.pixels) picture.pixels.push_back(png.palette.at(index));
+  return picture;
+}
+
 class Program : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -128,14 +136,12 @@ TEST_F(Program, AOneTurnGifDecodesToTheRecordedPngFrames) {
   const DecodedGif decoded = decodeGif(gif);
   ASSERT_EQ(decoded.frames.size(), 24u);  // one crank turn, the headless default
   EXPECT_TRUE(decoded.loopsForever);
-  EXPECT_EQ(decoded.palette, defaultPalette());
   for (std::size_t n = 0; n < decoded.frames.size(); ++n) {
     char name[32];
     std::snprintf(name, sizeof name, "frame-%04zu.png", n + 1);
-    const DecodedPng png = readPng(fs::path(dir) / name);
-    const auto pixels = decoded.frames[n].pixels();
-    ASSERT_TRUE(std::equal(pixels.begin(), pixels.end(), png.pixels.begin(), png.pixels.end()))
-        << "frame " << n + 1;
+    const RgbPicture png = pngColours(fs::path(dir) / name);
+    ASSERT_EQ(decoded.frames[n], png)
+        << "frame " << n + 1 << ": " << firstDifference(png, decoded.frames[n]);
     EXPECT_EQ(decoded.controls[n].DelayTime, 18);
   }
 }
