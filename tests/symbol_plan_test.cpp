@@ -37,12 +37,14 @@ TEST(SymbolPlan, WritesUnchangedPixelsTransparentUnlessTheirColourSavesAChange) 
     std::string row, expected;
   };
   for (const Case& c : std::vector<Case>{
-           {"aaaa", "...."},    // nothing changed: one transparent run
-           {"", ""},            // an empty image
-           {"ABC", "ABC"},      // changed pixels are written as themselves
-           {"AaaaA", "AaaaA"},  // a gap in a run of A filled with A
-           {"AbbbA", "A...A"},  // other colours in the gap: no change saved
-           {"AaaB", "AaaB"},    // A's run carried up to B saves a change
+           {"aaaa", "...."},        // nothing changed: one transparent run
+           {"", ""},                // an empty image
+           {"ABC", "ABC"},          // changed pixels are written as themselves
+           {"AaaaA", "AaaaA"},      // a gap in a run of A filled with A
+           {"AbbbA", "A...A"},      // other colours in the gap: no change saved
+           {"AaaB", "AaaB"},        // A's run carried up to B saves a change
+           {"bAaaAb", ".AaaA."},    // the gap filled, transparent beyond the run
+           {"AaaBaaA", "AaaBaaA"},  // one run of A with a B in it
            {"A" + longGap + "A", "A" + std::string(400, '.') + "A"},  // too long to pay
        }) {
     EXPECT_EQ(plan(c.row), c.expected) << c.row;
