@@ -78,6 +78,8 @@ std::variant<Options, std::string> parseCommandLine(const std::vector<std::strin
       error = flag(options.headless);
     } else if (arg == "--fullscreen") {
       error = flag(options.fullscreen);
+    } else if (arg == "--loop") {
+      error = flag(options.loop);
     } else if (arg == "--dist1") {
       const auto text = value();
       if (!text) return missing();
@@ -117,6 +119,9 @@ std::variant<Options, std::string> parseCommandLine(const std::vector<std::strin
     }
     if (error) return *error;
   }
+  // --loop decides which frames are recorded, and records nothing on its own.
+  if (options.loop && options.frames) return "option --loop cannot be combined with --frames";
+  if (options.loop && !options.record) return "option --loop needs --record";
   return options;
 }
 
@@ -137,6 +142,8 @@ std::string usageText(std::string_view programName) {
       "  --screenshot FILE  write the screen at the end of the run as an indexed PNG\n"
       "  --record FILE.gif  record every frame, as shown during its hold, to an animated GIF\n"
       "  --record DIR       ... or to DIR/frame-0001.png, DIR/frame-0002.png, ...\n"
+      "  --loop             with --record: record exactly one period of the animation once\n"
+      "                     its traces are complete, so that the GIF loops seamlessly\n"
       "  --tables FILE      write the 24-step coordinate tables as CSV (- for standard\n"
       "                     output) and exit\n"
       "  --fullscreen       start in full screen\n"
@@ -153,6 +160,7 @@ std::string usageText(std::string_view programName) {
       "  {0} --dist1 100 --fullscreen\n"
       "  {0} --headless --dist1 100 --frames 30 --screenshot frame30.png\n"
       "  {0} --headless --dist1 -50 --record turn.gif\n"
+      "  {0} --headless --dist1 100 --loop --record loop.gif\n"
       "  {0} --dist1 100 --tables -\n"
       "\n"
       "When no display is available the program renders headless instead and, unless\n"

@@ -25,6 +25,8 @@ TEST(CommandLine, ReadsEveryOptionInBothForms) {
   EXPECT_TRUE(recordsGif(*o.record));
   EXPECT_FALSE(recordsGif("frames"));
   EXPECT_TRUE(recordsGif("TURN.GIF"));
+  EXPECT_FALSE(o.loop);
+  EXPECT_TRUE(std::get<Options>(parse({"--record", "loop.gif", "--loop"})).loop);
 }
 
 TEST(CommandLine, RejectsBadOptionsWithAMessageNamingThem) {
@@ -49,6 +51,10 @@ TEST(CommandLine, RejectsBadOptionsWithAMessageNamingThem) {
       {{"--screenshot"}, "--screenshot"},
       {{"--record="}, "--record"},
       {{"--headless=yes"}, "--headless"},
+      {{"--loop", "--record", "x.gif", "--frames", "30"},
+       "--loop cannot be combined with --frames"},
+      {{"--loop"}, "--loop needs --record"},
+      {{"--loop=1", "--record", "x.gif"}, "--loop"},
   };
   for (const Case& c : cases) {
     const auto parsed = parse(c.args);
@@ -66,8 +72,9 @@ TEST(CommandLine, AcceptsTheEndsOfTheDist1Range) {
 
 TEST(CommandLine, UsageNamesEveryOptionAndTheProgram) {
   const std::string usage = usageText("va_vazuv");
-  for (const char* option : {"--help", "--version", "--dist1", "--size", "--headless", "--frames",
-                             "--screenshot", "--record", "--tables", "--fullscreen", "Escape"}) {
+  for (const char* option :
+       {"--help", "--version", "--dist1", "--size", "--headless", "--frames", "--screenshot",
+        "--record", "--loop", "--tables", "--fullscreen", "Escape"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(usage.find("{0}"), std::string::npos);
