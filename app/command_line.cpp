@@ -103,6 +103,11 @@ constexpr std::array kOptions{
                "animated GIF when PATH ends in .gif, else as\n"
                "PATH/frame-0001.png, PATH/frame-0002.png, ...",
                storePath<&Options::record>},
+    OptionSpec{"--loop", "", "",
+               "with --record: record exactly one period of the animation\n"
+               "once its traces are complete, so that the recording loops\n"
+               "seamlessly (not with --frames)",
+               storeFlag<&Options::loop>},
     OptionSpec{"--tables", "", "FILE",
                "write the 24-step coordinate tables as CSV (- for standard\n"
                "output) and exit",
@@ -150,6 +155,9 @@ std::variant<Options, std::string> parseCommandLine(const std::vector<std::strin
     if (auto error = option->store(options, value.value_or(std::string_view{})))
       return message("option ", name, ": ", *error);
   }
+  // --loop decides which frames are recorded, and records nothing on its own.
+  if (options.loop && options.frames) return "option --loop cannot be combined with --frames";
+  if (options.loop && !options.record) return "option --loop needs --record";
   return options;
 }
 

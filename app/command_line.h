@@ -23,6 +23,7 @@ struct Options {
   std::optional<long> frames;
   std::optional<std::filesystem::path> screenshot;
   std::optional<std::filesystem::path> record;  // a .gif file or a directory of PNGs
+  bool loop = false;                            // record exactly one period of the steady animation
   std::optional<std::string> tables;            // a CSV file, or "-" for standard output
   int zoom = 1;  // the window shows each frame pixel as zoom x zoom screen pixels
 };

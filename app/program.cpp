@@ -12,6 +12,7 @@
 #include "app/parameter_input.h"
 #include "app/progress.h"
 #include "app/startup.h"
+#include "app/steady_loop.h"
 #include "app/usage_text.h"
 #include "export/message.h"
 #include "model/build_model.h"
@@ -26,6 +27,10 @@ namespace {
 constexpr DesktopMode kHeadlessDesktop{1920, 1080, 32, 60};
 constexpr long kOneCrankTurn = 24;  // frames
 constexpr const char* kFallbackRecording = "va_vazuv.gif";
+// How far ahead --loop looks for the picture to repeat: the frame counters together
+// repeat every 2520 frames (24 steps, 7 colours, 45 lamps), and the traces are complete
+// well within the first of those periods.
+constexpr long kLoopSearchFrames = 2 * 2520;
 
 // A recording that fails mid-run ends the run; the frame loop has no error
 // path.
@@ -138,7 +143,7 @@ std::optional<ChosenBackend> chooseBackend(Options& options, const WindowFactory
   }
   DesktopMode desktop = kHeadlessDesktop;
   if (options.width) desktop = {*options.width, *options.height, 32, 60};
-  if (!options.frames) options.frames = kOneCrankTurn;
+  if (!options.frames && !options.loop) options.frames = kOneCrankTurn;
   return ChosenBackend{std::make_unique<HeadlessBackend>(desktop), true, fallback};
 }
 
@@ -152,16 +157,47 @@ DesktopMode desktopFor(Backend& backend, const Options& options) {
   return desktop;
 }
 
+// Which frames of the run are recorded: from `first` on, renumbered from 1 there; and how
+// many frames the run has held so far.
+struct RecordedFrames {
+  long first = 1;
+  long held = 0;
+};
+
+// --loop: the frames of one period of the steady animation, found by rendering ahead
+// off-screen from the screen as the frame loop will find it. The run stops after them.
+std::optional<RecordedFrames> chooseLoop(const Screen& screen, const Model& model, Options& options,
+                                         ProgramStreams& streams, std::string_view programName) {
+  const auto loop = findSteadyLoop(screen, model, kLoopSearchFrames);
+  if (!loop) {
+    streams.err << programName << ": the picture does not repeat within " << kLoopSearchFrames
+                << " frames; nothing recorded\n";
+    return std::nullopt;
+  }
+  options.frames = loop->firstFrame + loop->length - 1;
+  if (loop->length == 1) {
+    streams.err << programName << ": the picture stays the same from frame " << loop->firstFrame
+                << " on; recording that frame\n";
+  } else {
+    streams.err << programName << ": the picture repeats every " << loop->length
+                << " frames from frame " << loop->firstFrame << " on; recording frames "
+                << loop->firstFrame << " to " << *options.frames << "\n";
+  }
+  return RecordedFrames{loop->firstFrame, 0};
+}
+
 // Runs the frame loop, handing each held frame to the recorder and the progress line.
 // Returns the loop's status, or 1 after saying why a recording failed.
 int animate(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model,
-            FrameRecorder* recorder, Progress& progress, const Options& options,
-            ProgramStreams& streams, std::string_view programName) {
+            FrameRecorder* recorder, RecordedFrames& recorded, Progress& progress,
+            const Options& options, ProgramStreams& streams, std::string_view programName) {
   FrameLoopOptions loop;
   loop.maxFrames = options.frames;
   loop.onHold = [&](const Surface& surface, long frame) {
-    if (recorder) {
-      if (auto error = recorder->addFrame(surface, frame)) throw OutputFailed{*error};
+    recorded.held = frame;
+    if (recorder && frame >= recorded.first) {
+      if (auto error = recorder->addFrame(surface, frame - recorded.first + 1))
+        throw OutputFailed{*error};
     }
     progress.frameDone(frame);
   };
@@ -187,7 +223,7 @@ std::optional<std::string> finishOutputs(FrameRecorder* recorder, const Surface&
 
 // The run on its backend, from the size line to the finished outputs. Nothing is
 // created before Dist1 is accepted.
-int run(ChosenBackend& chosen, const DesktopMode& desktop, const Options& options,
+int run(ChosenBackend& chosen, const DesktopMode& desktop, Options& options,
         ProgramStreams& streams, std::string_view programName) {
   Backend& backend = *chosen.backend;
   if (!chosen.headless) {
@@ -218,12 +254,23 @@ int run(ChosenBackend& chosen, const DesktopMode& desktop, const Options& option
 
   const Model model = buildModel(std::get<std::int32_t>(Dist1), ovalAspect);
   drawInitialTraces(screen.surface, model);
+  RecordedFrames recorded;
+  if (options.loop) {
+    const auto loop = chooseLoop(screen, model, options, streams, programName);
+    if (!loop) return 1;
+    recorded = *loop;
+  }
 
   Progress progress(streams.err, streams.errIsTerminal && (chosen.headless || recorder),
                     options.frames);
-  const int status = animate(screen, keys, backend, model, recorder.get(), progress, options,
-                             streams, programName);
+  const int status = animate(screen, keys, backend, model, recorder.get(), recorded, progress,
+                             options, streams, programName);
   if (status != 0) return status;
+  if (options.loop && recorded.held < *options.frames) {
+    streams.err << programName << ": the run ended before the loop was complete; "
+                << *options.record << " not written\n";
+    return 1;
+  }
   if (auto error = finishOutputs(recorder.get(), screen.surface, options))
     return fail(streams, programName, *error, 1);
   return status;

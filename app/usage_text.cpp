@@ -98,6 +98,7 @@ std::string usageText(std::string_view programName) {
       "  $ {0} --zoom 2\n"
       "  $ {0} --headless --dist1 100 --frames 30 --screenshot frame30.png\n"
       "  $ {0} --headless --dist1 -50 --record turn.gif\n"
+      "  $ {0} --headless --dist1 100 --loop --record loop.gif\n"
       "  $ {0} --dist1 100 --tables -\n";
   // Every example line starts with the program's name.
   for (std::size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at))

@@ -1,5 +1,9 @@
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <variant>
@@ -13,49 +17,117 @@
 #include "raster/palette.h"
 #include "scene/initial_traces.h"
 
+extern char** environ;
+
 namespace vv {
 namespace {
 
-// The pictures of `count` frames of a 1920x1080 run with Dist1 = 40, as each stands
-// during its hold: what a recording of that run receives.
-std::vector<Surface> composedFrames(int count) {
+// One crank turn as the program records it by default: 24 frames of a 1920x1080 run with
+// Dist1 = 100, from the first frame. Ours renders and encodes them; gifsicle -O3 optimises a
+// GIF of the same frames. Both report their file's bytes, and CPU seconds as their time (the
+// process's own for ours, the child's for gifsicle), which other load on the machine disturbs
+// less than the wall clock. bench/gif_vs_gifsicle.sh installs gifsicle and runs both.
+
+constexpr long kOneTurn = 24;
+constexpr std::int32_t kDist1 = 100;
+
+double processCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+std::filesystem::path benchFile(const char* name) {
+  return std::filesystem::temp_directory_path() / name;
+}
+
+// Renders the turn and records it to `target` as the program does; an error message or
+// nothing.
+std::optional<std::string> recordOneTurn(const std::filesystem::path& target) {
   const DesktopMode desktop = HeadlessBackend::kDefaultDesktop;
+  auto opened = GifRecorder::open(target, desktop.width, desktop.height, defaultPalette());
+  if (auto* error = std::get_if<std::string>(&opened)) return *error;
+  auto& recorder = std::get<GifRecorder>(opened);
   Screen screen(desktop.width, desktop.height);
   KeyQueue keys;
   HeadlessBackend backend(desktop);
-  const Model model = buildModel(40, ovalAspectFor(desktop.width, desktop.height));
+  const Model model = buildModel(kDist1, ovalAspectFor(desktop.width, desktop.height));
   drawInitialTraces(screen.surface, model);
   FrameLoopState state;
   prepareFirstFrame(screen, state);
-  std::vector<Surface> frames;
-  const HoldObserver keep = [&](const Surface& surface, long) { frames.push_back(surface); };
-  while (static_cast<int>(frames.size()) < count) {
-    (void)runFrame(screen, keys, backend, model, state, keep);
-  }
-  return frames;
+  std::optional<std::string> failed;
+  const HoldObserver record = [&](const Surface& surface, long) {
+    if (!failed) failed = recorder.addFrame(surface);
+  };
+  while (state.frameNumber < kOneTurn) (void)runFrame(screen, keys, backend, model, state, record);
+  if (failed) return failed;
+  return recorder.finish();
 }
 
-// Records two full crank turns; reports the file size and the time per frame.
-void BM_RecordComposedFrames(benchmark::State& benchState) {
-  const std::vector<Surface> frames = composedFrames(48);
-  const std::filesystem::path target = std::filesystem::temp_directory_path() / "vv_gif_bench.gif";
-  for (auto _ : benchState) {
-    auto opened =
-        GifRecorder::open(target, frames[0].width(), frames[0].height(), defaultPalette());
-    if (auto* message = std::get_if<std::string>(&opened)) {
-      benchState.SkipWithError(message->c_str());
+void BM_OneTurnGifOurs(benchmark::State& state) {
+  const std::filesystem::path target = benchFile("vv_bench_ours.gif");
+  for (auto _ : state) {
+    const double start = processCpuSeconds();
+    if (auto error = recordOneTurn(target)) {
+      state.SkipWithError(error->c_str());
       return;
     }
-    auto& recorder = std::get<GifRecorder>(opened);
-    for (const Surface& frame : frames) benchmark::DoNotOptimize(recorder.addFrame(frame));
-    benchmark::DoNotOptimize(recorder.finish());
+    state.SetIterationTime(processCpuSeconds() - start);
   }
-  benchState.counters["bytes"] = static_cast<double>(std::filesystem::file_size(target));
-  benchState.counters["frames"] = benchmark::Counter(
-      static_cast<double>(frames.size()) * benchState.iterations(), benchmark::Counter::kIsRate);
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(target));
   std::filesystem::remove(target);
 }
-BENCHMARK(BM_RecordComposedFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneTurnGifOurs)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Runs gifsicle -O3 on `input`; the child's CPU seconds, or a negative value when it could
+// not run or failed.
+double gifsicleCpuSeconds(const std::filesystem::path& input,
+                          const std::filesystem::path& output) {
+  std::string in = input.string();
+  std::string out = output.string();
+  char program[] = "gifsicle";
+  char level[] = "-O3";
+  char dashO[] = "-o";
+  char* argv[] = {program, level, in.data(), dashO, out.data(), nullptr};
+  pid_t child = 0;
+  if (posix_spawnp(&child, program, nullptr, nullptr, argv, environ) != 0) return -1;
+  int status = 0;
+  rusage usage{};
+  if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
+      WEXITSTATUS(status) != 0) {
+    return -1;
+  }
+  auto seconds = [](timeval t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+  };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void BM_OneTurnGifGifsicleO3(benchmark::State& state) {
+  const std::filesystem::path input = benchFile("vv_bench_gifsicle_in.gif");
+  const std::filesystem::path output = benchFile("vv_bench_gifsicle_out.gif");
+  if (auto error = recordOneTurn(input)) {
+    state.SkipWithError(error->c_str());
+    return;
+  }
+  for (auto _ : state) {
+    const double seconds = gifsicleCpuSeconds(input, output);
+    if (seconds < 0) {
+      state.SkipWithError("gifsicle -O3 did not run: install gifsicle (bench/gif_vs_gifsicle.sh)");
+      break;
+    }
+    state.SetIterationTime(seconds);
+  }
+  if (std::filesystem::exists(output)) {
+    const auto ours = static_cast<double>(std::filesystem::file_size(input));
+    const auto theirs = static_cast<double>(std::filesystem::file_size(output));
+    state.counters["bytes"] = theirs;
+    state.counters["ours/gifsicle"] = ours / theirs;
+  }
+  std::filesystem::remove(input);
+  std::filesystem::remove(output);
+}
+BENCHMARK(BM_OneTurnGifGifsicleO3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vv

@@ -11,12 +11,8 @@
 
 namespace vv {
 
-// Records surfaces as the frames of an animated GIF that loops forever. The palette is
-// the global colour table, so the decoded pixel indices equal the surfaces' ColourIndex
-// values. Each frame is shown for `delayCs` hundredths of a second and painted over the
-// previous one; after the first (full-size) frame only the rectangle that changed is
-// stored, its unchanged pixels written as a transparent index wherever that compresses
-// better (see LzwPixelChooser).
+// Records surfaces as the frames of an animated GIF that loops forever, encoded by
+// GifEncoder: every frame decodes to exactly the palette colours of its surface.
 //
 // The target is an OutputFile: a file appears complete or not at all (frames go to a
 // temporary file that finish() renames onto the target and that a recorder destroyed

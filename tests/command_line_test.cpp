@@ -29,6 +29,8 @@ TEST(CommandLine, ReadsEveryOptionInBothForms) {
   EXPECT_EQ(o.zoom, 3);
   EXPECT_EQ(o.screenshot, std::filesystem::path("shot.png"));
   EXPECT_EQ(o.record, std::filesystem::path("turn.gif"));
+  EXPECT_FALSE(o.loop);
+  EXPECT_TRUE(std::get<Options>(parse({"--record", "loop.gif", "--loop"})).loop);
 }
 
 TEST(CommandLine, RejectsBadOptionsWithAMessageNamingThem) {
@@ -60,6 +62,10 @@ TEST(CommandLine, RejectsBadOptionsWithAMessageNamingThem) {
       {{"--zoom=9"}, "1 to 8"},
       {{"--zoom", "2x"}, "--zoom"},
       {{"--zoom"}, "--zoom"},
+      {{"--loop", "--record", "x.gif", "--frames", "30"},
+       "--loop cannot be combined with --frames"},
+      {{"--loop"}, "--loop needs --record"},
+      {{"--loop=1", "--record", "x.gif"}, "--loop"},
   };
   for (const Case& c : cases) {
     const auto parsed = parse(c.args);

@@ -30,22 +30,6 @@ Palette testPalette() {
   return palette;
 }
 
-std::string firstDifference(const Surface& expected, const Surface& actual) {
-  if (expected.width() != actual.width() || expected.height() != actual.height()) {
-    return "size differs";
-  }
-  for (int y = 0; y < expected.height(); ++y) {
-    for (int x = 0; x < expected.width(); ++x) {
-      if (expected.at(x, y) != actual.at(x, y)) {
-        return "first difference at (" + std::to_string(x) + ", " + std::to_string(y) +
-               "): expected " + std::to_string(expected.at(x, y)) + ", decoded " +
-               std::to_string(actual.at(x, y));
-      }
-    }
-  }
-  return "equal";
-}
-
 class GifRecorderTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -83,12 +67,12 @@ class GifRecorderTest : public ::testing::Test {
     DecodedGif decoded = decodeGif(target);
     EXPECT_EQ(decoded.frames.size(), frames.size());
     for (std::size_t n = 0; n < std::min(frames.size(), decoded.frames.size()); ++n) {
-      EXPECT_EQ(decoded.frames[n], frames[n])
-          << "frame " << n << ": " << firstDifference(frames[n], decoded.frames[n]);
+      const RgbPicture expected = coloursOf(frames[n], palette);
+      EXPECT_EQ(decoded.frames[n], expected)
+          << "frame " << n << ": " << firstDifference(expected, decoded.frames[n]);
       EXPECT_EQ(decoded.controls[n].DelayTime, 18) << "frame " << n;
       EXPECT_EQ(decoded.controls[n].DisposalMode, DISPOSE_DO_NOT) << "frame " << n;
     }
-    EXPECT_EQ(decoded.palette, palette);
     EXPECT_TRUE(decoded.loopsForever);
     return decoded;
   }
@@ -147,10 +131,7 @@ TEST_F(GifRecorderTest, WritesUnchangedPixelsTransparentWhereThatCompressesBette
   const DecodedGif decoded = recordAndDecode({noise, corners}, testPalette());
   ASSERT_EQ(decoded.rects.size(), 2u);
   expectRect(decoded.rects[1], {0, 0, 41, 29}, 1);
-  const int transparent = decoded.controls[1].TransparentColor;
-  EXPECT_NE(transparent, NO_TRANSPARENT_COLOR);
-  EXPECT_NE(transparent, corners.at(0, 0));
-  EXPECT_NE(transparent, corners.at(40, 28));
+  EXPECT_NE(decoded.controls[1].TransparentColor, NO_TRANSPARENT_COLOR);
   // The noise is stored once: the second frame costs little more than its header.
   recordAndDecode({noise}, testPalette(), "first-only.gif");
   EXPECT_LT(fs::file_size(directory_ / "out.gif"),
@@ -171,6 +152,67 @@ TEST_F(GifRecorderTest, RoundTripsSparseChangesOverFewColours) {
     frames.push_back(frame);
   }
   recordAndDecode(frames, testPalette());
+}
+
+TEST_F(GifRecorderTest, CodesEachImageWithATableOfJustItsColoursAndTheFewestBits) {
+  // A first frame of `colours` distinct palette indices, spread over the palette.
+  struct Case {
+    int colours;
+    int tableSize;
+    int minCodeSize;
+  };
+  for (const Case c : {Case{1, 2, 2}, Case{2, 2, 2}, Case{3, 4, 2}, Case{5, 8, 3}, Case{16, 16, 4},
+                       Case{17, 32, 5}, Case{200, 256, 8}, Case{256, 256, 8}}) {
+    Surface frame(64, 8);
+    for (int i = 0; i < 64 * 8; ++i) {
+      frame.pixels()[static_cast<std::size_t>(i)] =
+          static_cast<ColourIndex>((i % c.colours) * 255 / std::max(1, c.colours - 1));
+    }
+    const DecodedGif decoded =
+        recordAndDecode({frame}, testPalette(), "colours-" + std::to_string(c.colours) + ".gif");
+    ASSERT_EQ(decoded.frames.size(), 1u);
+    EXPECT_EQ(decoded.colourTableSizes[0], c.tableSize) << c.colours << " colours";
+    EXPECT_EQ(decoded.minCodeSizes[0], c.minCodeSize) << c.colours << " colours";
+  }
+}
+
+TEST_F(GifRecorderTest, LaterFramesUseTheGlobalTableOrTheirOwnWhicheverNeedsFewerBits) {
+  // The first frame's eight colours form the global table.
+  Surface first(20, 10);
+  for (int x = 0; x < 20; ++x) first.at(x, 0) = static_cast<ColourIndex>(10 * (x % 8));
+  Surface inGlobal = first;  // changes to colours of the global table: no table of its own
+  inGlobal.at(3, 5) = 20;
+  inGlobal.at(7, 6) = 30;
+  Surface newColour = inGlobal;  // one colour the global table lacks: a table of two
+  newColour.at(9, 9) = 99;
+  Surface fewerBits = newColour;  // global entries 4 and 7 need three bits, its own table two
+  fewerBits.at(1, 1) = 70;
+  fewerBits.at(18, 8) = 40;
+
+  const DecodedGif decoded =
+      recordAndDecode({first, inGlobal, newColour, fewerBits}, testPalette());
+  ASSERT_EQ(decoded.frames.size(), 4u);
+  EXPECT_EQ(decoded.localTables, (std::vector<bool>{false, false, true, true}));
+  EXPECT_EQ(decoded.colourTableSizes, (std::vector<int>{8, 8, 2, 4}));
+  EXPECT_EQ(decoded.minCodeSizes, (std::vector<int>{3, 2, 2, 2}));
+}
+
+TEST_F(GifRecorderTest, RoundTripsImagesThatFillTheStringTableManyTimes) {
+  // Noise and runs large enough to fill the 4096-code table again and again, at the
+  // narrowest and the widest alphabet, whole and as changes over the previous frame.
+  std::mt19937 random(5);
+  for (const int colours : {2, 256}) {
+    Surface noise(301, 203);
+    for (ColourIndex& pixel : noise.pixels()) pixel = static_cast<ColourIndex>(random() % colours);
+    Surface runs = noise;
+    for (int y = 0; y < runs.height(); ++y) {
+      for (int x = 0; x < runs.width(); ++x) {
+        if ((x / (1 + y % 37)) % 3 != 0) runs.at(x, y) = static_cast<ColourIndex>(y % colours);
+      }
+    }
+    recordAndDecode({noise, runs, noise}, testPalette(),
+                    "table-" + std::to_string(colours) + ".gif");
+  }
 }
 
 TEST_F(GifRecorderTest, WritesWithoutTransparencyWhenTheChangesUseEveryIndex) {
@@ -257,7 +299,7 @@ TEST_F(GifRecorderTest, WrongSizedFrameIsRefusedAndRecordingGoesOn) {
   EXPECT_EQ(recorder.finish(), std::nullopt);
   const DecodedGif decoded = decodeGif(target);
   ASSERT_EQ(decoded.frames.size(), 1u);
-  EXPECT_EQ(decoded.frames[0], Surface(7, 5, 4));
+  EXPECT_EQ(decoded.frames[0], coloursOf(Surface(7, 5, 4), testPalette()));
 }
 
 }  // namespace

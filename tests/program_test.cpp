@@ -58,6 +58,14 @@ RunResult runInWindow(std::vector<std::string_view> args, DesktopMode desktop,
                  });
 }
 
+// The colours an indexed PNG frame shows.
+RgbPicture pngColours(const fs::path& file) {
+  const DecodedPng png = readPng(file);
+  RgbPicture picture{png.width, png.height, {}};
+  for (const std::uint8_t index : png.pixels) picture.pixels.push_back(png.palette.at(index));
+  return picture;
+}
+
 class Program : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -87,6 +95,7 @@ TEST_F(Program, BadOptionsFailWithStatusTwoOneLineAndNoOutput) {
   const std::string shot = path("shot.png");
   const std::string missingDir = path("missing/shot.png");
   const std::string underAFile = path("shot.png/not-a-dir/x.gif");
+  const std::string gif = path("x.gif");
   const std::vector<std::vector<std::string_view>> cases = {
       {"--headless", "--bogus", "--screenshot", shot},
       {"--headless", "--dist1"},
@@ -94,6 +103,7 @@ TEST_F(Program, BadOptionsFailWithStatusTwoOneLineAndNoOutput) {
       {"--headless", "--dist1", "124", "--screenshot", shot},
       {"--headless", "--dist1", "1", "--screenshot", missingDir},
       {"--headless", "--dist1", "1", "--record", underAFile},
+      {"--headless", "--dist1", "1", "--loop", "--frames", "3", "--record", gif},
   };
   for (const auto& args : cases) {
     const RunResult r = run(args);
@@ -172,16 +182,51 @@ TEST_F(Program, AOneTurnGifDecodesToTheRecordedPngFrames) {
   const DecodedGif decoded = decodeGif(gif);
   ASSERT_EQ(decoded.frames.size(), 24u);  // one crank turn, the headless default
   EXPECT_TRUE(decoded.loopsForever);
-  EXPECT_EQ(decoded.palette, defaultPalette());
   for (std::size_t n = 0; n < decoded.frames.size(); ++n) {
     char name[32];
     std::snprintf(name, sizeof name, "frame-%04zu.png", n + 1);
-    const DecodedPng png = readPng(fs::path(dir) / name);
-    const auto pixels = decoded.frames[n].pixels();
-    ASSERT_TRUE(std::equal(pixels.begin(), pixels.end(), png.pixels.begin(), png.pixels.end()))
-        << "frame " << n + 1;
+    const RgbPicture png = pngColours(fs::path(dir) / name);
+    ASSERT_EQ(decoded.frames[n], png)
+        << "frame " << n + 1 << ": " << firstDifference(png, decoded.frames[n]);
     EXPECT_EQ(decoded.controls[n].DelayTime, 18);
   }
+}
+
+// The number after `before` in `text`, or -1.
+long numberAfter(const std::string& text, const std::string& before) {
+  const auto at = text.find(before);
+  return at == std::string::npos ? -1 : std::stol(text.substr(at + before.size()));
+}
+
+std::string framePng(const std::string& dir, long frame) {
+  char name[32];
+  std::snprintf(name, sizeof name, "frame-%04ld.png", frame);
+  return (fs::path(dir) / name).string();
+}
+
+TEST_F(Program, LoopRecordsOnePeriodOfTheSteadyPictureAndWrapsAroundSeamlessly) {
+  const std::string loopDir = path("loop");
+  const RunResult loop =
+      run({"--headless", "--dist1", "-50", "--size", "800x600", "--loop", "--record", loopDir});
+  ASSERT_EQ(loop.status, 0) << loop.err;
+  const long first = numberAfter(loop.err, "from frame ");
+  const long length = numberAfter(loop.err, "repeats every ");
+  ASSERT_GT(first, 1) << loop.err;
+  ASSERT_GT(length, 1) << loop.err;
+  EXPECT_EQ(std::distance(fs::directory_iterator(loopDir), {}), length);
+
+  // The same run without --loop, one frame further: the loop is its frames first ..
+  // first + length - 1, and the frame after them shows the first one again.
+  const std::string plainDir = path("plain");
+  const std::string frames = std::to_string(first + length);
+  ASSERT_EQ(run({"--headless", "--dist1", "-50", "--size", "800x600", "--frames", frames,
+                 "--record", plainDir})
+                .status,
+            0);
+  EXPECT_EQ(read(framePng(loopDir, 1)), read(framePng(plainDir, first)));
+  EXPECT_EQ(read(framePng(loopDir, length)), read(framePng(plainDir, first + length - 1)));
+  EXPECT_EQ(read(framePng(plainDir, first + length)), read(framePng(plainDir, first)));
+  EXPECT_NE(read(framePng(plainDir, first - 1)), read(framePng(plainDir, first + length - 1)));
 }
 
 TEST_F(Program, HeadlessReadsDist1FromOneLineOfInput) {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+
+#include "console/screen.h"
+#include "model/model.h"
+
+namespace vv {
+
+// The frames a seamless recording holds: `length` frames from `firstFrame` (counted from 1
+// like the frame loop's). Once the traces are complete the whole picture repeats, so the
+// frame after the last one shows the same picture as the first, and so on for ever.
+struct SteadyLoop {
+  long firstFrame = 1;
+  long length = 1;
+};
+
+// The frames a run would show if nothing stopped it, rendered off-screen from `start` (the
+// screen as the frame loop finds it: Dist1 read, initial traces drawn), until the pictures
+// held on screen repeat: the earliest frame from which they repeat with the shortest
+// period, once one whole further period has repeated too. Nothing when no period shows
+// within `maxFrames` frames.
+std::optional<SteadyLoop> findSteadyLoop(const Screen& start, const Model& model, long maxFrames);
+
+}  // namespace vv
