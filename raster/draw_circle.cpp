@@ -3,6 +3,7 @@
 
 #include "raster/draw.h"
 #include "raster/draw_coordinates.h"
+#include "raster/pixel_runs.h"
 
 namespace vv {
 namespace {
@@ -26,8 +27,7 @@ void fillRowClipped(Surface& target, PixelPos y, PixelPos xa, PixelPos xb, Colou
   if (y < 0 || y >= target.height()) return;
   const PixelPos from = std::max<PixelPos>(std::min(xa, xb), 0);
   const PixelPos to = std::min<PixelPos>(std::max(xa, xb), target.width() - 1);
-  const auto row = target.row(static_cast<int>(y));
-  for (PixelPos x = from; x <= to; ++x) row[static_cast<std::size_t>(x)] = colour;
+  if (from <= to) fillRowRun(target, y, from, to, colour);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <bit>
 #include <cassert>
 #include <cstddef>
@@ -7,6 +8,7 @@
 
 #include "raster/draw.h"
 #include "raster/draw_coordinates.h"
+#include "raster/pixel_runs.h"
 
 namespace vv {
 namespace {
@@ -106,7 +108,16 @@ void walkLine(Surface& target, Segment s, ColourIndex colour, std::uint16_t mask
 }  // namespace
 
 void drawLine(Surface& target, PointF from, PointF to, ColourIndex colour, std::uint16_t mask) {
-  if (const auto clipped = clipToSurface({roundToPixel(from), roundToPixel(to)}, target)) {
+  const auto clipped = clipToSurface({roundToPixel(from), roundToPixel(to)}, target);
+  if (!clipped) return;
+  const auto [first, second] = *clipped;
+  // A solid straight line lights the same pixels whichever way it is walked: a fill.
+  if (mask == 0xFFFF && first.y == second.y) {
+    fillRowRun(target, first.y, std::min(first.x, second.x), std::max(first.x, second.x), colour);
+  } else if (mask == 0xFFFF && first.x == second.x) {
+    fillColumnRun(target, first.x, std::min(first.y, second.y), std::max(first.y, second.y),
+                  colour);
+  } else {
     walkLine(target, *clipped, colour, mask);
   }
 }
