@@ -2,6 +2,7 @@
 // reaches the display, and when.
 #include "platform/sdl_window.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -47,6 +48,26 @@ TEST_F(SdlWindow, PollingKeysPresentsNothing) {
   backend_->pumpEvents(surface_, keys_);
   EXPECT_EQ(backend_->presentations(), before);
   EXPECT_TRUE(keys_.empty());
+}
+
+// Nothing is drawn while the caret blinks at the prompt: each blink sends the caret's
+// underline (8 x 2 pixels) and nothing else. A close request ends the wait after a few blinks.
+TEST_F(SdlWindow, ABlinkingCaretSendsOnlyItsUnderline) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0) << SDL_GetError();
+  const auto closeRequest = [](Uint32 /*interval*/, void* /*unused*/) -> Uint32 {
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+    return 0;
+  };
+  const std::uint64_t presentedBefore = backend_->presentations();
+  const std::uint64_t sentBefore = backend_->pixelsSent();
+  ASSERT_NE(SDL_AddTimer(1200, closeRequest, nullptr), 0) << SDL_GetError();
+  EXPECT_TRUE(backend_->waitForKeys(surface_, keys_, Caret{3, 4}));
+  const std::uint64_t blinks = backend_->presentations() - presentedBefore;
+  EXPECT_GE(blinks, 2u);  // on, off, on again
+  EXPECT_EQ(backend_->pixelsSent() - sentBefore, blinks * 8 * 2);
+  SDL_QuitSubSystem(SDL_INIT_TIMER);
 }
 
 }  // namespace
