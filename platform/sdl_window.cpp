@@ -91,6 +91,14 @@ bool onGraphicsCard(SDL_Renderer* renderer) {
 // Without a refresh rate from the display, the retrace is taken to come every 16 ms.
 constexpr int kFallbackRefreshPeriodMs = 16;
 
+// Presents at the retrace that return this many times in a row within half a period show
+// that the renderer does not synchronise after all: the clock takes over.
+constexpr int kQuickRetracesToDisbelieve = 3;
+
+// How far ahead retrace waits may be put off before the program sleeps them off and looks at
+// the window's events: longer than a hold at 50 Hz and up.
+constexpr Uint64 kMaxPutOffMs = 250;
+
 std::string sdlError(std::string_view what) {
   return std::string(what) + ": " + SDL_GetError();
 }
@@ -197,7 +205,8 @@ std::optional<std::string> SdlBackend::openScreen(int width, int height) {
       display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
           ? 1000 / mode.refresh_rate
           : kFallbackRefreshPeriodMs;
-  retraceClock_.emplace(SDL_GetTicks64(), std::max(periodMs, 1));
+  refreshPeriodMs_ = std::max(periodMs, 1);
+  retraceClock_.emplace(SDL_GetTicks64(), refreshPeriodMs_);
   shown_.emplace(width, height);
   SDL_StartTextInput();
   return std::nullopt;
@@ -222,18 +231,32 @@ std::optional<std::string> SdlBackend::chooseView() {
 }
 
 void SdlBackend::waitVSync(const Surface& surface, KeyQueue& keys) {
-  handleEvents(keys);
   // Where presenting waits for the retrace, an unchanged picture is shown again to wait.
-  const bool presented = present(surface, std::nullopt);
-  if (view_ && view_->presentsAtRetrace() && (presented || view_->showAgain())) return;
-  sleepUntilNextRetrace();
+  if (view_ && view_->presentsAtRetrace() && quickRetraces_ < kQuickRetracesToDisbelieve) {
+    handleEvents(keys);
+    const Uint64 before = SDL_GetTicks64();
+    if (present(surface, std::nullopt, keys) || view_->showAgain()) {
+      // A driver that ignores the request to synchronise returns at once, again and again.
+      const bool quick = SDL_GetTicks64() - before < static_cast<Uint64>(refreshPeriodMs_ / 2);
+      quickRetraces_ = quick ? quickRetraces_ + 1 : 0;
+      return;
+    }
+  }
+  // Otherwise the wait is put off, unless so much is owed already that it is time to sleep
+  // and look at the window's events again (a caller that only ever waits).
+  if (retraceClock_ && retraceClock_->owedUntilMs() > SDL_GetTicks64() + kMaxPutOffMs) {
+    pumpEvents(surface, keys);
+  }
+  present(surface, std::nullopt, keys);
+  if (retraceClock_) retraceClock_->putOffWait(SDL_GetTicks64());
 }
 
 void SdlBackend::pumpEvents(const Surface& /*surface*/, KeyQueue& keys) {
-  handleEvents(keys);
+  if (!sleepOffOwedRetraces(keys)) handleEvents(keys);
 }
 
 bool SdlBackend::waitForKeys(const Surface& surface, KeyQueue& keys, Caret caret) {
+  sleepOffOwedRetraces(keys);
   // Each wait starts with the caret on, so it shows at once where the next key goes.
   const Uint64 start = SDL_GetTicks64();
   for (;;) {
@@ -241,20 +264,20 @@ bool SdlBackend::waitForKeys(const Surface& surface, KeyQueue& keys, Caret caret
     if (!keys.empty()) return true;
     const Uint64 elapsed = SDL_GetTicks64() - start;
     const bool caretOn = (elapsed / kCaretBlinkMs) % 2 == 0;
-    present(surface, caretOn ? std::optional<Caret>(caret) : std::nullopt);
+    present(surface, caretOn ? std::optional<Caret>(caret) : std::nullopt, keys);
     SDL_Event event;
     const Uint64 untilBlink = kCaretBlinkMs - elapsed % kCaretBlinkMs;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(untilBlink)) != 0) handleEvent(event, keys);
   }
 }
 
-void SdlBackend::sleepUntilNextRetrace() {
-  // A plain sleep: the events that come meanwhile are taken in at the next wait or key poll,
-  // which is as soon as the program looks at keys anyway.
-  const Uint64 deadline = retraceClock_->nextAfter(SDL_GetTicks64());
-  for (Uint64 now = SDL_GetTicks64(); now < deadline; now = SDL_GetTicks64()) {
-    SDL_Delay(static_cast<Uint32>(deadline - now));
-  }
+bool SdlBackend::sleepOffOwedRetraces(KeyQueue& keys) {
+  const Uint64 owedUntil = retraceClock_ ? retraceClock_->owedUntilMs() : 0;
+  Uint64 now = SDL_GetTicks64();
+  if (now >= owedUntil) return false;
+  for (; now < owedUntil; now = SDL_GetTicks64()) SDL_Delay(static_cast<Uint32>(owedUntil - now));
+  handleEvents(keys);
+  return true;
 }
 
 void SdlBackend::handleEvents(KeyQueue& keys) {
@@ -314,13 +337,15 @@ void SdlBackend::toggleFullscreen() {
   repaint_ = true;
 }
 
-bool SdlBackend::present(const Surface& surface, std::optional<Caret> caret) {
+bool SdlBackend::present(const Surface& surface, std::optional<Caret> caret, KeyQueue& keys) {
   if (!view_ || !shown_) return false;
   assert(surface.width() == width_ && surface.height() == height_);
   if (surface.width() != width_ || surface.height() != height_) return false;
   if (checkViewFits_ && chooseView()) return false;
   const auto changed = shown_->takeChanges(surface);
   if (changed.empty() && !repaint_ && sameCaret(caret, caretOnScreen_)) return false;
+  // The picture before stays for the retraces already waited for.
+  sleepOffOwedRetraces(keys);
   pixelsSent_ += view_->show(surface, changed, caret, repaint_);
   caretOnScreen_ = caret;
   repaint_ = false;

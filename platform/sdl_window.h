@@ -45,11 +45,14 @@ class SdlBackend final : public Backend {
   // A titled window whose drawing area is width x height, centred; full screen at that
   // size when no such window can be opened (or when asked to start full screen).
   std::optional<std::string> openScreen(int width, int height) override;
-  // Presents the surface if it changed, then returns at the next retrace: the renderer's
-  // own wait where the display offers one, otherwise the next beat of a steady clock of
-  // the display's refresh period (1000 / refresh rate, whole milliseconds; 16 without one),
-  // sleeping in an event wait so that keys are taken in meanwhile.
+  // Presents the surface if it changed, then waits for the next retrace: where the display
+  // offers a real wait, the renderer's present returns at it. Otherwise the retrace is the
+  // next beat of a steady clock of the display's refresh period (1000 / refresh rate, whole
+  // milliseconds; 16 without one), and since the wait shows nothing it is put off (see
+  // RetraceClock): the time owed is slept off before the next picture, key poll or prompt,
+  // so a hold of eleven waits lasts eleven periods and costs one sleep.
   void waitVSync(const Surface& surface, KeyQueue& keys) override;
+  // Sleeps off the retraces owed, then gathers the events that came meanwhile.
   void pumpEvents(const Surface& surface, KeyQueue& keys) override;
   // Presents the surface with a blinking underline caret and sleeps until a key arrives.
   // Always true: the window can always deliver another key.
@@ -77,11 +80,13 @@ class SdlBackend final : public Backend {
   // is 1:1 with the frame and no graphics card renders, through a scaling renderer otherwise.
   std::optional<std::string> chooseView();
   // Sends what changed when the picture on screen is out of date: pixels changed, the caret
-  // appeared, moved, blinked or went, or the window needs repainting. Returns true when it
+  // appeared, moved, blinked or went, or the window needs repainting; first sleeps off the
+  // retraces owed (events that came meanwhile go into `keys`). Returns true when it
   // presented.
-  bool present(const Surface& surface, std::optional<Caret> caret);
-  // Sleeps until the next beat of retraceClock_.
-  void sleepUntilNextRetrace();
+  bool present(const Surface& surface, std::optional<Caret> caret, KeyQueue& keys);
+  // Sleeps until the retrace waits put off so far have passed, then gathers the events that
+  // came meanwhile. Returns false, doing nothing, when nothing was owed any more.
+  bool sleepOffOwedRetraces(KeyQueue& keys);
 
   std::unique_ptr<Video> video_;
   Options options_;
@@ -91,7 +96,9 @@ class SdlBackend final : public Backend {
   int width_ = 0;
   int height_ = 0;
   std::optional<ShownPicture> shown_;
+  int refreshPeriodMs_ = 16;
   std::optional<RetraceClock> retraceClock_;
+  int quickRetraces_ = 0;               // presents at the retrace in a row that returned at once
   bool repaint_ = true;                 // the window must be presented even if unchanged
   bool checkViewFits_ = false;          // the window's size may have changed
   std::optional<Caret> caretOnScreen_;  // the caret the last presentation drew

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace vv {
@@ -16,21 +17,30 @@ TEST(RetraceClock, TheNextBeatIsStrictlyLater) {
   for (const auto& c : cases) EXPECT_EQ(clock.nextAfter(c.now), c.next) << "now " << c.now;
 }
 
-// A hold of 11 waits begun some time after a beat ends 11 periods after the hold before, even
-// when every wait wakes a millisecond late.
-TEST(RetraceClock, HoldsLastElevenPeriodsFromHoldToHold) {
-  const RetraceClock clock(0, 16);
+// Holds of 11 waits put off and then slept off (a millisecond late), with some drawing between
+// them, each end 11 periods after the one before.
+TEST(RetraceClock, HoldsOfPutOffWaitsLastElevenPeriods) {
+  RetraceClock clock(0, 16);
   std::uint64_t now = 3;
   std::uint64_t previousHoldEnd = 0;
   for (int hold = 0; hold < 5; ++hold) {
-    for (int retrace = 0; retrace < 11; ++retrace) now = clock.nextAfter(now) + 1;
-    const std::uint64_t holdEnd = now - 1;
+    for (int retrace = 0; retrace < 11; ++retrace) clock.putOffWait(now);
+    const std::uint64_t holdEnd = clock.owedUntilMs();
     if (hold > 0) {
       EXPECT_EQ(holdEnd - previousHoldEnd, 11u * 16u);
     }
     previousHoldEnd = holdEnd;
-    now += 2;  // the drawing of the next frame
+    now = holdEnd + 1 + 2;  // woke a millisecond late, then drew the next frame
   }
+}
+
+// A wait put off long after the last one owes just the next beat.
+TEST(RetraceClock, AWaitAfterAPauseOwesOnlyTheNextBeat) {
+  RetraceClock clock(0, 16);
+  clock.putOffWait(5);
+  EXPECT_EQ(clock.owedUntilMs(), 16u);
+  clock.putOffWait(1000);
+  EXPECT_EQ(clock.owedUntilMs(), 1008u);
 }
 
 }  // namespace

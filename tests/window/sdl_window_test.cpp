@@ -20,8 +20,11 @@ class SdlWindow : public ::testing::Test {
     if (auto* why = std::get_if<std::string>(&created)) GTEST_SKIP() << *why;
     backend_ = std::get<std::unique_ptr<SdlBackend>>(std::move(created));
     ASSERT_FALSE(backend_->openScreen(kWidth, kHeight));
-    // Let the window settle: the first waits present it and take its expose events.
+    // Let the window settle: the first waits present it, the key poll after them takes its
+    // expose events once the waits have passed, and the next wait repaints.
     for (int i = 0; i < 5; ++i) backend_->waitVSync(surface_, keys_);
+    backend_->pumpEvents(surface_, keys_);
+    backend_->waitVSync(surface_, keys_);
   }
 
   static constexpr int kWidth = 320;
