@@ -41,7 +41,10 @@ bool onSurface(PixelPos v, int extent) {
 
 void fillBox(Surface& target, PointF a, PointF b, ColourIndex colour) {
   if (const auto v = visiblePart(orderedRect(a, b), target)) {
-    for (PixelPos y = v->y1; y <= v->y2; ++y) fillRowRun(target, y, v->x1, v->x2, colour);
+    const auto count = static_cast<std::size_t>(v->x2 - v->x1 + 1);
+    const auto stride = static_cast<std::size_t>(target.width());
+    ColourIndex* first = target.row(static_cast<int>(v->y1)).data() + v->x1;
+    for (PixelPos y = v->y1; y <= v->y2; ++y, first += stride) fillPixels(first, count, colour);
   }
 }
 
