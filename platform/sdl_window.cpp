@@ -231,6 +231,8 @@ std::optional<std::string> SdlBackend::chooseView() {
 }
 
 void SdlBackend::waitVSync(const Surface& surface, KeyQueue& keys) {
+  // The retrace waited for is the next one after the call, however long presenting takes.
+  const Uint64 calledAt = SDL_GetTicks64();
   // Where presenting waits for the retrace, an unchanged picture is shown again to wait.
   if (view_ && view_->presentsAtRetrace() && quickRetraces_ < kQuickRetracesToDisbelieve) {
     handleEvents(keys);
@@ -248,7 +250,7 @@ void SdlBackend::waitVSync(const Surface& surface, KeyQueue& keys) {
     pumpEvents(surface, keys);
   }
   present(surface, std::nullopt, keys);
-  if (retraceClock_) retraceClock_->putOffWait(SDL_GetTicks64());
+  if (retraceClock_) retraceClock_->putOffWait(calledAt);
 }
 
 void SdlBackend::pumpEvents(const Surface& /*surface*/, KeyQueue& keys) {
