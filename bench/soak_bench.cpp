@@ -5,11 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/frame_loop.h"
-#include "app/startup.h"
-#include "model/build_model.h"
-#include "platform/headless_backend.h"
-#include "scene/initial_traces.h"
+#include "bench/animation_fixture.h"
 
 namespace {
 
@@ -33,15 +29,9 @@ void BM_SoakRun(benchmark::State& state) {
   double afterThousand = 0;
   double atEnd = 0;
   for (auto _ : state) {
-    vv::Screen screen(1920, 1080);
-    vv::KeyQueue keys;
-    vv::HeadlessBackend backend;
-    const vv::Model model = vv::buildModel(100, vv::ovalAspectFor(1920, 1080));
-    vv::drawInitialTraces(screen.surface, model);
-    vv::FrameLoopState loop;
-    vv::prepareFirstFrame(screen, loop);
+    vv::AnimationFixture animation;
     for (long n = 1; n <= frames; ++n) {
-      if (vv::runFrame(screen, keys, backend, model, loop)) break;
+      if (animation.runFrame()) break;
       if (n == 1000) afterThousand = residentMiB();
     }
     atEnd = residentMiB();

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # CPU cost of the real window: the program and the X server together, over some seconds of
 # animation at 1920x1080 on a virtual X server (Xvfb), after Dist1 has been typed. The
-# target is below 10% of one core.
+# target is at most 1.2% of one core. Then, where strace is installed, the frame period as
+# the X server sees it: the time between the program's requests to it, one burst per frame
+# (eleven retraces of 16 ms, 176 ms, with the sleep fallback).
 #
 # Usage: bench/window_cpu.sh PROGRAM [SECONDS]   (default 10 seconds)
-# Needs: Xvfb, xdotool.
+# Needs: Xvfb, xdotool; strace for the frame period.
 set -euo pipefail
 
 if [[ $# -lt 1 || $# -gt 2 ]]; then
@@ -38,7 +40,16 @@ xvfb_ticks=$(($(cpu_ticks "$xvfb_pid") - xvfb_start))
 percent() { awk -v t="$1" -v hz="$ticks_per_second" -v s="$seconds" 'BEGIN { printf "%.1f", 100 * t / hz / s }'; }
 total=$(percent $((program_ticks + xvfb_ticks)))
 echo "window animation, ${seconds} s at 1920x1080: program $(percent "$program_ticks")%" \
-  "+ X server $(percent "$xvfb_ticks")% = ${total}% of one core (target below 10%)"
+  "+ X server $(percent "$xvfb_ticks")% = ${total}% of one core (target at most 1.2%)"
+
+if command -v strace >/dev/null; then
+  timeout 5 strace -q -f -e trace=writev,sendmsg -ttt -o "$work/requests" -p "$program_pid" || true
+  # Requests less than 50 ms apart belong to one frame.
+  awk '{ t = $2 + 0; if (t - last > 0.05) { if (last) print (t - start) * 1000; start = t } last = t }' \
+    "$work/requests" | sort -n | awk '{ v[NR] = $1 } END {
+      if (NR < 3) { print "frame period: too few frames seen"; exit }
+      printf "frame period: median %.1f ms, from %.1f to %.1f ms over %d frames\n", v[int((NR + 1) / 2)], v[1], v[NR], NR }'
+fi
 
 xdotool key Escape
 wait "$program_pid" || true

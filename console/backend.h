@@ -38,11 +38,13 @@ class Backend {
   virtual std::optional<std::string> openScreen(int width, int height) = 0;
 
   // Called eleven times per frame, during the hold: shows the surface if it changed,
-  // gathers window events into `keys`, and returns at the next vertical retrace.
+  // gathers window events into `keys`, and waits for the next vertical retrace. A display
+  // without a real wait may have the wait put off: it then ends before the next call
+  // that shows a picture or reads events, as if it had been slept there.
   virtual void waitVSync(const Surface& surface, KeyQueue& keys) = 0;
 
-  // Called by pollKey once per frame: gathers pending window events into `keys`
-  // without waiting.
+  // Called by pollKey once per frame: gathers pending window events into `keys`; waits
+  // only for retraces put off before it.
   virtual void pumpEvents(const Surface& surface, KeyQueue& keys) = 0;
 
   // Called while `keys` is empty by readInteger, with the caret of the line being typed,

@@ -1,8 +1,10 @@
 #include "console/screen.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "raster/font8x8.h"
+#include "raster/glyph_run.h"
 
 namespace vv {
 namespace {
@@ -25,18 +27,25 @@ void advanceRow(Screen& screen) {
 }  // namespace
 
 void putCell(Screen& screen, int row, int column, std::uint8_t code) {
-  if (!insideGrid(screen, row, column)) return;
-  const auto glyph = glyph8x8(code);
-  const int left = 8 * (column - 1);
-  const int top = 8 * (row - 1);
-  for (int y = 0; y < 8; ++y) {
-    auto pixels = screen.surface.row(top + y).subspan(static_cast<std::size_t>(left), 8);
-    for (int x = 0; x < 8; ++x) {
-      const bool lit = (glyph[static_cast<std::size_t>(y)] & (0x80u >> x)) != 0;
-      pixels[static_cast<std::size_t>(x)] =
-          lit ? screen.cursor.foreground : screen.cursor.background;
-    }
-  }
+  const char character = static_cast<char>(code);
+  putCells(screen, row, column, std::string_view(&character, 1));
+}
+
+void putCells(Screen& screen, int row, int column, std::string_view text) {
+  if (row < 1 || row > screen.textRows()) return;
+  // Only the cells inside the grid: columns 1 .. textColumns().
+  const std::int64_t first = std::max(std::int64_t{column}, std::int64_t{1});
+  const std::int64_t last = std::min(column + static_cast<std::int64_t>(text.size()) - 1,
+                                     std::int64_t{screen.textColumns()});
+  if (first > last) return;
+  const PixelWord ink = repeatedPixel(screen.cursor.foreground);
+  const PixelWord paper = repeatedPixel(screen.cursor.background);
+  blendGlyphRun(screen.surface, 8 * (first - 1), 8 * (row - 1),
+                text.substr(static_cast<std::size_t>(first - column),
+                            static_cast<std::size_t>(last - first + 1)),
+                0, 7, [ink, paper](PixelWord /*under*/, PixelWord mask) {
+                  return (ink & mask) | (paper & ~mask);
+                });
 }
 
 void scrollText(Screen& screen) {
@@ -56,11 +65,16 @@ void scrollText(Screen& screen) {
 }
 
 void printText(Screen& screen, std::string_view text) {
-  if (screen.textColumns() == 0 || screen.textRows() == 0) return;
-  for (char ch : text) {
-    if (screen.cursor.column > screen.textColumns()) advanceRow(screen);
-    putCell(screen, screen.cursor.row, screen.cursor.column, static_cast<std::uint8_t>(ch));
-    ++screen.cursor.column;
+  const int columns = screen.textColumns();
+  if (columns == 0 || screen.textRows() == 0) return;
+  while (!text.empty()) {
+    if (screen.cursor.column > columns) advanceRow(screen);
+    // The characters that fit on the cursor's row go as one run of cells.
+    const auto room = static_cast<std::size_t>(columns - screen.cursor.column + 1);
+    const std::string_view run = text.substr(0, room);
+    putCells(screen, screen.cursor.row, screen.cursor.column, run);
+    screen.cursor.column += static_cast<int>(run.size());
+    text.remove_prefix(run.size());
   }
 }
 

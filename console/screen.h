@@ -53,6 +53,10 @@ void newLine(Screen& screen);
 // left alone (a line being edited may reach above the top after scrolling).
 void putCell(Screen& screen, int row, int column, std::uint8_t code);
 
+// putCell for the characters of `text` in the cells (row, column), (row, column + 1), ...;
+// the cells outside the grid are left alone.
+void putCells(Screen& screen, int row, int column, std::string_view text);
+
 // Moves the grid's pixel rows (full surface width) up by 8 and paints the freed bottom
 // row of cells in the current background colour; pixel rows below the grid (when the
 // height is not a multiple of 8) stay as they are. Leaves the cursor alone.

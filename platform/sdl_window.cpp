@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdlib>
-#include <cstring>
 #include <string_view>
 
 #include "platform/caret_look.h"
 #include "platform/sdl_keys.h"
 #include "platform/sdl_lost_display.h"
-#include "raster/palette.h"
+#include "platform/sdl_renderer_view.h"
+#include "platform/sdl_surface_view.h"
 
 namespace vv {
 namespace {
@@ -76,25 +76,29 @@ int softwareRenderDriver() {
   return -1;
 }
 
-// A renderer that waits for the retrace where it can. SDL's own choice, unless that is an
-// OpenGL on the CPU and no render driver was asked for: then SDL's software renderer,
-// writing straight into the window's own frame buffer.
-SDL_Renderer* createRenderer(SDL_Window* window) {
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+bool renderDriverAskedFor() {
   const char* askedFor = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  const int software = softwareRenderDriver();
-  if (renderer != nullptr && (askedFor == nullptr || *askedFor == '\0') && software >= 0 &&
-      isCpuOpenGl(renderer)) {
-    SDL_DestroyRenderer(renderer);
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    renderer = SDL_CreateRenderer(window, software, SDL_RENDERER_PRESENTVSYNC);
-  }
-  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
-  return renderer;
+  return askedFor != nullptr && *askedFor != '\0';
+}
+
+// Whether `renderer` draws on a graphics card: neither SDL's software renderer nor an OpenGL
+// that rasterises on the CPU.
+bool onGraphicsCard(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 &&
+         (info.flags & SDL_RENDERER_ACCELERATED) != 0 && !isCpuOpenGl(renderer);
 }
 
 // Without a refresh rate from the display, the retrace is taken to come every 16 ms.
 constexpr int kFallbackRefreshPeriodMs = 16;
+
+// Presents at the retrace that return this many times in a row within half a period show
+// that the renderer does not synchronise after all: the clock takes over.
+constexpr int kQuickRetracesToDisbelieve = 3;
+
+// How far ahead retrace waits may be put off before the program sleeps them off and looks at
+// the window's events: longer than a hold at 50 Hz and up.
+constexpr Uint64 kMaxPutOffMs = 250;
 
 std::string sdlError(std::string_view what) {
   return std::string(what) + ": " + SDL_GetError();
@@ -125,14 +129,8 @@ struct SdlBackend::Video {
   }
 };
 
-void SdlBackend::Deleter::operator()(SDL_Window* window) const {
+void SdlBackend::WindowDeleter::operator()(SDL_Window* window) const {
   SDL_DestroyWindow(window);
-}
-void SdlBackend::Deleter::operator()(SDL_Renderer* renderer) const {
-  SDL_DestroyRenderer(renderer);
-}
-void SdlBackend::Deleter::operator()(SDL_Texture* texture) const {
-  SDL_DestroyTexture(texture);
 }
 
 std::variant<std::unique_ptr<SdlBackend>, std::string> SdlBackend::create(Options options) {
@@ -159,15 +157,9 @@ std::variant<std::unique_ptr<SdlBackend>, std::string> SdlBackend::create(Option
 }
 
 SdlBackend::SdlBackend(std::unique_ptr<Video> video, Options options)
-    : video_(std::move(video)), options_(std::move(options)) {
-  const Palette& palette = defaultPalette();
-  for (std::size_t i = 0; i < palette.size(); ++i) {
-    argb_[i] = 0xFF000000u | std::uint32_t{palette[i].r} << 16 | std::uint32_t{palette[i].g} << 8 |
-               std::uint32_t{palette[i].b};
-  }
-}
+    : video_(std::move(video)), options_(std::move(options)) {}
 
-// Members go in reverse order: texture, renderer and window before the video subsystem.
+// Members go in reverse order: the view and the window before the video subsystem.
 SdlBackend::~SdlBackend() = default;
 
 DesktopMode SdlBackend::queryDesktop() {
@@ -191,76 +183,110 @@ std::optional<std::string> SdlBackend::openScreen(int width, int height) {
                                    windowWidth, windowHeight, SDL_WINDOW_FULLSCREEN));
   }
   if (!window_) return sdlError("cannot open a window of " + sizeText(windowWidth, windowHeight));
+  width_ = width;
+  height_ = height;
 
-  renderer_.reset(createRenderer(window_.get()));
-  if (!renderer_) return sdlError("cannot draw into the window");
-  SDL_RendererInfo info;
-  rendererWaitsForRetrace_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
-                             (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  // The frame buffer keeps its size whatever the window's size becomes (full screen at
-  // another mode, a window manager that shrinks the window): the renderer scales it.
-  SDL_RenderSetLogicalSize(renderer_.get(), width, height);
-  // Zoomed, every pixel is a whole zoom x zoom block, in full screen too (with a border
-  // where the screen is no multiple of the zoom).
-  if (options_.zoom > 1) SDL_RenderSetIntegerScale(renderer_.get(), SDL_TRUE);
+  // A graphics card's renderer, SDL's own choice, stays: its present waits for the real
+  // retrace. Without a card (a virtual X server, Mesa on the CPU) the window's own pixels are
+  // fed directly, unless a render driver was asked for by name.
+  SdlRendererView::RendererPtr probe(
+      SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+  if (probe && (renderDriverAskedFor() || onGraphicsCard(probe.get()))) {
+    keepRenderer_ = true;
+    const bool atRetrace = onGraphicsCard(probe.get());
+    auto view =
+        SdlRendererView::open(std::move(probe), width, height, atRetrace, options_.zoom > 1);
+    if (auto* error = std::get_if<std::string>(&view)) return *error;
+    view_ = std::get<std::unique_ptr<SdlRendererView>>(std::move(view));
+  } else {
+    probe.reset();
+    // The window's pixels in the window system's own memory, not a texture of yet another
+    // renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (auto error = chooseView()) return error;
+  }
 
   SDL_DisplayMode mode;
   const int display = SDL_GetWindowDisplayIndex(window_.get());
-  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
-    refreshPeriodMs_ = 1000 / mode.refresh_rate;
-  } else {
-    refreshPeriodMs_ = kFallbackRefreshPeriodMs;
-  }
-
-  width_ = width;
-  height_ = height;
-  const std::size_t pixelCount = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  shown_.assign(pixelCount, 0);
-  rgbRows_.assign(pixelCount, argb_[0]);
-  if (auto error = createTexture()) return error;
+  const int periodMs =
+      display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+          ? 1000 / mode.refresh_rate
+          : kFallbackRefreshPeriodMs;
+  refreshPeriodMs_ = std::max(periodMs, 1);
+  retraceClock_.emplace(SDL_GetTicks64(), refreshPeriodMs_);
+  shown_.emplace(width, height);
   SDL_StartTextInput();
-  render(std::nullopt);
   return std::nullopt;
 }
 
-std::optional<std::string> SdlBackend::createTexture() {
-  texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                   SDL_TEXTUREACCESS_STREAMING, width_, height_));
-  if (!texture_) return sdlError("cannot create the window's texture");
-  // Scaled pixels stay sharp blocks of their palette colour.
-  SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
-  // The texture starts as what shown_ says it holds: every pixel ColourIndex 0.
-  std::fill(rgbRows_.begin(), rgbRows_.end(), argb_[0]);
-  std::fill(shown_.begin(), shown_.end(), ColourIndex{0});
-  SDL_UpdateTexture(texture_.get(), nullptr, rgbRows_.data(), width_ * 4);
-  textureLost_ = false;
+std::optional<std::string> SdlBackend::chooseView() {
+  checkViewFits_ = false;
+  if (keepRenderer_ || (view_ && view_->fitsWindow())) return std::nullopt;
   repaint_ = true;
+  view_.reset();  // a renderer lets go of the window's pixels before they are taken directly
+  view_ = SdlSurfaceView::open(window_.get(), width_, height_);
+  if (view_) return std::nullopt;
+  // Another size than the frame's: SDL's software renderer scales into the window's pixels.
+  SdlRendererView::RendererPtr renderer(
+      SDL_CreateRenderer(window_.get(), softwareRenderDriver(), 0));
+  if (!renderer) renderer.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+  if (!renderer) return sdlError("cannot draw into the window");
+  auto view = SdlRendererView::open(std::move(renderer), width_, height_, false, options_.zoom > 1);
+  if (auto* error = std::get_if<std::string>(&view)) return *error;
+  view_ = std::get<std::unique_ptr<SdlRendererView>>(std::move(view));
   return std::nullopt;
 }
 
 void SdlBackend::waitVSync(const Surface& surface, KeyQueue& keys) {
-  handleEvents(keys);
-  if (present(surface, std::nullopt) && rendererWaitsForRetrace_) return;
-  SDL_Delay(static_cast<Uint32>(refreshPeriodMs_));
+  // The retrace waited for is the next one after the call, however long presenting takes.
+  const Uint64 calledAt = SDL_GetTicks64();
+  // Where presenting waits for the retrace, an unchanged picture is shown again to wait.
+  if (view_ && view_->presentsAtRetrace() && quickRetraces_ < kQuickRetracesToDisbelieve) {
+    handleEvents(keys);
+    const Uint64 before = SDL_GetTicks64();
+    if (present(surface, std::nullopt, keys) || view_->showAgain()) {
+      // A driver that ignores the request to synchronise returns at once, again and again.
+      const bool quick = SDL_GetTicks64() - before < static_cast<Uint64>(refreshPeriodMs_ / 2);
+      quickRetraces_ = quick ? quickRetraces_ + 1 : 0;
+      return;
+    }
+  }
+  // Otherwise the wait is put off, unless so much is owed already that it is time to sleep
+  // and look at the window's events again (a caller that only ever waits).
+  if (retraceClock_ && retraceClock_->owedUntilMs() > SDL_GetTicks64() + kMaxPutOffMs) {
+    pumpEvents(surface, keys);
+  }
+  present(surface, std::nullopt, keys);
+  if (retraceClock_) retraceClock_->putOffWait(calledAt);
 }
 
 void SdlBackend::pumpEvents(const Surface& /*surface*/, KeyQueue& keys) {
-  handleEvents(keys);
+  if (!sleepOffOwedRetraces(keys)) handleEvents(keys);
 }
 
 bool SdlBackend::waitForKeys(const Surface& surface, KeyQueue& keys, std::optional<Caret> caret) {
+  sleepOffOwedRetraces(keys);
   // Each wait starts with the caret on, so it shows at once where the next key goes.
-  const Uint32 start = SDL_GetTicks();
+  const Uint64 start = SDL_GetTicks64();
   for (;;) {
     handleEvents(keys);
     if (!keys.empty()) return true;
-    const Uint32 elapsed = SDL_GetTicks() - start;
+    const Uint64 elapsed = SDL_GetTicks64() - start;
     const bool caretOn = (elapsed / kCaretBlinkMs) % 2 == 0;
-    present(surface, caretOn ? caret : std::nullopt);
+    present(surface, caretOn ? caret : std::nullopt, keys);
     SDL_Event event;
-    const Uint32 untilBlink = kCaretBlinkMs - elapsed % kCaretBlinkMs;
+    const Uint64 untilBlink = kCaretBlinkMs - elapsed % kCaretBlinkMs;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(untilBlink)) != 0) handleEvent(event, keys);
   }
+}
+
+bool SdlBackend::sleepOffOwedRetraces(KeyQueue& keys) {
+  const Uint64 owedUntil = retraceClock_ ? retraceClock_->owedUntilMs() : 0;
+  Uint64 now = SDL_GetTicks64();
+  if (now >= owedUntil) return false;
+  for (; now < owedUntil; now = SDL_GetTicks64()) SDL_Delay(static_cast<Uint32>(owedUntil - now));
+  handleEvents(keys);
+  return true;
 }
 
 void SdlBackend::handleEvents(KeyQueue& keys) {
@@ -278,9 +304,12 @@ void SdlBackend::handleEvent(const SDL_Event& event, KeyQueue& keys) {
         case SDL_WINDOWEVENT_CLOSE:
           keys.push(keys::kCloseRequest);
           break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          checkViewFits_ = true;
+          repaint_ = true;
+          break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESTORED:
           repaint_ = true;
           break;
@@ -292,7 +321,8 @@ void SdlBackend::handleEvent(const SDL_Event& event, KeyQueue& keys) {
       repaint_ = true;
       break;
     case SDL_RENDER_DEVICE_RESET:
-      textureLost_ = true;
+      if (view_) view_->texturesLost();
+      repaint_ = true;
       break;
     case SDL_KEYDOWN:
       if (isFullscreenToggle(event.key.keysym.sym, event.key.keysym.mod) && event.key.repeat == 0) {
@@ -312,53 +342,24 @@ void SdlBackend::toggleFullscreen() {
   if (!window_) return;
   const bool fullscreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
   SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN);
+  checkViewFits_ = true;
   repaint_ = true;
 }
 
-bool SdlBackend::present(const Surface& surface, std::optional<Caret> caret) {
-  if (!renderer_) return false;
+bool SdlBackend::present(const Surface& surface, std::optional<Caret> caret, KeyQueue& keys) {
+  if (!view_ || !shown_) return false;
   assert(surface.width() == width_ && surface.height() == height_);
   if (surface.width() != width_ || surface.height() != height_) return false;
-  if (textureLost_ && createTexture()) return false;
-  const auto changed = changedRect(surface, shown_);
-  if (changed) uploadRect(surface, *changed);
-  if (!changed && !repaint_ && sameCaret(caret, caretOnScreen_)) return false;
-  render(caret);
-  return true;
-}
-
-void SdlBackend::uploadRect(const Surface& surface, PixelRect rect) {
-  const auto rectWidth = static_cast<std::size_t>(rect.width);
-  for (int y = rect.y; y < rect.y + rect.height; ++y) {
-    const ColourIndex* indices = surface.row(y).data() + rect.x;
-    std::uint32_t* rgb = rgbRows_.data() + static_cast<std::size_t>(y - rect.y) * rectWidth;
-    for (std::size_t x = 0; x < rectWidth; ++x) rgb[x] = argb_[indices[x]];
-  }
-  const SDL_Rect area{rect.x, rect.y, rect.width, rect.height};
-  if (SDL_UpdateTexture(texture_.get(), &area, rgbRows_.data(), rect.width * 4) != 0) return;
-  for (int y = rect.y; y < rect.y + rect.height; ++y) {
-    std::memcpy(shown_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                    static_cast<std::size_t>(rect.x),
-                surface.row(y).data() + rect.x, rectWidth);
-  }
-}
-
-void SdlBackend::render(std::optional<Caret> caret) {
-  SDL_Renderer* renderer = renderer_.get();
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  SDL_RenderCopy(renderer, texture_.get(), nullptr, nullptr);
-  if (caret) {
-    const CaretBar bar = caretBar(*caret);
-    const SDL_Rect underline{bar.x, bar.y, bar.width, bar.height};
-    const Uint8 level = caretLevel(*caret, shown_, width_, height_);
-    SDL_SetRenderDrawColor(renderer, level, level, level, 255);
-    SDL_RenderFillRect(renderer, &underline);
-  }
-  SDL_RenderPresent(renderer);
+  if (checkViewFits_ && chooseView()) return false;
+  const auto changed = shown_->takeChanges(surface);
+  if (changed.empty() && !repaint_ && sameCaret(caret, caretOnScreen_)) return false;
+  // The picture before stays for the retraces already waited for.
+  sleepOffOwedRetraces(keys);
+  pixelsSent_ += view_->show(surface, changed, caret, repaint_);
   caretOnScreen_ = caret;
   repaint_ = false;
   ++presentations_;
+  return true;
 }
 
 }  // namespace vv

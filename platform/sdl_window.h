@@ -1,28 +1,29 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <variant>
-#include <vector>
 
 #include "console/backend.h"
-#include "platform/sdl_changed_rect.h"
+#include "platform/retrace_clock.h"
+#include "platform/sdl_view.h"
+#include "platform/shown_picture.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 union SDL_Event;
 
 namespace vv {
 
-// The real window, on SDL2. The program's Surface reaches the screen only when the
-// program waits (waitVSync, waitForKeys), only when something changed since the last
-// presentation, and then only the changed rectangle is converted through the palette
-// into a streaming texture. Window events become keys; the close button is queued as a
-// key and never closes the window; Alt+Enter switches between window and full screen.
+// The real window, on SDL2. The program's Surface reaches the screen only when the program
+// waits (waitVSync, waitForKeys), only when something changed since the last presentation,
+// and then only the changed tiles (see ShownPicture) are converted through the palette; a
+// surface whose revision has not moved is not even compared. A window 1:1 with the frame
+// gets them straight into its own pixels; any other size, or a graphics card, goes through
+// a renderer that scales (see SdlView). Window events become keys; the close button is
+// queued as a key and never closes the window; Alt+Enter switches between window and full
+// screen.
 class SdlBackend final : public Backend {
  public:
   struct Options {
@@ -50,24 +51,31 @@ class SdlBackend final : public Backend {
   // screen at that size when no such window can be opened (or when asked to start full
   // screen).
   std::optional<std::string> openScreen(int width, int height) override;
-  // Presents the surface if it changed, which waits for the retrace where the renderer
-  // synchronises with it; otherwise sleeps one refresh period.
+  // Presents the surface if it changed, then waits for the next retrace: where the display
+  // offers a real wait, the renderer's present returns at it. Otherwise the retrace is the
+  // next beat of a steady clock of the display's refresh period (1000 / refresh rate, whole
+  // milliseconds; 16 without one), and since the wait shows nothing it is put off (see
+  // RetraceClock): the time owed is slept off before the next picture, key poll or prompt,
+  // so a hold of eleven waits lasts eleven periods and costs one sleep.
   void waitVSync(const Surface& surface, KeyQueue& keys) override;
+  // Sleeps off the retraces owed, then gathers the events that came meanwhile.
   void pumpEvents(const Surface& surface, KeyQueue& keys) override;
   // Presents the surface, with a blinking underline caret when given one, and sleeps
-  // until a key arrives. Always true: the window can always deliver another key.
+  // until a key arrives.
+  // Always true: the window can always deliver another key.
   bool waitForKeys(const Surface& surface, KeyQueue& keys, std::optional<Caret> caret) override;
 
-  // How many times the window has been presented so far (a hold without changes adds
-  // one at most).
+  // How many times a new picture (changed pixels, a caret that appeared, moved, blinked or
+  // went, or a repaint) was sent to the window so far; a hold without changes adds one at
+  // most. Showing the same picture again to wait for a real retrace does not count.
   std::uint64_t presentations() const { return presentations_; }
+  // How many frame pixels those presentations sent to the window system.
+  std::uint64_t pixelsSent() const { return pixelsSent_; }
 
  private:
   struct Video;  // SDL's video subsystem, started by create and quit last
-  struct Deleter {
+  struct WindowDeleter {
     void operator()(SDL_Window* window) const;
-    void operator()(SDL_Renderer* renderer) const;
-    void operator()(SDL_Texture* texture) const;
   };
 
   SdlBackend(std::unique_ptr<Video> video, Options options);
@@ -75,30 +83,34 @@ class SdlBackend final : public Backend {
   void handleEvents(KeyQueue& keys);
   void handleEvent(const SDL_Event& event, KeyQueue& keys);
   void toggleFullscreen();
-  // Uploads what changed and presents when the picture on screen is out of date: pixels
-  // changed, the caret appeared, moved, blinked or went, or the window needs repainting.
-  // Returns true when it presented.
-  bool present(const Surface& surface, std::optional<Caret> caret);
-  void uploadRect(const Surface& surface, PixelRect rect);
-  void render(std::optional<Caret> caret);
-  std::optional<std::string> createTexture();
+  // Makes the view suit the window's present size: straight into the window's pixels when it
+  // is 1:1 with the frame and no graphics card renders, through a scaling renderer otherwise.
+  std::optional<std::string> chooseView();
+  // Sends what changed when the picture on screen is out of date: pixels changed, the caret
+  // appeared, moved, blinked or went, or the window needs repainting; first sleeps off the
+  // retraces owed (events that came meanwhile go into `keys`). Returns true when it
+  // presented.
+  bool present(const Surface& surface, std::optional<Caret> caret, KeyQueue& keys);
+  // Sleeps until the retrace waits put off so far have passed, then gathers the events that
+  // came meanwhile. Returns false, doing nothing, when nothing was owed any more.
+  bool sleepOffOwedRetraces(KeyQueue& keys);
 
   std::unique_ptr<Video> video_;
   Options options_;
-  std::unique_ptr<SDL_Window, Deleter> window_;
-  std::unique_ptr<SDL_Renderer, Deleter> renderer_;
-  std::unique_ptr<SDL_Texture, Deleter> texture_;
+  std::unique_ptr<SDL_Window, WindowDeleter> window_;
+  std::unique_ptr<SdlView> view_;  // destroyed before the window
+  bool keepRenderer_ = false;      // a graphics card, or a render driver asked for by name
   int width_ = 0;
   int height_ = 0;
-  bool rendererWaitsForRetrace_ = false;
+  std::optional<ShownPicture> shown_;
   int refreshPeriodMs_ = 16;
-  std::vector<ColourIndex> shown_;         // the indices the texture holds
-  std::vector<std::uint32_t> rgbRows_;     // staging for the changed rectangle
-  std::array<std::uint32_t, 256> argb_{};  // the palette as texture pixels
-  bool repaint_ = true;                    // the window must be presented even if unchanged
-  bool textureLost_ = false;               // the renderer lost its textures (device reset)
-  std::optional<Caret> caretOnScreen_;     // the caret the last presentation drew
+  std::optional<RetraceClock> retraceClock_;
+  int quickRetraces_ = 0;               // presents at the retrace in a row that returned at once
+  bool repaint_ = true;                 // the window must be presented even if unchanged
+  bool checkViewFits_ = false;          // the window's size may have changed
+  std::optional<Caret> caretOnScreen_;  // the caret the last presentation drew
   std::uint64_t presentations_ = 0;
+  std::uint64_t pixelsSent_ = 0;
 };
 
 }  // namespace vv

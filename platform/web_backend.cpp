@@ -36,32 +36,6 @@ bool sameCaret(std::optional<Caret> a, std::optional<Caret> b) {
   return a->row == b->row && a->column == b->column;
 }
 
-// The part of the caret's bar that lies on the frame.
-std::optional<PixelRect> onFrame(CaretBar bar, int width, int height) {
-  const int left = std::max(bar.x, 0);
-  const int top = std::max(bar.y, 0);
-  const int right = std::min(bar.x + bar.width, width);
-  const int bottom = std::min(bar.y + bar.height, height);
-  if (left >= right || top >= bottom) return std::nullopt;
-  return PixelRect{left, top, right - left, bottom - top};
-}
-
-// Whether `now` still holds what `shown` holds, compared in 64-bit words: the browser
-// build's memcmp goes byte by byte, and most retraces of a hold find nothing changed.
-bool sameIndices(std::span<const ColourIndex> now, std::span<const ColourIndex> shown) {
-  constexpr std::size_t kWord = sizeof(std::uint64_t);
-  const std::size_t wordBytes = now.size() / kWord * kWord;
-  for (std::size_t i = 0; i < wordBytes; i += kWord) {
-    std::uint64_t a = 0;
-    std::uint64_t b = 0;
-    std::memcpy(&a, now.data() + i, kWord);
-    std::memcpy(&b, shown.data() + i, kWord);
-    if (a != b) return false;
-  }
-  return std::equal(now.begin() + static_cast<std::ptrdiff_t>(wordBytes), now.end(),
-                    shown.begin() + static_cast<std::ptrdiff_t>(wordBytes));
-}
-
 }  // namespace
 
 WebBackend::WebBackend() {
@@ -92,7 +66,7 @@ std::optional<std::string> WebBackend::openScreen(int width, int height) {
   width_ = width;
   height_ = height;
   const std::size_t pixelCount = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  shown_.assign(pixelCount, 0);
+  shown_.emplace(width, height);
   rgba_.assign(pixelCount, palette_[0]);
   putRect({0, 0, width, height});
   startBusy();
@@ -144,22 +118,21 @@ void WebBackend::takeKeys(KeyQueue& keys) {
 
 void WebBackend::present(const Surface& surface, std::optional<Caret> caret) {
   const double start = emscripten_get_now();
-  const auto changed =
-      sameIndices(surface.pixels(), shown_) ? std::nullopt : changedRect(surface, shown_);
-  if (changed) {
-    convertRect(surface, *changed);
-    putRect(*changed);
+  const auto changes = shown_->takeChanges(surface);
+  for (const PixelRect& rect : changes) {
+    convertRect(surface, rect);
+    putRect(rect);
   }
   const bool caretMoved = !sameCaret(caret, caretOnScreen_);
   // The canvas under a caret that went or moved gets its pixels back; the caret is drawn
   // anew where it appears or where new pixels may have covered it.
   if (caretMoved && caretOnScreen_) {
-    if (const auto under = onFrame(caretBar(*caretOnScreen_), width_, height_)) putRect(*under);
+    const PixelRect under = insidePicture(caretUnderline(*caretOnScreen_), width_, height_);
+    if (under.width > 0 && under.height > 0) putRect(under);
   }
-  if (caret && (caretMoved || changed)) {
-    const CaretBar bar = caretBar(*caret);
-    vv_page_draw_caret(bar.x, bar.y, bar.width, bar.height,
-                       caretLevel(*caret, shown_, width_, height_));
+  if (caret && (caretMoved || !changes.empty())) {
+    const PixelRect bar = caretUnderline(*caret);
+    vv_page_draw_caret(bar.x, bar.y, bar.width, bar.height, caretGrey(surface, *caret));
   }
   caretOnScreen_ = caret;
   framePresentMs_ += emscripten_get_now() - start;
@@ -174,7 +147,6 @@ void WebBackend::convertRect(const Surface& surface, PixelRect rect) {
     const ColourIndex* indices = surface.row(y).data() + rect.x;
     std::uint32_t* rgba = rgba_.data() + start;
     for (std::size_t x = 0; x < rectWidth; ++x) rgba[x] = palette_[indices[x]];
-    std::memcpy(shown_.data() + start, indices, rectWidth);
   }
 }
 

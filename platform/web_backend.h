@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "console/backend.h"
-#include "platform/sdl_changed_rect.h"
+#include "platform/shown_picture.h"
 
 namespace vv {
 
@@ -51,7 +51,7 @@ class WebBackend final : public Backend {
 
   int width_ = 0;
   int height_ = 0;
-  std::vector<ColourIndex> shown_;            // the indices the canvas holds
+  std::optional<ShownPicture> shown_;         // what the canvas holds, once open
   std::vector<std::uint32_t> rgba_;           // the canvas pixels, bytes R, G, B, A
   std::array<std::uint32_t, 256> palette_{};  // the palette as canvas pixels
   std::optional<Caret> caretOnScreen_;        // the caret drawn over the canvas now

@@ -4,6 +4,7 @@
 
 #include "raster/draw.h"
 #include "raster/draw_coordinates.h"
+#include "raster/pixel_runs.h"
 
 namespace vv {
 namespace {
@@ -36,21 +37,14 @@ bool onSurface(PixelPos v, int extent) {
   return v >= 0 && v < extent;
 }
 
-void fillRow(Surface& target, PixelPos y, PixelPos x1, PixelPos x2, ColourIndex colour) {
-  const auto row = target.row(static_cast<int>(y));
-  assert(0 <= x1 && x1 <= x2 && x2 < target.width());
-  std::fill(row.begin() + x1, row.begin() + x2 + 1, colour);
-}
-
-void fillColumn(Surface& target, PixelPos x, PixelPos y1, PixelPos y2, ColourIndex colour) {
-  for (PixelPos y = y1; y <= y2; ++y) target.at(static_cast<int>(x), static_cast<int>(y)) = colour;
-}
-
 }  // namespace
 
 void fillBox(Surface& target, PointF a, PointF b, ColourIndex colour) {
   if (const auto v = visiblePart(orderedRect(a, b), target)) {
-    for (PixelPos y = v->y1; y <= v->y2; ++y) fillRow(target, y, v->x1, v->x2, colour);
+    const auto count = static_cast<std::size_t>(v->x2 - v->x1 + 1);
+    const auto stride = static_cast<std::size_t>(target.width());
+    ColourIndex* first = target.row(static_cast<int>(v->y1)).data() + v->x1;
+    for (PixelPos y = v->y1; y <= v->y2; ++y, first += stride) fillPixels(first, count, colour);
   }
 }
 
@@ -58,10 +52,10 @@ void drawBox(Surface& target, PointF a, PointF b, ColourIndex colour) {
   const Rect r = orderedRect(a, b);
   const auto v = visiblePart(r, target);
   if (!v) return;
-  if (onSurface(r.y2, target.height())) fillRow(target, r.y2, v->x1, v->x2, colour);
-  if (onSurface(r.y1, target.height())) fillRow(target, r.y1, v->x1, v->x2, colour);
-  if (onSurface(r.x2, target.width())) fillColumn(target, r.x2, v->y1, v->y2, colour);
-  if (onSurface(r.x1, target.width())) fillColumn(target, r.x1, v->y1, v->y2, colour);
+  if (onSurface(r.y2, target.height())) fillRowRun(target, r.y2, v->x1, v->x2, colour);
+  if (onSurface(r.y1, target.height())) fillRowRun(target, r.y1, v->x1, v->x2, colour);
+  if (onSurface(r.x2, target.width())) fillColumnRun(target, r.x2, v->y1, v->y2, colour);
+  if (onSurface(r.x1, target.width())) fillColumnRun(target, r.x1, v->y1, v->y2, colour);
 }
 
 }  // namespace vv

@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "raster/draw.h"
 #include "raster/draw_coordinates.h"
+#include "raster/pixel_runs.h"
 
 namespace vv {
 namespace {
@@ -16,6 +18,23 @@ float limitHalfAxis(float r) {
   return std::clamp(r, -kMaxHalfAxis, kMaxHalfAxis);
 }
 
+// c + r truncated toward zero, exactly. Where the sum needs at most 53 bits (an on-screen
+// centre and a half-axis of at least 2^-5) double holds it and truncates it cheaply; the
+// rest goes through long double, whose conversions reload the x87 control word.
+PixelPos truncatedSum(PixelPos c, float r) {
+  if (std::abs(c) < (PixelPos{1} << 24) && (r == 0 || std::fabs(r) >= 0x1p-5f)) {
+    return static_cast<PixelPos>(static_cast<double>(c) + r);
+  }
+  return truncateToPixel(static_cast<long double>(c) + r);
+}
+
+// b x r truncated toward zero for 0 <= b <= 2^40: exact in double while b < 2^29 (at most
+// 53 bits with r's 24), otherwise in long double (at most 64 bits).
+PixelPos truncatedProduct(PixelPos b, float r) {
+  if (b < (PixelPos{1} << 29)) return static_cast<PixelPos>(static_cast<double>(b) * r);
+  return truncateToPixel(static_cast<long double>(b) * r);
+}
+
 void plotIfVisible(Surface& target, PixelPos x, PixelPos y, ColourIndex colour) {
   if (x >= 0 && y >= 0 && x < target.width() && y < target.height()) {
     target.at(static_cast<int>(x), static_cast<int>(y)) = colour;
@@ -26,8 +45,7 @@ void fillRowClipped(Surface& target, PixelPos y, PixelPos xa, PixelPos xb, Colou
   if (y < 0 || y >= target.height()) return;
   const PixelPos from = std::max<PixelPos>(std::min(xa, xb), 0);
   const PixelPos to = std::min<PixelPos>(std::max(xa, xb), target.width() - 1);
-  const auto row = target.row(static_cast<int>(y));
-  for (PixelPos x = from; x <= to; ++x) row[static_cast<std::size_t>(x)] = colour;
+  if (from <= to) fillRowRun(target, y, from, to, colour);
 }
 
 }  // namespace
@@ -44,12 +62,9 @@ void drawCircle(Surface& target, PointF centre, float radius, ColourIndex colour
   const float ry = limitHalfAxis(a > 1 ? radius : radius * a);
   if (std::isnan(rx) || std::isnan(ry)) return;
 
-  // Everything below is integer arithmetic on values taken exactly from rx and ry (long
-  // double holds cx +- rx, rx^2 and B x rx without rounding for every on-screen centre).
-  const long double wideRx = rx;
-  const long double wideRy = ry;
-  PixelPos x1 = truncateToPixel(c.x - wideRx);
-  PixelPos x2 = truncateToPixel(c.x + wideRx);
+  // Everything below is integer arithmetic on values taken exactly from rx and ry.
+  PixelPos x1 = truncatedSum(c.x, -rx);
+  PixelPos x2 = truncatedSum(c.x, rx);
   if (ry == 0) {
     fillRowClipped(target, c.y, x1, x2, colour);
     return;
@@ -57,7 +72,7 @@ void drawCircle(Surface& target, PointF centre, float radius, ColourIndex colour
   // The walk never leaves columns x1..x2; vertically, truncating rx^2 lets it overshoot
   // ry, but by less than a fifth of ry plus a pixel (checked over a fine grid of half-axes),
   // so 2 ry + 2 bounds it. An outline wholly off the surface is skipped.
-  const PixelPos reachY = truncateToPixel(2 * std::fabs(wideRy)) + 2;
+  const auto reachY = static_cast<PixelPos>(2 * std::fabs(ry)) + 2;
   if (std::max(x1, x2) < 0 || std::min(x1, x2) >= target.width() || c.y + reachY < 0 ||
       c.y - reachY >= target.height()) {
     return;
@@ -65,12 +80,13 @@ void drawCircle(Surface& target, PointF centre, float radius, ColourIndex colour
 
   plotIfVisible(target, x1, c.y, colour);
   plotIfVisible(target, x2, c.y, colour);
-  const PixelPos A = truncateToPixel(wideRx * wideRx);
-  const PixelPos B = truncateToPixel(wideRy * wideRy);
-  PixelPos e = truncateToPixel(static_cast<long double>(B) * wideRx);
+  // Squares of floats of at most 2^20 are exact in double.
+  const auto A = static_cast<PixelPos>(static_cast<double>(rx) * rx);
+  const auto B = static_cast<PixelPos>(static_cast<double>(ry) * ry);
+  PixelPos e = truncatedProduct(B, rx);
   PixelPos s = 2 * e;
   PixelPos t = 0;
-  PixelPos n = truncateToPixel(wideRx);
+  auto n = static_cast<PixelPos>(rx);
   PixelPos yd = c.y;
   PixelPos yu = c.y;
   while (n > 0) {

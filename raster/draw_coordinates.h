@@ -33,11 +33,17 @@ inline PixelPos truncateToPixel(long double v) {
 }
 
 // A drawing coordinate rounded half away from zero: v > 0 gives floor(v + 0.5), v <= 0
-// gives -floor(0.5 - v), so 545.5 -> 546 and -0.5 -> -1. The sum is formed in long double,
-// where a float just below a half cannot round up across it.
+// gives -floor(0.5 - v), so 545.5 -> 546 and -0.5 -> -1. Below 2^23 in magnitude the sum is
+// formed in double and truncated; every float there rounds as if the sum were exact, since
+// the result only changes at the halves, and both neighbours of every half are checked by
+// a test (the rounding is monotone in between). From 2^23 on every float is whole already.
 inline PixelPos roundToPixel(float v) {
-  const long double wide = v;
-  return truncateToPixel(wide > 0 ? std::floor(wide + 0.5L) : -std::floor(0.5L - wide));
+  constexpr float kWholeFromHere = 0x1p23f;
+  if (std::fabs(v) < kWholeFromHere) {
+    const double wide = v;
+    return wide > 0 ? static_cast<PixelPos>(wide + 0.5) : -static_cast<PixelPos>(0.5 - wide);
+  }
+  return truncateToPixel(v);  // whole, huge, infinite or NaN
 }
 
 inline Pixel roundToPixel(PointF p) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <bit>
 #include <cassert>
 #include <cstddef>
@@ -7,6 +8,7 @@
 
 #include "raster/draw.h"
 #include "raster/draw_coordinates.h"
+#include "raster/pixel_runs.h"
 
 namespace vv {
 namespace {
@@ -72,7 +74,9 @@ std::optional<Segment> clipToSurface(Segment s, const Surface& target) {
 
 // Bresenham from `first` to `second`, both inside the surface and included. The major
 // axis advances every pixel; the error e starts at 2*minor - major and decides after each
-// pixel whether the minor axis advances too.
+// pixel whether the minor axis advances too (chosen without a branch: the choice follows
+// the slope, which no branch predictor guesses). A solid line skips the pattern test.
+template <bool kSolid>
 void walkLine(Surface& target, Segment s, ColourIndex colour, std::uint16_t mask) {
   const std::ptrdiff_t width = target.width();
   const std::ptrdiff_t dx = std::abs(s.second.x - s.first.x);
@@ -91,23 +95,30 @@ void walkLine(Surface& target, Segment s, ColourIndex colour, std::uint16_t mask
   std::uint16_t pattern = mask;
   for (std::ptrdiff_t k = 0; k <= major; ++k) {
     assert(index >= 0 && static_cast<std::size_t>(index) < pixels.size());
-    if (pattern & 0x8000u) pixels[static_cast<std::size_t>(index)] = colour;
+    if (kSolid || (pattern & 0x8000u)) pixels[static_cast<std::size_t>(index)] = colour;
     pattern = std::rotl(pattern, 1);
-    if (e < 0) {
-      e += 2 * minor;
-    } else {
-      index += minorStep;
-      e += 2 * minor - 2 * major;
-    }
-    index += majorStep;
+    const bool minorAdvances = e >= 0;
+    index += majorStep + (minorAdvances ? minorStep : 0);
+    e += 2 * minor - (minorAdvances ? 2 * major : 0);
   }
 }
 
 }  // namespace
 
 void drawLine(Surface& target, PointF from, PointF to, ColourIndex colour, std::uint16_t mask) {
-  if (const auto clipped = clipToSurface({roundToPixel(from), roundToPixel(to)}, target)) {
-    walkLine(target, *clipped, colour, mask);
+  const auto clipped = clipToSurface({roundToPixel(from), roundToPixel(to)}, target);
+  if (!clipped) return;
+  const auto [first, second] = *clipped;
+  // A solid straight line lights the same pixels whichever way it is walked: a fill.
+  if (mask == 0xFFFF && first.y == second.y) {
+    fillRowRun(target, first.y, std::min(first.x, second.x), std::max(first.x, second.x), colour);
+  } else if (mask == 0xFFFF && first.x == second.x) {
+    fillColumnRun(target, first.x, std::min(first.y, second.y), std::max(first.y, second.y),
+                  colour);
+  } else if (mask == 0xFFFF) {
+    walkLine<true>(target, *clipped, colour, mask);
+  } else {
+    walkLine<false>(target, *clipped, colour, mask);
   }
 }
 

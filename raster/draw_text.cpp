@@ -6,6 +6,7 @@
 #include "raster/draw.h"
 #include "raster/draw_coordinates.h"
 #include "raster/font8x8.h"
+#include "raster/glyph_run.h"
 
 namespace vv {
 namespace {
@@ -51,7 +52,9 @@ FontLayout layoutOf(const FontImage& font) {
   return layout;
 }
 
-void drawGlyph8x8(Surface& target, PixelPos x, PixelPos y, std::uint8_t code, ColourIndex colour) {
+// A glyph cut off at the left or right edge: pixel by pixel over its visible columns.
+void drawClippedGlyph8x8(Surface& target, PixelPos x, PixelPos y, std::uint8_t code,
+                         ColourIndex colour) {
   const GlyphClip clip = clipGlyph(target, x, y, 8, 8);
   const auto glyph = glyph8x8(code);
   for (PixelPos row = clip.row1; row <= clip.row2; ++row) {
@@ -67,14 +70,29 @@ void drawGlyph8x8(Surface& target, PixelPos x, PixelPos y, std::uint8_t code, Co
 
 void drawText(Surface& target, PointF topLeft, std::string_view text, ColourIndex colour) {
   const Pixel p = roundToPixel(topLeft);
-  if (p.x >= target.width()) return;
-  // Only the characters whose cells meet the surface: x + 8k in -7 .. width - 1.
+  const GlyphClip rows = clipGlyph(target, 0, p.y, 8, 8);
+  if (p.x >= target.width() || rows.row1 > rows.row2) return;
+  // Only the characters whose cells meet the surface: x + 8k in -7 .. width - 1; of those,
+  // the ones from `whole` to `wholeEnd` lie wholly on it.
+  const auto end = std::min(static_cast<PixelPos>(text.size()), (target.width() - 1 - p.x) / 8 + 1);
   const PixelPos firstVisible = p.x >= -7 ? 0 : -p.x / 8;
-  const PixelPos lastVisible = (target.width() - 1 - p.x) / 8;
-  const auto end = static_cast<PixelPos>(text.size());
-  for (PixelPos k = firstVisible; k < end && k <= lastVisible; ++k) {
-    drawGlyph8x8(target, p.x + 8 * k, p.y,
-                 static_cast<std::uint8_t>(text[static_cast<std::size_t>(k)]), colour);
+  const PixelPos whole = p.x >= 0 ? 0 : (7 - p.x) / 8;
+  const PixelPos wholeEnd = std::max(whole, std::min(end, (target.width() - p.x) / 8));
+  for (PixelPos k = firstVisible; k < std::min(whole, end); ++k) {
+    drawClippedGlyph8x8(target, p.x + 8 * k, p.y,
+                        static_cast<std::uint8_t>(text[static_cast<std::size_t>(k)]), colour);
+  }
+  if (whole < wholeEnd) {
+    const PixelWord ink = repeatedPixel(colour);
+    blendGlyphRun(
+        target, p.x + 8 * whole, p.y,
+        text.substr(static_cast<std::size_t>(whole), static_cast<std::size_t>(wholeEnd - whole)),
+        static_cast<int>(rows.row1), static_cast<int>(rows.row2),
+        [ink](PixelWord under, PixelWord mask) { return (under & ~mask) | (ink & mask); });
+  }
+  for (PixelPos k = std::max(wholeEnd, firstVisible); k < end; ++k) {
+    drawClippedGlyph8x8(target, p.x + 8 * k, p.y,
+                        static_cast<std::uint8_t>(text[static_cast<std::size_t>(k)]), colour);
   }
 }
 

@@ -1,13 +1,10 @@
-#include <algorithm>
 #include <cassert>
 #include <cstddef>
-#include <cstdint>
-#include <unordered_set>
-#include <utility>
 #include <vector>
 
 #include "raster/draw.h"
 #include "raster/draw_coordinates.h"
+#include "raster/pixel_runs.h"
 
 namespace vv {
 namespace {
@@ -19,13 +16,16 @@ struct Span {
   int x2;
 };
 
-// Collects the region as spans before anything is painted, so the fill colour may
-// already occur inside the region. Every span is a maximal run, so a run is known by
-// its left end; a set of left ends records which runs were collected. A set sized by
-// the region, not the surface, keeps the many small fills of a frame cheap.
+// Collects the region as spans before the fill colour is painted, so the fill colour may
+// already occur inside the region. A collected run is painted in the border colour at
+// once: later scans then stop at it as at any border pixel, which records that it was
+// collected without a set of visited runs. Runs stay maximal, since two runs of a row are
+// always parted by a border pixel that was there before.
 class SpanCollector {
  public:
-  SpanCollector(const Surface& target, ColourIndex border) : target_(target), border_(border) {}
+  SpanCollector(Surface& target, ColourIndex border) : target_(target), border_(border) {
+    spans_.reserve(kExpectedSpans);
+  }
 
   std::vector<Span> collect(int seedX, int seedY) {
     addRunAround(seedX, seedY);
@@ -39,8 +39,11 @@ class SpanCollector {
   }
 
  private:
-  // Adds the run through the non-border pixel (x, y) unless it is already collected;
-  // returns its right end.
+  // Enough for the small rings and triangles a frame fills, in one allocation.
+  static constexpr std::size_t kExpectedSpans = 64;
+
+  // Collects the run through the non-border pixel (x, y), not collected before, and marks
+  // it; returns its right end.
   int addRunAround(int x, int y) {
     const auto row = target_.row(y);
     assert(row[static_cast<std::size_t>(x)] != border_);
@@ -48,12 +51,12 @@ class SpanCollector {
     while (x1 > 0 && row[static_cast<std::size_t>(x1 - 1)] != border_) --x1;
     int x2 = x;
     while (x2 + 1 < target_.width() && row[static_cast<std::size_t>(x2 + 1)] != border_) ++x2;
-    const std::uint64_t key = static_cast<std::uint64_t>(y) << 32 | static_cast<std::uint32_t>(x1);
-    if (collected_.insert(key).second) spans_.push_back({y, x1, x2});
+    spans_.push_back({y, x1, x2});
+    fillRowRun(target_, y, x1, x2, border_);
     return x2;
   }
 
-  // Adds every run of row y that touches columns x1..x2.
+  // Collects every run of row y that touches columns x1..x2 and was not collected yet.
   void addRunsAlong(int y, int x1, int x2) {
     const auto row = target_.row(y);
     int x = x1;
@@ -63,9 +66,8 @@ class SpanCollector {
     }
   }
 
-  const Surface& target_;
+  Surface& target_;
   ColourIndex border_;
-  std::unordered_set<std::uint64_t> collected_;
   std::vector<Span> spans_;
 };
 
@@ -79,8 +81,7 @@ void floodFill(Surface& target, PointF seed, ColourIndex fill, ColourIndex borde
   if (target.at(x, y) == border) return;
 
   for (const Span& s : SpanCollector(target, border).collect(x, y)) {
-    const auto row = target.row(s.y);
-    std::fill(row.begin() + s.x1, row.begin() + s.x2 + 1, fill);
+    fillRowRun(target, s.y, s.x1, s.x2, fill);
   }
 }
 

@@ -14,6 +14,11 @@ using ColourIndex = std::uint8_t;
 // An 8-bit pixel buffer: width x height bytes, rows top to bottom, origin top-left.
 // Storage only: at() and row() assert their bounds, because a bad index here is a
 // bug in the caller. Clipping belongs to the drawing operations.
+//
+// The revision counts the times the pixels were handed out for writing (at, row and pixels
+// on a non-const surface), so whoever shows the surface can tell at no cost that nothing
+// was drawn since it last looked: an unchanged revision means unchanged pixels, as long as
+// no span or reference handed out earlier is written through later.
 class Surface {
  public:
   Surface(int width, int height, ColourIndex fill = 0)
@@ -29,6 +34,7 @@ class Surface {
 
   ColourIndex& at(int x, int y) {
     assert(contains(x, y));
+    ++revision_;
     return pixels_[index(x, y)];
   }
   ColourIndex at(int x, int y) const {
@@ -37,16 +43,25 @@ class Surface {
   }
   std::span<ColourIndex> row(int y) {
     assert(y >= 0 && y < height_);
+    ++revision_;
     return {pixels_.data() + index(0, y), static_cast<std::size_t>(width_)};
   }
   std::span<const ColourIndex> row(int y) const {
     assert(y >= 0 && y < height_);
     return {pixels_.data() + index(0, y), static_cast<std::size_t>(width_)};
   }
-  std::span<ColourIndex> pixels() { return pixels_; }
+  std::span<ColourIndex> pixels() {
+    ++revision_;
+    return pixels_;
+  }
   std::span<const ColourIndex> pixels() const { return pixels_; }
 
-  friend bool operator==(const Surface&, const Surface&) = default;
+  std::uint64_t revision() const { return revision_; }
+
+  // Equal size and pixels; the revisions may differ.
+  friend bool operator==(const Surface& a, const Surface& b) {
+    return a.width_ == b.width_ && a.height_ == b.height_ && a.pixels_ == b.pixels_;
+  }
 
  private:
   std::size_t index(int x, int y) const {
@@ -57,6 +72,7 @@ class Surface {
   int width_;
   int height_;
   std::vector<ColourIndex> pixels_;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace vv

@@ -29,10 +29,15 @@ std::optional<FontImage> buildRainbowFont() {
   return font;
 }
 
+const FontImage* rainbowFont() {
+  // Built on first use and never changed afterwards: a constant of the program like the
+  // built-in glyphs it is made from, so no frame pays for building it.
+  static const std::optional<FontImage> font = buildRainbowFont();
+  return font ? &*font : nullptr;
+}
+
 void drawRainbowCaptions(Screen& screen, const Model& model, const FrameState& /*frame*/) {
-  // Built anew every frame and released when this step ends.
-  const std::optional<FontImage> rainbowFont = buildRainbowFont();
-  drawRainbowCaptionsWith(screen, model, rainbowFont ? &*rainbowFont : nullptr);
+  drawRainbowCaptionsWith(screen, model, rainbowFont());
 }
 
 void drawRainbowCaptionsWith(Screen& screen, const Model& model, const FontImage* rainbowFont) {

@@ -27,6 +27,9 @@ constexpr ColourIndex rainbowGlyphColour(int code) {
 // Builds the caption font; no font when the image cannot be created.
 std::optional<FontImage> buildRainbowFont();
 
+// The caption font of the run, built once on first use; null when it could not be built.
+const FontImage* rainbowFont();
+
 // One line of the distortion note, drawn with the built-in font at x = xCenterBig - 317.
 struct NoteLine {
   int y;
@@ -50,8 +53,7 @@ inline constexpr std::string_view kCommentCaption = "COMMENT IN SOURCE CODE";
 inline constexpr std::string_view kFromLineCaption = " FROM THE Line ABOUT :";
 inline constexpr std::string_view kDateCaption = " 8th of February 2004";
 
-// Builds the caption font for this frame and draws the distortion note and the four captions
-// of the framed box; the font is released before it returns.
+// Draws the distortion note and the four captions of the framed box, in rainbowFont().
 void drawRainbowCaptions(Screen& screen, const Model& model, const FrameState& frame);
 
 // The same drawing with a given caption font; with no font (nullptr) the captions drawn in it

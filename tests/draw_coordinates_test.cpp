@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace vv {
@@ -35,6 +36,23 @@ TEST(RoundToPixel, RoundsHalvesAwayFromZeroAndLimitsTheFarAway) {
   for (const auto& c : cases) {
     EXPECT_EQ(roundToPixel(c.v), c.pixel) << "v = " << c.v;
   }
+}
+
+// roundToPixel's value can only change between the two floats around a half (below 2^23,
+// where floats still have fractions), and rounding the sum in double keeps it monotone; so
+// agreeing with exact rounding on both neighbours of every half there means agreeing on every
+// float in between.
+TEST(RoundToPixel, AgreesWithExactRoundingAroundEveryHalf) {
+  for (std::int32_t n = 0; n < (1 << 23); ++n) {
+    const float half = static_cast<float>(n) + 0.5f;  // exact below 2^23
+    const float below = std::nextafter(half, 0.0f);
+    if (roundToPixel(below) != n || roundToPixel(half) != n + 1 || roundToPixel(-below) != -n ||
+        roundToPixel(-half) != -(n + 1)) {
+      FAIL() << "wrong around " << n << ".5";
+    }
+  }
+  EXPECT_EQ(roundToPixel(8388608.0f), 8388608);  // the first float with no fraction
+  EXPECT_EQ(roundToPixel(-8388608.0f), -8388608);
 }
 
 TEST(TruncateToPixel, TruncatesTowardZeroWithinTheLimit) {

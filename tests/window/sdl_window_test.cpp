@@ -48,7 +48,11 @@ class SdlWindow : public ::testing::Test {
     // The window has settled once the X server has exposed it and the repaint that asks for
     // has been presented; until then a presentation may be the exposure's, not the test's.
     const Clock::time_point deadline = Clock::now() + std::chrono::seconds(10);
-    while (!exposed_ && Clock::now() < deadline) backend_->waitVSync(surface_, keys_);
+    // Waits may be put off until the key poll, which also takes the window's events.
+    while (!exposed_ && Clock::now() < deadline) {
+      backend_->waitVSync(surface_, keys_);
+      backend_->pumpEvents(surface_, keys_);
+    }
     ASSERT_TRUE(exposed_) << "the window was never exposed";
     backend_->waitVSync(surface_, keys_);
   }
@@ -149,6 +153,26 @@ TEST_F(SdlWindow, AltEnterTogglesFullScreen) {
   pressKey(SDLK_RETURN, KMOD_RALT);
   backend_->pumpEvents(surface_, keys_);
   EXPECT_FALSE(fullscreen());
+}
+
+// Nothing is drawn while the caret blinks at the prompt: each blink sends the caret's
+// underline (8 x 2 pixels) and nothing else. A close request ends the wait after a few blinks.
+TEST_F(SdlWindow, ABlinkingCaretSendsOnlyItsUnderline) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0) << SDL_GetError();
+  const auto closeRequest = [](Uint32 /*interval*/, void* /*unused*/) -> Uint32 {
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+    return 0;
+  };
+  const std::uint64_t presentedBefore = backend_->presentations();
+  const std::uint64_t sentBefore = backend_->pixelsSent();
+  ASSERT_NE(SDL_AddTimer(1200, closeRequest, nullptr), 0) << SDL_GetError();
+  EXPECT_TRUE(backend_->waitForKeys(surface_, keys_, Caret{3, 4}));
+  const std::uint64_t blinks = backend_->presentations() - presentedBefore;
+  EXPECT_GE(blinks, 2u);  // on, off, on again
+  EXPECT_EQ(backend_->pixelsSent() - sentBefore, blinks * 8 * 2);
+  SDL_QuitSubSystem(SDL_INIT_TIMER);
 }
 
 }  // namespace

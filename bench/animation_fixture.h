@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/frame_loop.h"
+#include "app/startup.h"
+#include "console/key_queue.h"
+#include "console/screen.h"
+#include "model/build_model.h"
+#include "platform/headless_backend.h"
+#include "scene/initial_traces.h"
+
+namespace vv {
+
+// The animation on a 1920 x 1080 window at Dist1 = 100, set up for its first frame. The
+// headless backend returns from every retrace at once, so a frame costs its drawing plus its
+// key poll. Frames run on from step to step, over one another, as in the program.
+struct AnimationFixture {
+  AnimationFixture() {
+    drawInitialTraces(screen.surface, model);
+    prepareFirstFrame(screen, loop);
+  }
+
+  // One frame; `onHold` sees the picture of its hold.
+  bool runFrame(const HoldObserver& onHold = {}) {
+    return vv::runFrame(screen, keys, backend, model, loop, onHold);
+  }
+
+  Screen screen{1920, 1080};
+  KeyQueue keys;
+  HeadlessBackend backend;
+  const Model model = buildModel(100, ovalAspectFor(1920, 1080));
+  FrameLoopState loop;
+};
+
+}  // namespace vv

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "console/backend.h"
+#include "platform/shown_picture.h"
+#include "raster/surface.h"
+
+namespace vv {
+
+// How the frame buffer reaches the window: straight into the window's own pixels
+// (SdlSurfaceView) or through a renderer that scales it (SdlRendererView). A view is sent
+// only what changed.
+class SdlView {
+ public:
+  virtual ~SdlView() = default;
+
+  // Shows `picture`, of which the rectangles `changed` are new since the last call, with the
+  // caret underline at `caret` (none: no caret). `whole`: the window lost what it showed
+  // (exposed, resized, reset), so everything goes again. Returns how many frame pixels it
+  // sent to the window system.
+  virtual std::uint64_t show(const Surface& picture, std::span<const PixelRect> changed,
+                             std::optional<Caret> caret, bool whole) = 0;
+
+  // Whether the view still suits the window at its present size.
+  virtual bool fitsWindow() const = 0;
+
+  // Whether show returns at the display's vertical retrace (a renderer on a graphics card
+  // that synchronises with it).
+  virtual bool presentsAtRetrace() const = 0;
+
+  // Shows the last picture again, for a view that presents at the retrace: the way to wait
+  // for one. False when there is nothing to show it from.
+  virtual bool showAgain() = 0;
+
+  // The renderer lost its textures (a device reset): they are made anew by the next show.
+  virtual void texturesLost() {}
+};
+
+}  // namespace vv
