@@ -110,7 +110,7 @@ constexpr std::array kOptions{
                storeFlag<&Options::loop>},
     OptionSpec{"--tables", "", "FILE",
                "write the 24-step coordinate tables as CSV (- for standard\n"
-               "output) and exit",
+               "output) and exit (not with --record or --screenshot)",
                storePath<&Options::tables>},
     OptionSpec{"--help", "-h", "", "show this help and exit", storeFlag<&Options::help>},
     OptionSpec{"--version", "", "", "show the version and exit", storeFlag<&Options::version>},
@@ -158,6 +158,9 @@ std::variant<Options, std::string> parseCommandLine(const std::vector<std::strin
   // --loop decides which frames are recorded, and records nothing on its own.
   if (options.loop && options.frames) return "option --loop cannot be combined with --frames";
   if (options.loop && !options.record) return "option --loop needs --record";
+  // A tables run draws nothing, so a picture asked for with it could never be written.
+  if (options.tables && (options.record || options.screenshot))
+    return "option --tables cannot be combined with --record or --screenshot";
   return options;
 }
 

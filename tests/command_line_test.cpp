@@ -66,6 +66,8 @@ TEST(CommandLine, RejectsBadOptionsWithAMessageNamingThem) {
        "--loop cannot be combined with --frames"},
       {{"--loop"}, "--loop needs --record"},
       {{"--loop=1", "--record", "x.gif"}, "--loop"},
+      {{"--tables", "-", "--screenshot", "x.png"}, "--tables cannot be combined"},
+      {{"--record", "x.gif", "--tables", "t.csv"}, "--tables cannot be combined"},
   };
   for (const Case& c : cases) {
     const auto parsed = parse(c.args);
