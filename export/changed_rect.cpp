@@ -5,7 +5,7 @@
 
 namespace vv {
 
-std::optional<Rect> changedRect(const Surface& before, const Surface& after) {
+std::optional<PixelRect> changedRect(const Surface& before, const Surface& after) {
   const auto rowWidth = static_cast<std::size_t>(after.width());
   auto rowDiffers = [&](int y) {
     return std::memcmp(before.row(y).data(), after.row(y).data(), rowWidth) != 0;
@@ -28,20 +28,19 @@ std::optional<Rect> changedRect(const Surface& before, const Surface& after) {
     while (x > right && old[x] == now[x]) --x;
     right = std::max(right, x);
   }
-  return Rect{left, top, right - left + 1, bottom - top + 1};
+  return PixelRect{left, top, right - left + 1, bottom - top + 1};
 }
 
-RectContents contentsOf(const Surface* previous, const Surface& frame, Rect rect) {
+RectContents contentsOf(const Surface* previous, const Surface& frame, PixelRect rect) {
   RectContents contents;
-  for (int y = rect.top; y < rect.top + rect.height; ++y) {
+  for (int y = rect.y; y < rect.y + rect.height; ++y) {
     const auto now = frame.row(y);
     if (previous == nullptr) {
-      for (int x = rect.left; x < rect.left + rect.width; ++x)
-        contents.changedColours[now[x]] = true;
+      for (int x = rect.x; x < rect.x + rect.width; ++x) contents.changedColours[now[x]] = true;
       continue;
     }
     const auto old = previous->row(y);
-    for (int x = rect.left; x < rect.left + rect.width; ++x) {
+    for (int x = rect.x; x < rect.x + rect.width; ++x) {
       if (old[x] == now[x]) {
         contents.anyUnchanged = true;
       } else {

@@ -3,20 +3,14 @@
 #include <optional>
 
 #include "export/colour_table.h"
+#include "raster/pixel_rect.h"
 #include "raster/surface.h"
 
 namespace vv {
 
-struct Rect {
-  int left = 0;
-  int top = 0;
-  int width = 0;
-  int height = 0;
-};
-
 // The smallest rectangle holding every pixel in which `before` and `after` differ, or
 // nothing when they are equal. Both have the same size.
-std::optional<Rect> changedRect(const Surface& before, const Surface& after);
+std::optional<PixelRect> changedRect(const Surface& before, const Surface& after);
 
 // What a frame's rectangle holds: the colours of its changed pixels, and whether any pixel
 // in it is unchanged (and may be written transparent).
@@ -26,6 +20,6 @@ struct RectContents {
 };
 
 // The contents of `rect` in `frame`; without a previous frame every pixel counts as changed.
-RectContents contentsOf(const Surface* previous, const Surface& frame, Rect rect);
+RectContents contentsOf(const Surface* previous, const Surface& frame, PixelRect rect);
 
 }  // namespace vv

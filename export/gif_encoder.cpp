@@ -47,10 +47,10 @@ GifEncoder::GifEncoder(int width, int height, const Palette& palette, int delayC
 void GifEncoder::addFrame(const Surface& frame, std::vector<std::uint8_t>& out) {
   assert(frame.width() == width_ && frame.height() == height_);
   const Surface* previous = previous_ ? &*previous_ : nullptr;
-  std::optional<Rect> changed = Rect{0, 0, width_, height_};
+  std::optional<PixelRect> changed = PixelRect{0, 0, width_, height_};
   if (previous) changed = changedRect(*previous, frame);
   // When nothing changed, one unchanged pixel still gives the frame its delay.
-  const Rect rect = changed.value_or(Rect{0, 0, 1, 1});
+  const PixelRect rect = changed.value_or(PixelRect{0, 0, 1, 1});
   const RectContents contents = contentsOf(previous, frame, rect);
 
   const int changedCount = static_cast<int>(
@@ -81,15 +81,15 @@ void GifEncoder::addFrame(const Surface& frame, std::vector<std::uint8_t>& out) 
   // transparent, or must be when its colour is not in the table.
   rectPixels_.clear();
   rectUnchanged_.clear();
-  for (int y = rect.top; y < rect.top + rect.height; ++y) {
-    const auto now = frame.row(y).subspan(static_cast<std::size_t>(rect.left),
+  for (int y = rect.y; y < rect.y + rect.height; ++y) {
+    const auto now = frame.row(y).subspan(static_cast<std::size_t>(rect.x),
                                           static_cast<std::size_t>(rect.width));
     if (!numbering.transparent) {
       for (const ColourIndex pixel : now)
         rectPixels_.push_back(static_cast<std::uint8_t>(table.entryOf[pixel]));
       continue;
     }
-    const auto old = previous->row(y).subspan(static_cast<std::size_t>(rect.left),
+    const auto old = previous->row(y).subspan(static_cast<std::size_t>(rect.x),
                                               static_cast<std::size_t>(rect.width));
     const auto transparent = static_cast<std::uint8_t>(*numbering.transparent);
     for (std::size_t x = 0; x < now.size(); ++x) {
@@ -107,8 +107,8 @@ void GifEncoder::addFrame(const Surface& frame, std::vector<std::uint8_t>& out) 
 
   putControl(out, delayCs_, numbering.transparent);
   out.push_back(0x2C);  // image descriptor
-  putWord(out, rect.left);
-  putWord(out, rect.top);
+  putWord(out, rect.x);
+  putWord(out, rect.y);
   putWord(out, rect.width);
   putWord(out, rect.height);
   if (numbering.local) {

@@ -8,19 +8,10 @@
 #include <span>
 #include <vector>
 
+#include "raster/pixel_rect.h"
 #include "raster/surface.h"
 
 namespace vv {
-
-// A rectangle of whole pixels, origin top-left.
-struct PixelRect {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-
-  friend bool operator==(const PixelRect&, const PixelRect&) = default;
-};
 
 // The frame buffer as last shown, compared with a new picture tile by tile. Tiles are
 // kTileSize pixels square (cut at the right and bottom edges); changed tiles side by side in
