@@ -4,15 +4,15 @@
 #include <optional>
 #include <sstream>
 
+#include "animation/frame_loop.h"
+#include "animation/steady_loop.h"
 #include "app/dist1_source.h"
 #include "app/file_outputs.h"
-#include "app/frame_loop.h"
 #include "app/frame_recorder.h"
 #include "app/output_plan.h"
 #include "app/parameter_input.h"
 #include "app/progress.h"
 #include "app/startup.h"
-#include "app/steady_loop.h"
 #include "app/usage_text.h"
 #include "export/message.h"
 #include "model/build_model.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame_loop.h"
+#include "animation/frame_loop.h"
 #include "app/startup.h"
 #include "console/key_queue.h"
 #include "console/screen.h"

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/frame_loop.h"
+#include "animation/frame_loop.h"
 #include "app/startup.h"
 #include "export/gif_writer.h"
 #include "model/build_model.h"
@@ -81,8 +81,7 @@ BENCHMARK(BM_OneTurnGifOurs)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Runs gifsicle -O3 on `input`; the child's CPU seconds, or a negative value when it could
 // not run or failed.
-double gifsicleCpuSeconds(const std::filesystem::path& input,
-                          const std::filesystem::path& output) {
+double gifsicleCpuSeconds(const std::filesystem::path& input, const std::filesystem::path& output) {
   std::string in = input.string();
   std::string out = output.string();
   char program[] = "gifsicle";
@@ -93,8 +92,7 @@ double gifsicleCpuSeconds(const std::filesystem::path& input,
   if (posix_spawnp(&child, program, nullptr, nullptr, argv, environ) != 0) return -1;
   int status = 0;
   rusage usage{};
-  if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
-      WEXITSTATUS(status) != 0) {
+  if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     return -1;
   }
   auto seconds = [](timeval t) {

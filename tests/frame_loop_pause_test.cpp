@@ -5,7 +5,7 @@
 #include <deque>
 #include <vector>
 
-#include "app/frame_loop.h"
+#include "animation/frame_loop.h"
 #include "model/build_model.h"
 #include "platform/headless_backend.h"
 

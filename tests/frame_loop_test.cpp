@@ -1,4 +1,4 @@
-#include "app/frame_loop.h"
+#include "animation/frame_loop.h"
 
 #include <gtest/gtest.h>
 

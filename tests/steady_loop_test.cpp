@@ -1,11 +1,11 @@
-#include "app/steady_loop.h"
+#include "animation/steady_loop.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
 
-#include "app/frame_loop.h"
+#include "animation/frame_loop.h"
 #include "app/startup.h"
 #include "model/build_model.h"
 #include "platform/headless_backend.h"

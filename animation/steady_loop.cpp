@@ -1,10 +1,10 @@
-#include "app/steady_loop.h"
+#include "animation/steady_loop.h"
 
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
-#include "app/frame_loop.h"
+#include "animation/frame_loop.h"
 #include "platform/headless_backend.h"
 
 namespace vv {
