@@ -1,7 +1,8 @@
 #include "animation/frame_loop.h"
 
-#include <string_view>
+#include <optional>
 
+#include "console/key_bindings.h"
 #include "console/read_integer.h"
 #include "raster/draw.h"
 #include "scene/explanatory_texts.h"
@@ -16,58 +17,62 @@
 namespace vv {
 namespace {
 
-// What a key does to the running animation. Escape ends the program: exactly the
-// one-character text of Escape, which no two-character (extended) key equals.
-enum class LoopKey { kNone, kQuit, kPauseOrResume, kStep };
-
-LoopKey loopKeyOf(std::string_view keyText) {
-  if (keyText == "\x1b") return LoopKey::kQuit;
-  if (keyText == " ") return LoopKey::kPauseOrResume;
-  if (keyText == vv::keyText(keys::kRight)) return LoopKey::kStep;
-  return LoopKey::kNone;
-}
-
 constexpr std::int32_t kTraceRowStep = 12;                         // rows between steps
 constexpr std::int32_t kTraceRowEnd = kStepCount * kTraceRowStep;  // wraps to 0 here
 
+KeyAction actionOf(std::optional<Key> key) {
+  return key ? actionOfKey(KeyChord{*key}) : KeyAction::kNone;
+}
+
 // The hold: the observer sees the finished picture, then the backend shows it for
 // holdRetraces retraces. Keys arriving meanwhile wait in the queue for the key poll.
-void holdPicture(const Surface& surface, KeyQueue& keys, Backend& backend,
+bool holdPicture(const Surface& surface, KeyQueue& keys, Backend& backend,
                  const HoldObserver& onHold, long frameNumber) {
-  if (onHold) onHold(surface, frameNumber);
+  if (onHold && !onHold(surface, frameNumber)) return false;
   for (int retrace = 0; retrace < holdRetraces; ++retrace) backend.waitVSync(surface, keys);
+  return true;
 }
 
 // The paused hold: the held picture stays shown while the backend answers the window, until
 // a key lets the frame go on (Right keeps the pause for the next frame, Space ends it) or
-// Escape ends the program (true). When no key can ever arrive the pause ends.
-bool holdWhilePaused(const Surface& surface, KeyQueue& keys, Backend& backend, bool& paused) {
+// Escape ends the program. When no key can ever arrive the pause ends.
+LoopEnd holdWhilePaused(const Surface& surface, KeyQueue& keys, Backend& backend, bool& paused) {
   for (;;) {
     const auto key = keys.pop();
     if (!key) {
       if (backend.waitForKeys(surface, keys, std::nullopt)) continue;
       paused = false;
-      return false;
+      return LoopEnd::kGoOn;
     }
-    switch (loopKeyOf(keyText(*key))) {
-      case LoopKey::kQuit:
-        return true;
-      case LoopKey::kPauseOrResume:
+    switch (actionOf(key)) {
+      case KeyAction::kQuit:
+        return LoopEnd::kQuit;
+      case KeyAction::kPauseOrResume:
         paused = false;
-        return false;
-      case LoopKey::kStep:
-        return false;
-      case LoopKey::kNone:
+        return LoopEnd::kGoOn;
+      case KeyAction::kStep:
+        return LoopEnd::kGoOn;
+      case KeyAction::kToggleFullscreen:  // the window has switched already
+      case KeyAction::kNone:
         break;
     }
   }
 }
 
-// The key poll at the end of a running frame; true for Escape.
-bool pollLoopKey(const Surface& surface, KeyQueue& keys, Backend& backend, bool& paused) {
-  const LoopKey key = loopKeyOf(pollKey(surface, keys, backend));
-  if (key == LoopKey::kPauseOrResume || key == LoopKey::kStep) paused = true;
-  return key == LoopKey::kQuit;
+// The key poll at the end of a running frame.
+LoopEnd pollLoopKey(const Surface& surface, KeyQueue& keys, Backend& backend, bool& paused) {
+  switch (actionOf(pollKeyPress(surface, keys, backend))) {
+    case KeyAction::kQuit:
+      return LoopEnd::kQuit;
+    case KeyAction::kPauseOrResume:
+    case KeyAction::kStep:
+      paused = true;
+      break;
+    case KeyAction::kToggleFullscreen:
+    case KeyAction::kNone:
+      break;
+  }
+  return LoopEnd::kGoOn;
 }
 
 }  // namespace
@@ -80,21 +85,24 @@ void prepareFirstFrame(Screen& screen, FrameLoopState& state) {
   state.frame.stepIndex = 1;
 }
 
-bool runFrame(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model,
-              FrameLoopState& state, const HoldObserver& onHold) {
+LoopEnd runFrame(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model,
+                 FrameLoopState& state, const HoldObserver& onHold) {
   ++state.frameNumber;
   drawPanels(screen, model, state.frame);
   drawExplanatoryTexts(screen, model, state.frame);
   const std::int32_t unitShift = drawMechanism(screen, model, state.frame);
-  holdPicture(screen.surface, keys, backend, onHold, state.frameNumber);
-  if (state.paused && holdWhilePaused(screen.surface, keys, backend, state.paused)) return true;
+  if (!holdPicture(screen.surface, keys, backend, onHold, state.frameNumber))
+    return LoopEnd::kStopped;
+  if (state.paused &&
+      holdWhilePaused(screen.surface, keys, backend, state.paused) == LoopEnd::kQuit)
+    return LoopEnd::kQuit;
   eraseMechanism(screen, model, state.frame, unitShift, state.echo);
   drawNotesPanel(screen, model, state.frame);
   advanceFrame(state.frame);
   drawRunningLamp(screen, state.frame);
   drawRainbowCaptions(screen, model, state.frame);
   drawWaveformGrid(screen, model, state.frame);
-  if (state.paused) return false;
+  if (state.paused) return LoopEnd::kGoOn;
   return pollLoopKey(screen.surface, keys, backend, state.paused);
 }
 
@@ -111,14 +119,15 @@ void advanceFrame(FrameState& frame) {
   frame.stepIndex += 1;
 }
 
-int runFrameLoop(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model,
-                 const FrameLoopOptions& options) {
+LoopEnd runFrameLoop(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model,
+                     const FrameLoopOptions& options) {
   FrameLoopState state;
   prepareFirstFrame(screen, state);
   while (!options.maxFrames || state.frameNumber < *options.maxFrames) {
-    if (runFrame(screen, keys, backend, model, state, options.onHold)) return 0;
+    const LoopEnd end = runFrame(screen, keys, backend, model, state, options.onHold);
+    if (end != LoopEnd::kGoOn) return end;
   }
-  return 0;
+  return LoopEnd::kLastFrame;
 }
 
 }  // namespace vv

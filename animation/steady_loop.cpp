@@ -56,6 +56,7 @@ std::optional<SteadyLoop> findSteadyLoop(const Screen& start, const Model& model
         loop = SteadyLoop{repeatsFrom[p], period};
       }
     }
+    return true;
   };
   while (!loop && state.frameNumber < maxFrames) {
     (void)runFrame(screen, keys, backend, model, state, compare);

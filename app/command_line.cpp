@@ -25,9 +25,9 @@ std::optional<Int> parseInteger(std::string_view text) {
 }
 
 StoreResult storeDist1(Options& options, std::string_view text) {
-  auto dist1 = parseDist1Argument(text);
-  if (auto* refused = std::get_if<Dist1Refusal>(&dist1)) return refused->message;
-  options.dist1 = std::get<std::int32_t>(dist1);
+  const auto Dist1 = parseDist1Argument(text);
+  if (!Dist1) return Dist1.failure().message;
+  options.dist1 = *Dist1;
   return std::nullopt;
 }
 
@@ -124,13 +124,17 @@ const OptionSpec* findOption(std::string_view name) {
   return found == kOptions.end() ? nullptr : &*found;
 }
 
+Failure badUsage(std::string why) {
+  return Failure{ExitStatus::kBadUsage, std::move(why)};
+}
+
 }  // namespace
 
 std::span<const OptionSpec> optionTable() {
   return kOptions;
 }
 
-std::variant<Options, std::string> parseCommandLine(const std::vector<std::string_view>& args) {
+Result<Options> parseCommandLine(const std::vector<std::string_view>& args) {
   Options options;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string_view name = args[i];
@@ -143,24 +147,27 @@ std::variant<Options, std::string> parseCommandLine(const std::vector<std::strin
     }
     const OptionSpec* option = findOption(name);
     if (option == nullptr) {
-      if (name.starts_with("-")) return message("unknown option '", name, "' (try --help)");
-      return message("unexpected argument '", name, "' (try --help)");
+      if (name.starts_with("-"))
+        return badUsage(message("unknown option '", name, "' (try --help)"));
+      return badUsage(message("unexpected argument '", name, "' (try --help)"));
     }
     if (option->valueName.empty()) {
-      if (value) return message("option ", name, " takes no value");
+      if (value) return badUsage(message("option ", name, " takes no value"));
     } else if (!value) {
-      if (i + 1 == args.size()) return message("option ", name, " needs a value (try --help)");
+      if (i + 1 == args.size())
+        return badUsage(message("option ", name, " needs a value (try --help)"));
       value = args[++i];
     }
     if (auto error = option->store(options, value.value_or(std::string_view{})))
-      return message("option ", name, ": ", *error);
+      return badUsage(message("option ", name, ": ", *error));
   }
   // --loop decides which frames are recorded, and records nothing on its own.
-  if (options.loop && options.frames) return "option --loop cannot be combined with --frames";
-  if (options.loop && !options.record) return "option --loop needs --record";
+  if (options.loop && options.frames)
+    return badUsage("option --loop cannot be combined with --frames");
+  if (options.loop && !options.record) return badUsage("option --loop needs --record");
   // A tables run draws nothing, so a picture asked for with it could never be written.
   if (options.tables && (options.record || options.screenshot))
-    return "option --tables cannot be combined with --record or --screenshot";
+    return badUsage("option --tables cannot be combined with --record or --screenshot");
   return options;
 }
 

@@ -6,8 +6,9 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
+
+#include "app/result.h"
 
 namespace vv {
 
@@ -50,7 +51,8 @@ inline constexpr int kMaxSide = 16384;  // --size: a frame buffer beyond it woul
 inline constexpr int kMaxZoom = 8;
 
 // Parses the arguments after the program name: "--name value", "--name=value" or a flag.
-// On a bad option or value returns one line that names the option and says what is wrong.
-std::variant<Options, std::string> parseCommandLine(const std::vector<std::string_view>& args);
+// A bad option or value fails as a bad usage, with one line that names the option and says
+// what is wrong.
+Result<Options> parseCommandLine(const std::vector<std::string_view>& args);
 
 }  // namespace vv

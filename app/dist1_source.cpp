@@ -19,18 +19,22 @@ std::string quoted(std::string_view text) {
   return message("'", text.substr(0, kMaxQuoted), "...'");
 }
 
+Failure refused(std::string why) {
+  return Failure{ExitStatus::kBadUsage, std::move(why)};
+}
+
 bool isDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
 }  // namespace
 
-std::variant<std::int32_t, Dist1Refusal> parseDist1Argument(std::string_view text) {
+Result<std::int32_t> parseDist1Argument(std::string_view text) {
   std::string_view digits = text;
   const bool negative = !digits.empty() && digits.front() == '-';
   if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
   if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isDigit))
-    return Dist1Refusal{message(quoted(text), " is not a whole number")};
+    return refused(message(quoted(text), " is not a whole number"));
   // Any magnitude beyond the range is refused, so the digits never need more than that.
   std::int32_t magnitude = 0;
   for (const char digit : digits) {
@@ -38,12 +42,12 @@ std::variant<std::int32_t, Dist1Refusal> parseDist1Argument(std::string_view tex
   }
   const std::int32_t Dist1 = negative ? -magnitude : magnitude;
   if (!isDist1InRange(Dist1))
-    return Dist1Refusal{message(quoted(text), " is out of range; Dist1 must lie between ",
-                                kDist1Min, " and ", kDist1Max)};
+    return refused(message(quoted(text), " is out of range; Dist1 must lie between ", kDist1Min,
+                           " and ", kDist1Max));
   return Dist1;
 }
 
-std::variant<std::string, Dist1Refusal> readDist1Line(std::istream& in) {
+Result<std::string> readDist1Line(std::istream& in) {
   std::string line;
   bool readAny = false;
   char c = 0;
@@ -54,11 +58,11 @@ std::variant<std::string, Dist1Refusal> readDist1Line(std::istream& in) {
     if (c == '\n') break;
     line += c;
   }
-  if (!readAny) return Dist1Refusal{"no Dist1 given: use --dist1 N or type it on standard input"};
+  if (!readAny) return refused("no Dist1 given: use --dist1 N or type it on standard input");
   if (!line.empty() && line.back() == '\r') line.pop_back();
   if (line.size() > kMaxDist1LineLength) {
-    return Dist1Refusal{message("the Dist1 line on standard input is longer than ",
-                                kMaxDist1LineLength, " characters")};
+    return refused(message("the Dist1 line on standard input is longer than ", kMaxDist1LineLength,
+                           " characters"));
   }
   return line;
 }

@@ -5,7 +5,8 @@
 #include <istream>
 #include <string>
 #include <string_view>
-#include <variant>
+
+#include "app/result.h"
 
 namespace vv {
 
@@ -15,19 +16,15 @@ namespace vv {
 // The longest line of standard input read as Dist1; a longer one is refused, not cut.
 inline constexpr std::size_t kMaxDist1LineLength = 4096;
 
-// Why no Dist1 could be taken from the text, as one line for the user.
-struct Dist1Refusal {
-  std::string message;
-};
-
 // The value of --dist1: an optional sign and decimal digits, within -123..123. Refuses
 // anything else ("'+-1' is not a whole number") and says "out of range" for a whole
-// number outside the range, however large.
-std::variant<std::int32_t, Dist1Refusal> parseDist1Argument(std::string_view text);
+// number outside the range, however large; a refusal is a bad usage.
+Result<std::int32_t> parseDist1Argument(std::string_view text);
 
 // One line of `in` without its line end ("\n" or "\r\n"; the last line may lack it).
-// Refused: end of input before any line, and a line longer than kMaxDist1LineLength.
-std::variant<std::string, Dist1Refusal> readDist1Line(std::istream& in);
+// Refused as a bad usage: end of input before any line, and a line longer than
+// kMaxDist1LineLength.
+Result<std::string> readDist1Line(std::istream& in);
 
 // The message for a line typed on standard input whose value lies outside -123..123,
 // quoting the line as typed.

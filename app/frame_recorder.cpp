@@ -16,10 +16,10 @@ class PngSequenceRecorder final : public FrameRecorder {
  public:
   explicit PngSequenceRecorder(std::filesystem::path dir) : dir_(std::move(dir)) {}
 
-  std::optional<std::string> addFrame(const Surface& surface, long frame) override {
-    return writePng(surface, dir_ / frameFileName(frame));
+  Result<> addFrame(const Surface& surface, long frame) override {
+    return failsWith(ExitStatus::kFailed, writePng(surface, dir_ / frameFileName(frame)));
   }
-  std::optional<std::string> finish() override { return std::nullopt; }
+  Result<> finish() override { return {}; }
 
  private:
   std::filesystem::path dir_;
@@ -29,10 +29,10 @@ class GifFileRecorder final : public FrameRecorder {
  public:
   explicit GifFileRecorder(GifRecorder gif) : gif_(std::move(gif)) {}
 
-  std::optional<std::string> addFrame(const Surface& surface, long /*frame*/) override {
-    return gif_.addFrame(surface);
+  Result<> addFrame(const Surface& surface, long /*frame*/) override {
+    return failsWith(ExitStatus::kFailed, gif_.addFrame(surface));
   }
-  std::optional<std::string> finish() override { return gif_.finish(); }
+  Result<> finish() override { return failsWith(ExitStatus::kFailed, gif_.finish()); }
 
  private:
   GifRecorder gif_;
@@ -58,18 +58,19 @@ bool isFrameFileName(std::string_view name) {
          std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::variant<std::unique_ptr<FrameRecorder>, std::string> FrameRecorder::open(
-    const std::filesystem::path& target, int width, int height) {
+Result<std::unique_ptr<FrameRecorder>> FrameRecorder::open(const std::filesystem::path& target,
+                                                           int width, int height) {
   if (recordFormat(target) == RecordFormat::kGif) {
     auto gif = GifRecorder::open(target, width, height, defaultPalette());
-    if (auto* error = std::get_if<std::string>(&gif)) return *error;
+    if (auto* error = std::get_if<std::string>(&gif)) return Failure{ExitStatus::kFailed, *error};
     return std::make_unique<GifFileRecorder>(std::get<GifRecorder>(std::move(gif)));
   }
   std::error_code ec;
   std::filesystem::create_directories(target, ec);
   if (ec || !std::filesystem::is_directory(target))
-    return message("cannot record into directory ", target.string(), ": ",
-                   ec ? ec.message() : std::string("not a directory"));
+    return Failure{ExitStatus::kFailed,
+                   message("cannot record into directory ", target.string(), ": ",
+                           ec ? ec.message() : std::string("not a directory"))};
   return std::make_unique<PngSequenceRecorder>(target);
 }
 

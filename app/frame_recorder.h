@@ -2,11 +2,10 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
+#include "app/result.h"
 #include "raster/surface.h"
 
 namespace vv {
@@ -20,21 +19,21 @@ bool isFrameFileName(std::string_view name);
 
 // Records the frames of a run as they stand during each hold: into an animated GIF, or
 // as DIR/frame-0001.png, DIR/frame-0002.png, ... Every file appears complete or not at
-// all.
+// all. Every failure here ends the run with ExitStatus::kFailed.
 class FrameRecorder {
  public:
   virtual ~FrameRecorder() = default;
 
   // Opens the recorder for `target` (a .gif file or a directory, created when missing)
-  // for frames of width x height; an error message when the target is unusable.
-  static std::variant<std::unique_ptr<FrameRecorder>, std::string> open(
-      const std::filesystem::path& target, int width, int height);
+  // for frames of width x height; fails when the target is unusable.
+  static Result<std::unique_ptr<FrameRecorder>> open(const std::filesystem::path& target, int width,
+                                                     int height);
 
   // Adds frame number `frame` (counted from 1).
-  virtual std::optional<std::string> addFrame(const Surface& surface, long frame) = 0;
+  virtual Result<> addFrame(const Surface& surface, long frame) = 0;
 
   // Completes the recording; nothing of it is visible before.
-  virtual std::optional<std::string> finish() = 0;
+  virtual Result<> finish() = 0;
 };
 
 }  // namespace vv

@@ -10,37 +10,40 @@ namespace {
 
 constexpr const char* kNoFiles = "this build writes no files";
 
+Failure noFiles(ExitStatus status, const char* option = "") {
+  return Failure{status, std::string(option) + kNoFiles};
+}
+
 }  // namespace
 
-std::optional<std::string> checkOutputs(const Options& options) {
-  if (options.screenshot) return std::string("option --screenshot: ") + kNoFiles;
-  if (options.record) return std::string("option --record: ") + kNoFiles;
-  if (options.tables && *options.tables != "-") return std::string("option --tables: ") + kNoFiles;
-  return std::nullopt;
+Result<> checkOutputs(const Options& options) {
+  if (options.screenshot) return noFiles(ExitStatus::kBadUsage, "option --screenshot: ");
+  if (options.record) return noFiles(ExitStatus::kBadUsage, "option --record: ");
+  if (options.tables && *options.tables != "-")
+    return noFiles(ExitStatus::kBadUsage, "option --tables: ");
+  return {};
 }
 
-std::optional<std::string> checkFallbackOutput(const std::filesystem::path& /*path*/) {
-  return kNoFiles;
+Result<> checkFallbackOutput(const std::filesystem::path& /*path*/) {
+  return noFiles(ExitStatus::kFailed);
 }
 
-std::optional<std::string> writeTextFile(const std::filesystem::path& /*path*/,
-                                         std::string_view /*text*/) {
-  return kNoFiles;
+Result<> writeTextFile(const std::filesystem::path& /*path*/, std::string_view /*text*/) {
+  return noFiles(ExitStatus::kFailed);
 }
 
-std::optional<std::string> writeScreenshot(const Surface& /*surface*/,
-                                           const std::filesystem::path& /*path*/) {
-  return kNoFiles;
+Result<> writeScreenshot(const Surface& /*surface*/, const std::filesystem::path& /*path*/) {
+  return noFiles(ExitStatus::kFailed);
 }
 
-std::optional<std::string> flushStandardOutput(std::ostream& out) {
-  if (out.flush()) return std::nullopt;
-  return std::string("cannot write standard output");
+Result<> flushStandardOutput(std::ostream& out) {
+  if (out.flush()) return {};
+  return Failure{ExitStatus::kFailed, "cannot write standard output"};
 }
 
-std::variant<std::unique_ptr<FrameRecorder>, std::string> FrameRecorder::open(
-    const std::filesystem::path& /*target*/, int /*width*/, int /*height*/) {
-  return std::string(kNoFiles);
+Result<std::unique_ptr<FrameRecorder>> FrameRecorder::open(const std::filesystem::path& /*target*/,
+                                                           int /*width*/, int /*height*/) {
+  return noFiles(ExitStatus::kFailed);
 }
 
 }  // namespace vv

@@ -72,17 +72,7 @@ std::optional<std::string> checkRecordWritable(const fs::path& record) {
   return std::nullopt;
 }
 
-}  // namespace
-
-RecordFormat recordFormat(const fs::path& record) {
-  if (record == "-") return RecordFormat::kUnsupported;
-  if (hasExtension(record, ".gif")) return RecordFormat::kGif;
-  if (!record.has_filename() || !record.has_extension() || isDirectory(record))
-    return RecordFormat::kPngFrames;
-  return RecordFormat::kUnsupported;
-}
-
-std::optional<std::string> checkOutputs(const Options& options) {
+std::optional<std::string> firstOutputProblem(const Options& options) {
   if (options.tables) {
     // A tables run writes nothing else.
     if (*options.tables == "-") return std::nullopt;
@@ -97,6 +87,20 @@ std::optional<std::string> checkOutputs(const Options& options) {
   if (!error && options.screenshot) error = checkWritable("--screenshot", *options.screenshot);
   if (!error && options.record) error = checkRecordWritable(*options.record);
   return error;
+}
+
+}  // namespace
+
+RecordFormat recordFormat(const fs::path& record) {
+  if (record == "-") return RecordFormat::kUnsupported;
+  if (hasExtension(record, ".gif")) return RecordFormat::kGif;
+  if (!record.has_filename() || !record.has_extension() || isDirectory(record))
+    return RecordFormat::kPngFrames;
+  return RecordFormat::kUnsupported;
+}
+
+Result<> checkOutputs(const Options& options) {
+  return failsWith(ExitStatus::kBadUsage, firstOutputProblem(options));
 }
 
 }  // namespace vv

@@ -1,5 +1,7 @@
 #include "app/parameter_input.h"
 
+#include <string>
+
 #include "console/read_integer.h"
 #include "model/valid_range.h"
 
@@ -16,6 +18,12 @@ std::optional<std::int32_t> readDist1(Screen& screen, KeyQueue& keys, Backend& b
     printText(screen, kDist1RangeNote);
     newLine(screen);
   }
+}
+
+void showDist1AsTyped(Screen& screen, std::int32_t Dist1) {
+  printText(screen, kDist1Prompt);
+  printText(screen, std::to_string(Dist1));
+  newLine(screen);
 }
 
 std::deque<Key> keysTyping(std::string_view line) {

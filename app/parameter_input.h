@@ -23,6 +23,10 @@ std::int32_t promptDist1(Screen& screen, KeyQueue& keys, Backend& backend);
 // when the user leaves the prompt with Escape on an empty line.
 std::optional<std::int32_t> readDist1(Screen& screen, KeyQueue& keys, Backend& backend);
 
+// Shows the prompt with `Dist1` as if its decimal text had been typed and Enter pressed:
+// the prompt, the value and a new line at the text cursor, as readInteger leaves them.
+void showDist1AsTyped(Screen& screen, std::int32_t Dist1);
+
 // The keys of `line` typed and ended with Enter.
 std::deque<Key> keysTyping(std::string_view line);
 

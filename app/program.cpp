@@ -12,8 +12,11 @@
 #include "app/output_plan.h"
 #include "app/parameter_input.h"
 #include "app/progress.h"
+#include "app/result.h"
+#include "app/run_plan.h"
 #include "app/startup.h"
 #include "app/usage_text.h"
+#include "console/read_integer.h"
 #include "export/message.h"
 #include "model/build_model.h"
 #include "model/tables_csv.h"
@@ -24,292 +27,251 @@
 namespace vv {
 namespace {
 
-constexpr DesktopMode kHeadlessDesktop{1920, 1080, 32, 60};
-constexpr long kOneCrankTurn = 24;  // frames
-constexpr const char* kFallbackRecording = "va_vazuv.gif";
 // How far ahead --loop looks for the picture to repeat: the frame counters together
 // repeat every 2520 frames (24 steps, 7 colours, 45 lamps), and the traces are complete
 // well within the first of those periods.
 constexpr long kLoopSearchFrames = 2 * 2520;
 
-// A recording that fails mid-run ends the run; the frame loop has no error
-// path.
-struct OutputFailed {
-  std::string message;
+// The lines a run writes on standard error, each starting with the program's name: notes on
+// what it does, and the one line that says why it failed.
+struct Messages {
+  std::ostream& err;
+  std::string_view programName;
+
+  void note(std::string_view text) const { err << programName << ": " << text << "\n"; }
 };
 
-// Says what went wrong, on one line of standard error, and gives the exit status.
-int fail(ProgramStreams& streams, std::string_view programName, std::string_view what, int status) {
-  streams.err << programName << ": " << what << "\n";
-  return status;
+// The exit status of a run that ended with `result`, its failure said on standard error.
+int exitStatusOf(const Result<>& result, const Messages& messages) {
+  if (result) return static_cast<int>(ExitStatus::kSuccess);
+  messages.note(result.failure().message);
+  return static_cast<int>(result.failure().status);
 }
 
-// The user left the window's Dist1 prompt with Escape on an empty line: the run ends
-// normally.
-struct LeftPrompt {};
+Result<> printHelpOrVersion(const Options& options, std::string_view programName,
+                            std::ostream& out) {
+  if (options.help) out << usageText(programName);
+  if (!options.help) out << "va_vazuv " << VV_VERSION << "\n";
+  return flushStandardOutput(out);
+}
 
-// Dist1 typed into the window, or given as if typed (--dist1 or a line of standard
-// input): a value given that way and out of range is refused, quoting the text as typed.
-std::variant<std::int32_t, Dist1Refusal, LeftPrompt> acceptDist1(Screen& screen, KeyQueue& keys,
-                                                                 Backend& backend,
-                                                                 bool typedInWindow,
-                                                                 const Options& options,
-                                                                 ProgramStreams& streams) {
-  if (typedInWindow) {
-    const auto Dist1 = readDist1(screen, keys, backend);
-    if (!Dist1) return LeftPrompt{};
-    return *Dist1;
-  }
-  std::string line;
-  if (options.dist1) {
-    line = std::to_string(*options.dist1);
-  } else {
-    if (streams.inIsTerminal) streams.err << kDist1Prompt << std::flush;
-    auto read = readDist1Line(streams.in);
-    if (auto* refused = std::get_if<Dist1Refusal>(&read)) return *refused;
-    line = std::get<std::string>(std::move(read));
-  }
-  const std::int32_t Dist1 = promptDist1TypedAhead(screen, keys, backend, line);
-  if (!isDist1InRange(Dist1)) return Dist1Refusal{dist1LineOutOfRange(line)};
+// Dist1 from one line of standard input, asked for with the prompt when a user types it.
+Result<std::string> readDist1FromInput(ProgramStreams& streams) {
+  if (streams.inIsTerminal) streams.err << kDist1Prompt << std::flush;
+  return readDist1Line(streams.in);
+}
+
+// A line of standard input is taken as readInteger takes a typed line; out of range it is
+// refused, quoting the line as typed.
+Result<std::int32_t> dist1InRange(std::int32_t Dist1, std::string_view line) {
+  if (!isDist1InRange(Dist1)) return Failure{ExitStatus::kBadUsage, dist1LineOutOfRange(line)};
   return Dist1;
 }
 
-int writeTables(const Options& options, ProgramStreams& streams, std::string_view programName) {
-  // The conversion is readInteger's; its echo is not shown.
-  Screen scratch(8, 8);
-  KeyQueue keys;
-  HeadlessBackend backend(kHeadlessDesktop);
-  const auto Dist1 = acceptDist1(scratch, keys, backend, false, options, streams);
-  if (auto* refused = std::get_if<Dist1Refusal>(&Dist1))
-    return fail(streams, programName, refused->message, 2);
-  std::ostringstream csv;
-  writeTablesCsv(csv, buildModel(std::get<std::int32_t>(Dist1), 0.0).tables);
-  std::optional<std::string> error;
-  if (*options.tables == "-") {
-    streams.out << csv.str();
-    error = flushStandardOutput(streams.out);
-  } else {
-    error = writeTextFile(*options.tables, csv.str());
+// --tables: the coordinate tables of the Dist1 given, as CSV, without drawing anything.
+Result<> writeTables(const Options& options, ProgramStreams& streams) {
+  std::optional<std::int32_t> Dist1 = options.dist1;
+  if (!Dist1) {
+    const auto line = readDist1FromInput(streams);
+    if (!line) return line.failure();
+    const auto inRange = dist1InRange(lineToInteger(*line), *line);
+    if (!inRange) return inRange.failure();
+    Dist1 = *inRange;
   }
-  return error ? fail(streams, programName, *error, 1) : 0;
+  std::ostringstream csv;
+  writeTablesCsv(csv, buildModel(*Dist1, 0.0).tables);
+  if (*options.tables != "-") return writeTextFile(*options.tables, csv.str());
+  streams.out << csv.str();
+  return flushStandardOutput(streams.out);
 }
 
-// The backend a run animates on: the window, or the headless screen when --headless asks
-// for it or no window can be opened.
-struct ChosenBackend {
-  std::unique_ptr<Backend> backend;
-  bool headless = false;
-  bool recordsFallback = false;  // the recording no option asked for, in va_vazuv.gif
+// The window the run is shown in, or none: --headless asks for none, and without any
+// display the run goes on headless (said in a note once the plan is known). A display
+// that is set but cannot be opened fails the run.
+struct WindowChoice {
+  std::unique_ptr<Backend> window;
+  std::optional<std::string> noDisplay;  // why the run falls back to headless
 };
 
-// What a run without a window does instead, in plain words.
-std::string headlessPlan(const Options& options) {
-  if (!options.record && !options.screenshot) {
-    if (options.frames == 0) return "nothing to render without a window (--frames 0)";
-    return message("recording one crank turn (", kOneCrankTurn, " frames) to ", kFallbackRecording,
-                   " in the current directory");
-  }
-  const long frames = options.frames.value_or(kOneCrankTurn);
-  std::string plan =
-      message("running ", frames, frames == 1 ? " frame" : " frames", " without a window, ");
-  if (options.record) plan += message("recording to ", options.record->string());
-  if (options.record && options.screenshot) plan += " and ";
-  if (options.screenshot)
-    plan += message("writing the last picture to ", options.screenshot->string());
-  return plan;
+Result<WindowChoice> openWindowIfAsked(const Options& options, const WindowFactory& openWindow) {
+  if (options.headless) return WindowChoice{};
+  auto opened = openWindow(options);
+  if (auto* window = std::get_if<std::unique_ptr<Backend>>(&opened))
+    return WindowChoice{std::move(*window), std::nullopt};
+  NoWindow& why = std::get<NoWindow>(opened);
+  if (!why.renderHeadless) return Failure{ExitStatus::kFailed, std::move(why.reason)};
+  return WindowChoice{nullptr, std::move(why.reason)};
 }
 
-// Opens the window unless the run is headless. Without any display the run falls back to
-// rendering headless and, unless the user named an output or no frame, records one crank
-// turn. A display that is set but cannot be opened ends the run: nothing returned, one
-// line said.
-std::optional<ChosenBackend> chooseBackend(Options& options, const WindowFactory& openWindow,
-                                           ProgramStreams& streams, std::string_view programName) {
-  bool fallback = false;
-  if (!options.headless) {
-    auto window = openWindow(options);
-    if (auto* opened = std::get_if<std::unique_ptr<Backend>>(&window))
-      return ChosenBackend{std::move(*opened), false};
-    const NoWindow& why = std::get<NoWindow>(window);
-    if (!why.renderHeadless) {
-      fail(streams, programName, why.reason, 1);
-      return std::nullopt;
-    }
-    streams.err << programName << ": " << why.reason << "; " << headlessPlan(options) << "\n";
-    if (!options.record && !options.screenshot && options.frames != 0) {
-      options.record = kFallbackRecording;
-      fallback = true;
-    }
+// Dist1 as the plan says to take it: typed into the window (nothing when the user leaves
+// the prompt with Escape on an empty line), or given as if typed (--dist1, or a line of
+// standard input).
+Result<std::optional<std::int32_t>> acceptDist1(const RunPlan& plan, Screen& screen, KeyQueue& keys,
+                                                Backend& backend, ProgramStreams& streams) {
+  switch (plan.dist1Source) {
+    case Dist1Source::kWindowPrompt:
+      return readDist1(screen, keys, backend);
+    case Dist1Source::kOption:
+      showDist1AsTyped(screen, *plan.dist1);
+      return plan.dist1;
+    case Dist1Source::kStandardInput:
+      break;
   }
-  DesktopMode desktop = kHeadlessDesktop;
-  if (options.width) desktop = {*options.width, *options.height, 32, 60};
-  if (!options.frames && !options.loop) options.frames = kOneCrankTurn;
-  return ChosenBackend{std::make_unique<HeadlessBackend>(desktop), true, fallback};
+  const auto line = readDist1FromInput(streams);
+  if (!line) return line.failure();
+  const auto Dist1 = dist1InRange(promptDist1TypedAhead(screen, keys, backend, *line), *line);
+  if (!Dist1) return Dist1.failure();
+  return std::optional<std::int32_t>(*Dist1);
 }
 
-// The desktop the composition is laid out for: the backend's, or --size.
-DesktopMode desktopFor(Backend& backend, const Options& options) {
-  DesktopMode desktop = backend.queryDesktop();
-  if (options.width) {
-    desktop.width = *options.width;
-    desktop.height = *options.height;
-  }
-  return desktop;
-}
-
-// Which frames of the run are recorded: from `first` on, renumbered from 1 there; and how
-// many frames the run has held so far.
+// The frames a recording keeps, from `first` on, renumbered from 1 there; and the frame
+// the run stops after, if any.
 struct RecordedFrames {
   long first = 1;
-  long held = 0;
+  std::optional<long> last;
 };
 
 // --loop: the frames of one period of the steady animation, found by rendering ahead
-// off-screen from the screen as the frame loop will find it. The run stops after them.
-std::optional<RecordedFrames> chooseLoop(const Screen& screen, const Model& model, Options& options,
-                                         ProgramStreams& streams, std::string_view programName) {
+// off-screen from the screen as the frame loop will find it.
+Result<RecordedFrames> findLoopToRecord(const Screen& screen, const Model& model,
+                                        const Messages& messages) {
   const auto loop = findSteadyLoop(screen, model, kLoopSearchFrames);
   if (!loop) {
-    streams.err << programName << ": the picture does not repeat within " << kLoopSearchFrames
-                << " frames; nothing recorded\n";
-    return std::nullopt;
+    return Failure{ExitStatus::kFailed, message("the picture does not repeat within ",
+                                                kLoopSearchFrames, " frames; nothing recorded")};
   }
-  options.frames = loop->firstFrame + loop->length - 1;
+  const long last = loop->firstFrame + loop->length - 1;
   if (loop->length == 1) {
-    streams.err << programName << ": the picture stays the same from frame " << loop->firstFrame
-                << " on; recording that frame\n";
+    messages.note(message("the picture stays the same from frame ", loop->firstFrame,
+                          " on; recording that frame"));
   } else {
-    streams.err << programName << ": the picture repeats every " << loop->length
-                << " frames from frame " << loop->firstFrame << " on; recording frames "
-                << loop->firstFrame << " to " << *options.frames << "\n";
+    messages.note(message("the picture repeats every ", loop->length, " frames from frame ",
+                          loop->firstFrame, " on; recording frames ", loop->firstFrame, " to ",
+                          last));
   }
-  return RecordedFrames{loop->firstFrame, 0};
+  return RecordedFrames{loop->firstFrame, last};
 }
 
-// Runs the frame loop, handing each held frame to the recorder and the progress line.
-// Returns the loop's status, or 1 after saying why a recording failed.
-int animate(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model,
-            FrameRecorder* recorder, RecordedFrames& recorded, Progress& progress,
-            const Options& options, ProgramStreams& streams, std::string_view programName) {
+// Runs the frame loop, handing each held frame to the recorder and the progress line. A
+// recording that fails stops the loop and fails the run.
+Result<> animate(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model,
+                 FrameRecorder* recorder, const RecordedFrames& recorded, Progress& progress,
+                 const RunPlan& plan) {
+  Result<> recording;
+  long held = 0;
   FrameLoopOptions loop;
-  loop.maxFrames = options.frames;
+  loop.maxFrames = recorded.last;
   loop.onHold = [&](const Surface& surface, long frame) {
-    recorded.held = frame;
+    held = frame;
     if (recorder && frame >= recorded.first) {
-      if (auto error = recorder->addFrame(surface, frame - recorded.first + 1))
-        throw OutputFailed{*error};
+      recording = recorder->addFrame(surface, frame - recorded.first + 1);
+      if (!recording) return false;
     }
     progress.frameDone(frame);
+    return true;
   };
-  try {
-    const int status = runFrameLoop(screen, keys, backend, model, loop);
-    progress.finish();
-    return status;
-  } catch (const OutputFailed& failure) {
-    progress.finish();
-    return fail(streams, programName, failure.message, 1);
+  runFrameLoop(screen, keys, backend, model, loop);
+  progress.finish();
+  if (!recording) return recording;
+  if (plan.loop && held < *recorded.last) {
+    return Failure{ExitStatus::kFailed, message("the run ended before the loop was complete; ",
+                                                plan.record->string(), " not written")};
   }
+  return {};
 }
 
 // Completes the recording and writes the screenshot of the last picture.
-std::optional<std::string> finishOutputs(FrameRecorder* recorder, const Surface& lastPicture,
-                                         const Options& options) {
+Result<> finishOutputs(FrameRecorder* recorder, const Surface& lastPicture, const RunPlan& plan) {
   if (recorder) {
-    if (auto error = recorder->finish()) return error;
+    if (auto finished = recorder->finish(); !finished) return finished;
   }
-  if (options.screenshot) return writeScreenshot(lastPicture, *options.screenshot);
-  return std::nullopt;
+  if (plan.screenshot) return writeScreenshot(lastPicture, *plan.screenshot);
+  return {};
 }
 
 // The run on its backend, from the size line to the finished outputs. Nothing is
 // created before Dist1 is accepted.
-int run(ChosenBackend& chosen, const DesktopMode& desktop, Options& options,
-        ProgramStreams& streams, std::string_view programName) {
-  Backend& backend = *chosen.backend;
-  if (!chosen.headless) {
-    if (auto note = cutOffNote(desktop, options.zoom))
-      streams.err << programName << ": " << *note << "\n";
+Result<> run(const RunPlan& plan, Backend& backend, ProgramStreams& streams,
+             const Messages& messages) {
+  const DesktopMode& desktop = plan.desktop;
+  if (!plan.headless) {
+    if (auto note = cutOffNote(desktop, plan.zoom)) messages.note(*note);
   }
   streams.out << sizeLine(desktop);
-  if (auto error = flushStandardOutput(streams.out)) return fail(streams, programName, *error, 1);
+  if (auto flushed = flushStandardOutput(streams.out); !flushed) return flushed;
   const double ovalAspect = ovalAspectFor(desktop.width, desktop.height);
   if (auto error = backend.openScreen(desktop.width, desktop.height))
-    return fail(streams, programName, *error, 1);
+    return Failure{ExitStatus::kFailed, *error};
   Screen screen(desktop.width, desktop.height);
   KeyQueue keys;
 
-  const bool typedInWindow = !chosen.headless && !options.dist1;
-  const auto Dist1 = acceptDist1(screen, keys, backend, typedInWindow, options, streams);
-  if (std::holds_alternative<LeftPrompt>(Dist1)) return 0;
-  if (auto* refused = std::get_if<Dist1Refusal>(&Dist1))
-    return fail(streams, programName, refused->message, 2);
+  const auto Dist1 = acceptDist1(plan, screen, keys, backend, streams);
+  if (!Dist1) return Dist1.failure();
+  if (!*Dist1) return {};  // the user left the prompt
 
   std::unique_ptr<FrameRecorder> recorder;
-  if (options.record) {
-    auto opened = FrameRecorder::open(*options.record, desktop.width, desktop.height);
-    if (auto* error = std::get_if<std::string>(&opened))
-      return fail(streams, programName, *error, 1);
-    recorder = std::get<std::unique_ptr<FrameRecorder>>(std::move(opened));
+  if (plan.record) {
+    auto opened = FrameRecorder::open(*plan.record, desktop.width, desktop.height);
+    if (!opened) return opened.failure();
+    recorder = std::move(*opened);
   }
 
-  const Model model = buildModel(std::get<std::int32_t>(Dist1), ovalAspect);
+  const Model model = buildModel(**Dist1, ovalAspect);
   drawInitialTraces(screen.surface, model);
-  RecordedFrames recorded;
-  if (options.loop) {
-    const auto loop = chooseLoop(screen, model, options, streams, programName);
-    if (!loop) return 1;
+  RecordedFrames recorded{1, plan.frames};
+  if (plan.loop) {
+    const auto loop = findLoopToRecord(screen, model, messages);
+    if (!loop) return loop.failure();
     recorded = *loop;
   }
 
-  Progress progress(streams.err, streams.errIsTerminal && (chosen.headless || recorder),
-                    options.frames);
-  const int status = animate(screen, keys, backend, model, recorder.get(), recorded, progress,
-                             options, streams, programName);
-  if (status != 0) return status;
-  if (options.loop && recorded.held < *options.frames) {
-    streams.err << programName << ": the run ended before the loop was complete; "
-                << *options.record << " not written\n";
-    return 1;
+  Progress progress(streams.err, streams.errIsTerminal && (plan.headless || recorder),
+                    recorded.last);
+  if (auto animated =
+          animate(screen, keys, backend, model, recorder.get(), recorded, progress, plan);
+      !animated)
+    return animated;
+  return finishOutputs(recorder.get(), screen.surface, plan);
+}
+
+// The program's steps: parse, check the outputs, choose the screen, plan, run.
+Result<> runSteps(const std::vector<std::string_view>& args, ProgramStreams& streams,
+                  const WindowFactory& openWindow, const Messages& messages) {
+  const auto options = parseCommandLine(args);
+  if (!options) return options.failure();
+  if (options->help || options->version)
+    return printHelpOrVersion(*options, messages.programName, streams.out);
+  // Outputs named on the command line are checked before anything is drawn or written.
+  if (auto checked = checkOutputs(*options); !checked) return checked;
+  if (options->tables) return writeTables(*options, streams);
+
+  auto chosen = openWindowIfAsked(*options, openWindow);
+  if (!chosen) return chosen.failure();
+  std::optional<DesktopMode> windowDesktop;
+  if (chosen->window) windowDesktop = chosen->window->queryDesktop();
+  const RunPlan plan = planRun(*options, windowDesktop, chosen->noDisplay.has_value());
+  if (chosen->noDisplay) messages.note(*chosen->noDisplay + "; " + headlessPlanNote(plan));
+  // Checked like an option's output, but without blaming an option nobody gave.
+  if (plan.recordIsFallback) {
+    if (auto checked = checkFallbackOutput(*plan.record); !checked) return checked;
   }
-  if (auto error = finishOutputs(recorder.get(), screen.surface, options))
-    return fail(streams, programName, *error, 1);
-  return status;
+  std::unique_ptr<Backend> backend = std::move(chosen->window);
+  if (!backend) backend = std::make_unique<HeadlessBackend>(plan.desktop);
+  try {
+    return run(plan, *backend, streams, messages);
+  } catch (const std::bad_alloc&) {
+    // Everything the run had created is gone by now: the unwinding removed it.
+    return Failure{ExitStatus::kFailed, message("not enough memory for a ", plan.desktop.width,
+                                                " x ", plan.desktop.height, " screen")};
+  }
 }
 
 }  // namespace
 
 int runProgram(std::string_view programName, const std::vector<std::string_view>& args,
                ProgramStreams streams, const WindowFactory& openWindow) {
-  auto parsed = parseCommandLine(args);
-  if (auto* error = std::get_if<std::string>(&parsed)) return fail(streams, programName, *error, 2);
-  Options options = std::get<Options>(std::move(parsed));
-  if (options.help || options.version) {
-    if (options.help) streams.out << usageText(programName);
-    if (!options.help) streams.out << "va_vazuv " << VV_VERSION << "\n";
-    if (auto error = flushStandardOutput(streams.out)) return fail(streams, programName, *error, 1);
-    return 0;
-  }
-  // Outputs named on the command line are checked before anything is drawn or written.
-  if (auto error = checkOutputs(options)) return fail(streams, programName, *error, 2);
-  if (options.tables) return writeTables(options, streams, programName);
-
-  auto chosen = chooseBackend(options, openWindow, streams, programName);
-  if (!chosen) return 1;
-  if (chosen->recordsFallback) {
-    // Checked like an option's output, but without blaming an option nobody gave.
-    if (auto why = checkFallbackOutput(kFallbackRecording))
-      return fail(streams, programName, message("cannot write ", kFallbackRecording, ": ", *why),
-                  1);
-  }
-  const DesktopMode desktop = desktopFor(*chosen->backend, options);
-  try {
-    return run(*chosen, desktop, options, streams, programName);
-  } catch (const std::bad_alloc&) {
-    // Everything the run had created is gone by now: the unwinding removed it.
-    return fail(
-        streams, programName,
-        message("not enough memory for a ", desktop.width, " x ", desktop.height, " screen"), 1);
-  }
+  const Messages messages{streams.err, programName};
+  return exitStatusOf(runSteps(args, streams, openWindow, messages), messages);
 }
 
 }  // namespace vv

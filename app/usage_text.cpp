@@ -7,14 +7,6 @@
 namespace vv {
 namespace {
 
-constexpr std::array kAnimationKeys{
-    KeyHelp{"Space", "pause, holding the frame's picture; again to resume"},
-    KeyHelp{"Right", "show the next frame and hold it (pauses if running)"},
-    KeyHelp{"Escape", "quit"},
-    KeyHelp{"Alt+Enter", "switch between window and full screen"},
-    KeyHelp{"close button", "ignored: the window stays until Escape"},
-};
-
 constexpr std::array kPromptKeys{
     KeyHelp{"Enter", "take the value (one outside -123..123 is asked for again)"},
     KeyHelp{"Escape", "clear the line; on an empty line, quit"},
@@ -52,11 +44,13 @@ void appendKeys(std::string& text, std::string_view heading, std::span<const Key
   for (const KeyHelp& key : keys) appendItem(text, key.keys, key.meaning);
 }
 
-}  // namespace
-
-std::span<const KeyHelp> animationKeys() {
-  return kAnimationKeys;
+void appendKeys(std::string& text, std::string_view heading, std::span<const KeyBinding> bindings) {
+  text += heading;
+  for (const KeyBinding& binding : bindings)
+    appendItem(text, binding.help.keys, binding.help.meaning);
 }
+
+}  // namespace
 
 std::span<const KeyHelp> promptKeys() {
   return kPromptKeys;
@@ -82,7 +76,7 @@ std::string usageText(std::string_view programName) {
       "renders headless instead and, unless --record or --screenshot is given,\n"
       "records one crank turn to va_vazuv.gif in the current directory. A display\n"
       "that is set but cannot be opened is an error.\n";
-  appendKeys(text, "\nKeys while the animation runs:\n", kAnimationKeys);
+  appendKeys(text, "\nKeys while the animation runs:\n", animationKeys());
   appendKeys(text, "\nKeys while Dist1 is typed:\n", kPromptKeys);
   text +=
       "\n"

@@ -4,17 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "console/key_bindings.h"
+
 namespace vv {
 
-// One key, or a group of keys that act alike, and what it does.
-struct KeyHelp {
-  std::string_view keys;  // "Space", "Left, Right"
-  std::string_view meaning;
-};
-
-// The keys of the window while the animation runs, and while Dist1 is typed: the lists
-// that --help (and through it the manual page) and the README describe.
-std::span<const KeyHelp> animationKeys();
+// The keys of the window while Dist1 is typed, as --help (and through it the manual page)
+// and the README describe them; the animation's are animationKeys().
 std::span<const KeyHelp> promptKeys();
 
 // The text --help prints: usage, the option table, the keys, exit status, examples.

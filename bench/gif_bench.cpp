@@ -58,6 +58,7 @@ std::optional<std::string> recordOneTurn(const std::filesystem::path& target) {
   std::optional<std::string> failed;
   const HoldObserver record = [&](const Surface& surface, long) {
     if (!failed) failed = recorder.addFrame(surface);
+    return true;
   };
   while (state.frameNumber < kOneTurn) (void)runFrame(screen, keys, backend, model, state, record);
   if (failed) return failed;

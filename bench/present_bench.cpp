@@ -29,6 +29,7 @@ void BM_ChangedTilesPerHold(benchmark::State& state) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     for (const PixelRect& r : changes) pixels += static_cast<double>(r.width) * r.height;
     rects += static_cast<double>(changes.size());
+    return true;
   };
   for (auto _ : state) {
     benchmark::DoNotOptimize(animation.runFrame(compare));

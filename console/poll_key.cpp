@@ -2,9 +2,13 @@
 
 namespace vv {
 
-std::string pollKey(const Surface& surface, KeyQueue& keys, Backend& backend) {
+std::optional<Key> pollKeyPress(const Surface& surface, KeyQueue& keys, Backend& backend) {
   backend.pumpEvents(surface, keys);
-  const auto key = keys.pop();
+  return keys.pop();
+}
+
+std::string pollKey(const Surface& surface, KeyQueue& keys, Backend& backend) {
+  const auto key = pollKeyPress(surface, keys, backend);
   return key ? keyText(*key) : std::string();
 }
 

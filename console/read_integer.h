@@ -37,4 +37,7 @@ std::int32_t lineToInteger(std::string_view line);
 // none is queued). Never waits.
 std::string pollKey(const Surface& surface, KeyQueue& keys, Backend& backend);
 
+// pollKey's key as it was pressed rather than as text.
+std::optional<Key> pollKeyPress(const Surface& surface, KeyQueue& keys, Backend& backend);
+
 }  // namespace vv

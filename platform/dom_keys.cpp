@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 
+#include "console/key_bindings.h"
 #include "platform/cp437.h"
 
 namespace vv {
@@ -50,6 +51,14 @@ std::optional<Key> functionKey(std::string_view key) {
 }
 
 }  // namespace
+
+bool isDomFullscreenToggle(std::string_view key, std::uint8_t modifiers) {
+  const bool alt = (modifiers & dom_modifiers::kAlt) != 0;
+  return std::any_of(kNamedKeys.begin(), kNamedKeys.end(), [&](const NamedKey& named) {
+    return named.name == key &&
+           actionOfKey(KeyChord{named.key, alt}) == KeyAction::kToggleFullscreen;
+  });
+}
 
 std::vector<Key> keysForDomKey(std::string_view key, std::uint8_t modifiers) {
   if (isDomFullscreenToggle(key, modifiers)) return {};

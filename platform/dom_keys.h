@@ -21,11 +21,9 @@ inline constexpr std::uint8_t kMeta = 4;
 inline constexpr std::uint8_t kAltGraph = 8;
 }  // namespace dom_modifiers
 
-// True for the key-down event that switches between window and full screen (Alt+Enter); the
-// page acts on it itself, and it gives no key.
-constexpr bool isDomFullscreenToggle(std::string_view key, std::uint8_t modifiers) {
-  return key == "Enter" && (modifiers & dom_modifiers::kAlt) != 0;
-}
+// True for the key-down event that switches between window and full screen, as the
+// animation's key table says (Alt+Enter); the page acts on it itself, and it gives no key.
+bool isDomFullscreenToggle(std::string_view key, std::uint8_t modifiers);
 
 // The keys of one key-down event of key value `key`. A named key (a word such as "Escape")
 // gives Escape, Enter, Backspace, Tab or an extended key (arrows, Insert, Delete, Home, End,

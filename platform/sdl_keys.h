@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "console/key_bindings.h"
 #include "console/key_queue.h"
 #include "platform/cp437.h"
 
@@ -88,10 +89,12 @@ constexpr std::optional<Key> keyForKeyDown(SDL_Keycode keycode, std::uint16_t mo
   return std::nullopt;
 }
 
-// True for the key-down event that switches between window and full screen (Alt+Enter);
-// it is consumed there and never queued.
-constexpr bool isFullscreenToggle(SDL_Keycode keycode, std::uint16_t modifiers) {
-  return (keycode == SDLK_RETURN || keycode == SDLK_KP_ENTER) && (modifiers & KMOD_ALT) != 0;
+// True for the key-down event that switches between window and full screen, as the
+// animation's key table says (Alt+Enter); it is consumed there and never queued.
+inline bool isFullscreenToggle(SDL_Keycode keycode, std::uint16_t modifiers) {
+  const auto key = keyForKeyDown(keycode, modifiers);
+  return key &&
+         actionOfKey(KeyChord{*key, (modifiers & KMOD_ALT) != 0}) == KeyAction::kToggleFullscreen;
 }
 
 // Queues the keys of one keyboard event: key-down events (repeats of a held key included)

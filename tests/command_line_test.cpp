@@ -10,7 +10,7 @@
 namespace vv {
 namespace {
 
-std::variant<Options, std::string> parse(std::vector<std::string_view> args) {
+Result<Options> parse(std::vector<std::string_view> args) {
   return parseCommandLine(args);
 }
 
@@ -18,8 +18,8 @@ TEST(CommandLine, ReadsEveryOptionInBothForms) {
   const auto parsed =
       parse({"--headless", "--dist1", "-50", "--size=1280x1024", "--frames", "30", "--screenshot",
              "shot.png", "--record=turn.gif", "--fullscreen", "--zoom", "3"});
-  ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<std::string>(parsed);
-  const Options& o = std::get<Options>(parsed);
+  ASSERT_TRUE(parsed) << parsed.failure().message;
+  const Options& o = *parsed;
   EXPECT_TRUE(o.headless);
   EXPECT_TRUE(o.fullscreen);
   EXPECT_EQ(o.dist1, -50);
@@ -30,7 +30,7 @@ TEST(CommandLine, ReadsEveryOptionInBothForms) {
   EXPECT_EQ(o.screenshot, std::filesystem::path("shot.png"));
   EXPECT_EQ(o.record, std::filesystem::path("turn.gif"));
   EXPECT_FALSE(o.loop);
-  EXPECT_TRUE(std::get<Options>(parse({"--record", "loop.gif", "--loop"})).loop);
+  EXPECT_TRUE((*parse({"--record", "loop.gif", "--loop"})).loop);
 }
 
 TEST(CommandLine, RejectsBadOptionsWithAMessageNamingThem) {
@@ -71,18 +71,19 @@ TEST(CommandLine, RejectsBadOptionsWithAMessageNamingThem) {
   };
   for (const Case& c : cases) {
     const auto parsed = parse(c.args);
-    ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.args.front();
-    EXPECT_NE(std::get<std::string>(parsed).find(c.mentions), std::string::npos)
-        << std::get<std::string>(parsed);
+    ASSERT_FALSE(parsed) << c.args.front();
+    EXPECT_EQ(parsed.failure().status, ExitStatus::kBadUsage);
+    EXPECT_NE(parsed.failure().message.find(c.mentions), std::string::npos)
+        << parsed.failure().message;
   }
 }
 
 TEST(CommandLine, AcceptsTheEndsOfTheDist1Range) {
-  EXPECT_EQ(std::get<Options>(parse({"--dist1", "-123"})).dist1, -123);
-  EXPECT_EQ(std::get<Options>(parse({"--dist1=123"})).dist1, 123);
-  EXPECT_EQ(std::get<Options>(parse({"--dist1", "+0"})).dist1, 0);
-  EXPECT_EQ(std::get<Options>(parse({})).zoom, 1);
-  EXPECT_EQ(std::get<Options>(parse({"--zoom=8"})).zoom, 8);
+  EXPECT_EQ((*parse({"--dist1", "-123"})).dist1, -123);
+  EXPECT_EQ((*parse({"--dist1=123"})).dist1, 123);
+  EXPECT_EQ((*parse({"--dist1", "+0"})).dist1, 0);
+  EXPECT_EQ((*parse({})).zoom, 1);
+  EXPECT_EQ((*parse({"--zoom=8"})).zoom, 8);
 }
 
 // --help is built from the option and key tables; what can still go wrong is its layout
@@ -110,10 +111,10 @@ TEST(CommandLine, TheReadmeDescribesEveryOptionAndKey) {
   const std::string readme{std::istreambuf_iterator<char>(file), {}};
   for (const OptionSpec& option : optionTable())
     EXPECT_NE(readme.find("`" + std::string(option.name)), std::string::npos) << option.name;
-  for (const auto table : {animationKeys(), promptKeys()}) {
-    for (const KeyHelp& key : table)
-      EXPECT_NE(readme.find("**" + std::string(key.keys) + "**"), std::string::npos) << key.keys;
-  }
+  std::vector<KeyHelp> keys(promptKeys().begin(), promptKeys().end());
+  for (const KeyBinding& binding : animationKeys()) keys.push_back(binding.help);
+  for (const KeyHelp& key : keys)
+    EXPECT_NE(readme.find("**" + std::string(key.keys) + "**"), std::string::npos) << key.keys;
 }
 
 }  // namespace

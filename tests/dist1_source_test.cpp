@@ -9,9 +9,9 @@ namespace {
 
 std::string lineOrRefusal(const std::string& input) {
   std::istringstream in(input);
-  auto read = readDist1Line(in);
-  if (auto* refused = std::get_if<Dist1Refusal>(&read)) return "refused: " + refused->message;
-  return std::get<std::string>(read);
+  const auto read = readDist1Line(in);
+  if (!read) return "refused: " + read.failure().message;
+  return *read;
 }
 
 TEST(Dist1Source, ReadsOneBoundedLineOfInput) {
@@ -50,13 +50,13 @@ TEST(Dist1Source, OutOfRangeQuotesTheLineAsTyped) {
 }
 
 TEST(Dist1Source, TheOptionTakesOneSignAndDecimalDigits) {
-  EXPECT_EQ(std::get<std::int32_t>(parseDist1Argument("+123")), 123);
-  EXPECT_EQ(std::get<std::int32_t>(parseDist1Argument("-0050")), -50);
-  EXPECT_EQ(std::get<Dist1Refusal>(parseDist1Argument("-99999999999999999999")).message,
+  EXPECT_EQ(*parseDist1Argument("+123"), 123);
+  EXPECT_EQ(*parseDist1Argument("-0050"), -50);
+  EXPECT_EQ(parseDist1Argument("-99999999999999999999").failure().message,
             "'-99999999999999999999' is out of range; Dist1 must lie between "
             "-123 and 123");
   for (const char* bad : {"+-1", "-+1", "1.5", " 1", "&H10", "-", ""}) {
-    EXPECT_NE(std::get<Dist1Refusal>(parseDist1Argument(bad)).message.find("not a whole number"),
+    EXPECT_NE(parseDist1Argument(bad).failure().message.find("not a whole number"),
               std::string::npos)
         << bad;
   }

@@ -42,7 +42,7 @@ class OneKeyPerWait : public HeadlessBackend {
 };
 
 struct LoopRun {
-  int status = -1;
+  LoopEnd end = LoopEnd::kGoOn;
   std::vector<Picture> held;  // the picture of each frame's hold, frame 1 first
   Picture last;               // the screen when the loop ended
   std::vector<Picture> shownWhilePaused;
@@ -60,8 +60,11 @@ LoopRun runLoop(std::vector<Key> queued, std::deque<Key> presses, long maxFrames
   LoopRun run;
   FrameLoopOptions options;
   options.maxFrames = maxFrames;
-  options.onHold = [&run](const Surface& surface, long) { run.held.push_back(pictureOf(surface)); };
-  run.status = runFrameLoop(screen, keys, backend, buildModel(100, 0.0), options);
+  options.onHold = [&run](const Surface& surface, long) {
+    run.held.push_back(pictureOf(surface));
+    return true;
+  };
+  run.end = runFrameLoop(screen, keys, backend, buildModel(100, 0.0), options);
   run.last = pictureOf(screen.surface);
   run.shownWhilePaused = backend.shown;
   for (const auto& caret : backend.carets) run.caretShown |= caret.has_value();
@@ -77,7 +80,7 @@ TEST(FramePause, PausingAndSteppingChangeNoPixelOfAnyFrame) {
   // letter and the close request are ignored; Right steps to 4; Space resumes.
   const LoopRun paused =
       runLoop({kSpace}, {keys::kRight, Key{'A'}, keys::kCloseRequest, keys::kRight, kSpace}, 6);
-  EXPECT_EQ(paused.status, 0);
+  EXPECT_EQ(paused.end, LoopEnd::kLastFrame);
   ASSERT_EQ(paused.held.size(), 6u);
   for (std::size_t n = 0; n < 6; ++n) EXPECT_TRUE(paused.held[n] == plain.held[n]) << n + 1;
   EXPECT_TRUE(paused.last == plain.last);
@@ -93,7 +96,7 @@ TEST(FramePause, PausingAndSteppingChangeNoPixelOfAnyFrame) {
 
 TEST(FramePause, EscapeWhilePausedEndsAtOnceOnTheHeldPicture) {
   const LoopRun run = runLoop({kSpace}, {keys::kEscape}, 10);
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.end, LoopEnd::kQuit);
   ASSERT_EQ(run.held.size(), 2u);
   EXPECT_TRUE(run.last == run.held[1]);
   EXPECT_EQ(run.retraces, 2 * holdRetraces);

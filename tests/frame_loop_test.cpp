@@ -8,17 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/parameter_input.h"
 #include "console/key_queue.h"
 #include "model/build_model.h"
 #include "platform/headless_backend.h"
-#include "raster/draw.h"
-#include "scene/explanatory_texts.h"
-#include "scene/mechanism_drawing.h"
-#include "scene/notes_panel.h"
-#include "scene/panels.h"
-#include "scene/rainbow_captions.h"
+#include "scene/initial_traces.h"
 #include "scene/running_lamp.h"
-#include "scene/waveform_grid.h"
 #include "tests/frame_digest.h"
 #include "tests/recording_window.h"
 
@@ -101,7 +96,7 @@ TEST(FrameLoopTest, RunningLampMovesDownAndBendsLeftAtTheEnd) {
 }
 
 struct LoopRun {
-  int status;
+  LoopEnd end;
   std::vector<long> heldFrames;
   int retraces;
   std::size_t keysLeft;
@@ -115,8 +110,11 @@ LoopRun runWithKeys(const std::vector<Key>& keys, long maxFrames) {
   LoopRun run{};
   FrameLoopOptions options;
   options.maxFrames = maxFrames;
-  options.onHold = [&run](const Surface&, long frame) { run.heldFrames.push_back(frame); };
-  run.status = runFrameLoop(screen, queue, backend, buildModel(100, kOvalAspect1920x1080), options);
+  options.onHold = [&run](const Surface&, long frame) {
+    run.heldFrames.push_back(frame);
+    return true;
+  };
+  run.end = runFrameLoop(screen, queue, backend, buildModel(100, kOvalAspect1920x1080), options);
   run.retraces = backend.vsyncCount();
   run.keysLeft = queue.size();
   return run;
@@ -129,25 +127,45 @@ TEST(FrameLoopTest, OnlyEscapeEndsTheLoop) {
     const char* name;
     std::vector<Key> keys;
     long frames;
+    LoopEnd end;
   };
   const std::vector<Case> cases{
-      {"no key: runs to maxFrames", {}, 6},
-      {"Escape at once", {keys::kEscape}, 1},
-      {"A, then Escape", {Key{'A'}, keys::kEscape}, 2},
+      {"no key: runs to maxFrames", {}, 6, LoopEnd::kLastFrame},
+      {"Escape at once", {keys::kEscape}, 1, LoopEnd::kQuit},
+      {"A, then Escape", {Key{'A'}, keys::kEscape}, 2, LoopEnd::kQuit},
       {"close request and extended keys ignored",
        {keys::kCloseRequest, keys::kUp, Key{27, true}, keys::kEscape},
-       4},
+       4,
+       LoopEnd::kQuit},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const LoopRun run = runWithKeys(c.keys, 6);
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.end, c.end);
     std::vector<long> expectedFrames;
     for (long n = 1; n <= c.frames; ++n) expectedFrames.push_back(n);
     EXPECT_EQ(run.heldFrames, expectedFrames);
     EXPECT_EQ(run.retraces, 11 * static_cast<int>(c.frames));
     EXPECT_EQ(run.keysLeft, 0u);
   }
+}
+
+// A hold observer that says no ends the loop at once, before that frame's hold: a recording
+// that failed shows no further frame.
+TEST(FrameLoopTest, TheHoldObserverCanStopTheLoop) {
+  Screen screen(1920, 1080);
+  KeyQueue keys;
+  HeadlessBackend backend;
+  FrameLoopOptions options;
+  std::vector<long> seen;
+  options.onHold = [&seen](const Surface&, long frame) {
+    seen.push_back(frame);
+    return frame < 3;
+  };
+  EXPECT_EQ(runFrameLoop(screen, keys, backend, buildModel(100, kOvalAspect1920x1080), options),
+            LoopEnd::kStopped);
+  EXPECT_EQ(seen, (std::vector<long>{1, 2, 3}));
+  EXPECT_EQ(backend.vsyncCount(), 2 * holdRetraces);
 }
 
 // maxFrames = 0 stops right after the set-up: the window shows only the twine-wave axis, drawn
@@ -159,8 +177,9 @@ TEST(FrameLoopTest, SetUpDrawsOnlyTheWaveAxis) {
   FrameLoopOptions options;
   options.maxFrames = 0;
   long held = 0;
-  options.onHold = [&held](const Surface&, long) { ++held; };
-  EXPECT_EQ(runFrameLoop(screen, keys, backend, buildModel(100, kOvalAspect1920x1080), options), 0);
+  options.onHold = [&held](const Surface&, long) { return ++held > 0; };
+  EXPECT_EQ(runFrameLoop(screen, keys, backend, buildModel(100, kOvalAspect1920x1080), options),
+            LoopEnd::kLastFrame);
   EXPECT_EQ(held, 0);
   EXPECT_EQ(backend.vsyncCount(), 0);
   for (int y = 0; y < 1080; ++y) {
@@ -172,69 +191,45 @@ TEST(FrameLoopTest, SetUpDrawsOnlyTheWaveAxis) {
 }
 
 // What a window of 1920 x 1080 is asked during `frames` frames of the loop, with the digest
-// of every picture it is handed.
-WindowRecord loopInAWindow(const Model& model, long frames) {
+// of every picture it is handed. The loop starts on the screen as start-up leaves it for
+// --dist1 100: the prompt line and the initial trace dots.
+WindowRecord loopInAWindow(long frames) {
   Screen screen(1920, 1080);
+  showDist1AsTyped(screen, 100);
+  const Model model = buildModel(100, kOvalAspect1920x1080);
+  drawInitialTraces(screen.surface, model);
   KeyQueue keys;
   WindowRecord record;
   record.digestPictures = true;
   RecordingWindow window({1920, 1080, 32, 60}, record);
   FrameLoopOptions options;
   options.maxFrames = frames;
-  runFrameLoop(screen, keys, window, model, options);
+  (void)runFrameLoop(screen, keys, window, model, options);
   return record;
 }
 
-// What the window is asked, frame after frame: eleven retraces of the hold showing one
-// unchanging picture, then one key poll that sees the finished frame.
-TEST(FrameLoopTest, EachFrameHoldsForElevenRetracesThenPollsOnce) {
-  const WindowRecord record = loopInAWindow(buildModel(100, kOvalAspect1920x1080), 3);
-
+// What the window is shown, frame after frame: during the eleven retraces of a hold the
+// frame's picture with the linkage drawn, unchanging; at the key poll the finished frame,
+// the linkage erased into trace marks. The pictures of the hold of frame 1, the end of
+// frame 1 and the hold of frame 2 are the whole frames pinned for Dist1 100 on 1920 x 1080
+// (tests/pinned_frames_test.cpp).
+TEST(FrameLoopTest, EachFrameHoldsItsPictureForElevenRetracesThenPollsOnce) {
+  const WindowRecord record = loopInAWindow(2);
   std::vector<WindowCall> expected;
-  for (int frame = 0; frame < 3; ++frame) {
-    expected.insert(expected.end(), 11, WindowCall::waitVSync);
+  for (int frame = 0; frame < 2; ++frame) {
+    expected.insert(expected.end(), holdRetraces, WindowCall::waitVSync);
     expected.push_back(WindowCall::pumpEvents);
   }
   ASSERT_EQ(record.calls, expected);
-  for (std::size_t frame = 0; frame < 3; ++frame) {
-    const auto hold = record.pictures.begin() + static_cast<std::ptrdiff_t>(12 * frame);
-    EXPECT_EQ(std::count(hold, hold + 11, *hold), 11)
+  const auto& shown = record.pictures;
+  for (std::size_t frame = 0; frame < 2; ++frame) {
+    const auto hold = shown.begin() + static_cast<std::ptrdiff_t>(12 * frame);
+    EXPECT_EQ(std::count(hold, hold + holdRetraces, *hold), holdRetraces)
         << "the picture changed during hold " << frame + 1;
-    EXPECT_NE(hold[11], hold[0]) << "the erase pass and the rest of frame " << frame + 1;
   }
-}
-
-// A frame runs the composition's steps in this order: panels, texts and the linkage, the hold,
-// then the erase pass, the notes, the counter update with the running lamp, the rainbow
-// captions and the waveform grid. Composed here step by step, the pictures of the hold and of
-// the key poll must be the window's, over two frames (the second builds on the first).
-TEST(FrameLoopTest, AFrameDrawsTheCompositionStepsInTheirOrder) {
-  const Model model = buildModel(-50, kOvalAspect1920x1080);
-  std::vector<std::uint64_t> composed;
-  {
-    Screen screen(1920, 1080);
-    drawLine(screen.surface, {300, 410}, {300, 850}, 15, 0xFFFF);  // the set-up's axis
-    FrameState frame;
-    EchoState echo;
-    for (int n = 1; n <= 2; ++n) {
-      drawPanels(screen, model, frame);
-      drawExplanatoryTexts(screen, model, frame);
-      const std::int32_t unitShift = drawMechanism(screen, model, frame);
-      composed.push_back(digest::pictureDigest(screen.surface));
-      eraseMechanism(screen, model, frame, unitShift, echo);
-      drawNotesPanel(screen, model, frame);
-      advanceFrame(frame);
-      drawRunningLamp(screen, frame);
-      drawRainbowCaptions(screen, model, frame);
-      drawWaveformGrid(screen, model, frame);
-      composed.push_back(digest::pictureDigest(screen.surface));
-    }
-  }
-  const WindowRecord record = loopInAWindow(model, 2);
-  ASSERT_EQ(record.pictures.size(), 24u);
-  const std::vector<std::uint64_t> shown{record.pictures[0], record.pictures[11],
-                                         record.pictures[12], record.pictures[23]};
-  EXPECT_EQ(shown, composed) << "pictures: hold 1, poll 1, hold 2, poll 2";
+  EXPECT_EQ(digest::hex64(shown[0]), digest::hex64(0x7f87df1afa8d1ab7)) << "hold of frame 1";
+  EXPECT_EQ(digest::hex64(shown[11]), digest::hex64(0xe59ea30ea8b72ea6)) << "end of frame 1";
+  EXPECT_EQ(digest::hex64(shown[12]), digest::hex64(0x0efdad5118be887a)) << "hold of frame 2";
 }
 
 }  // namespace

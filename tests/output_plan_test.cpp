@@ -65,13 +65,17 @@ TEST_F(OutputPlan, EveryFaultIsFoundBeforeAnythingIsCreatedAndNamesItsOption) {
       {options("new/frame-0001.png", "new/"), "is one of the frames --record writes"},
   };
   for (const Case& c : cases) {
-    const auto error = checkOutputs(c.options);
-    ASSERT_TRUE(error) << c.expected;
-    EXPECT_NE(error->find(c.expected), std::string::npos) << *error;
+    const auto checked = checkOutputs(c.options);
+    ASSERT_FALSE(checked) << c.expected;
+    EXPECT_EQ(checked.failure().status, ExitStatus::kBadUsage);
+    EXPECT_NE(checked.failure().message.find(c.expected), std::string::npos)
+        << checked.failure().message;
   }
   Options tables;
   tables.tables = path("missing/t.csv").string();
-  EXPECT_NE(checkOutputs(tables).value_or("").find("option --tables: cannot write"),
+  const auto checkedTables = checkOutputs(tables);
+  ASSERT_FALSE(checkedTables);
+  EXPECT_NE(checkedTables.failure().message.find("option --tables: cannot write"),
             std::string::npos);
   EXPECT_EQ(names(), (std::set<std::string>{"file", "frames", "alias.png"}));
 }
@@ -81,12 +85,13 @@ TEST_F(OutputPlan, UsableOutputsPass) {
   for (const Options& o : {options("shot.png", "turn.gif", 1), options("SHOT.PNG", "frames"),
                            options("frames/end.png", "frames"), options({}, "new/deeper/"),
                            options({}, "frames", 0)}) {
-    EXPECT_EQ(checkOutputs(o), std::nullopt);
+    const auto checked = checkOutputs(o);
+    EXPECT_TRUE(checked) << checked.failure().message;
   }
   Options tables;
   tables.tables = "-";
   tables.screenshot = "ignored.jpg";  // a tables run writes nothing else
-  EXPECT_EQ(checkOutputs(tables), std::nullopt);
+  EXPECT_TRUE(checkOutputs(tables));
 }
 
 }  // namespace

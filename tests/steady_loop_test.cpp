@@ -31,6 +31,7 @@ std::vector<Surface> picturesAt(const Screen& start, const Model& model, long fi
   std::vector<Surface> pictures;
   const HoldObserver keep = [&](const Surface& surface, long frame) {
     if (frame == first || frame == first + length) pictures.push_back(surface);
+    return true;
   };
   while (state.frameNumber < first + length) {
     (void)runFrame(screen, keys, backend, model, state, keep);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "console/key_queue.h"
+
+namespace vv {
+
+// What a key does while the animation runs.
+enum class KeyAction {
+  kNone,              // consumed and ignored
+  kQuit,              // end the program
+  kPauseOrResume,     // hold the frame's picture until pressed again
+  kStep,              // show the next frame and hold it
+  kToggleFullscreen,  // the window's own: it switches at once, whatever the program does
+};
+
+// A key as the keyboard gives it, and whether Alt was held with it. The default chord
+// (code 0) stands for no key.
+struct KeyChord {
+  Key key;
+  bool alt = false;
+
+  friend bool operator==(const KeyChord&, const KeyChord&) = default;
+};
+
+// One key, or a group of keys that act alike, as the help lists it.
+struct KeyHelp {
+  std::string_view keys;  // "Space", "Left, Right"
+  std::string_view meaning;
+};
+
+// One row of the animation's keys: the keys that do `action`, and their help.
+struct KeyBinding {
+  KeyHelp help;
+  KeyAction action;
+  std::array<KeyChord, 2> chords;  // unused places hold the default chord
+};
+
+// The keys of the running animation in the order the help lists them: the one table that
+// the frame loop acts on, the window and the page switch full screen by, and --help (with
+// it the manual page) and the README describe.
+std::span<const KeyBinding> animationKeys();
+
+// What `chord` does while the animation runs: kNone for a key the table does not name.
+KeyAction actionOfKey(KeyChord chord);
+
+}  // namespace vv
