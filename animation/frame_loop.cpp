@@ -27,9 +27,6 @@ LoopKey loopKeyOf(std::string_view keyText) {
   return LoopKey::kNone;
 }
 
-constexpr std::int32_t kTraceRowStep = 12;                         // rows between steps
-constexpr std::int32_t kTraceRowEnd = kStepCount * kTraceRowStep;  // wraps to 0 here
-
 // The hold: the observer sees the finished picture, then the backend shows it for
 // holdRetraces retraces. Keys arriving meanwhile wait in the queue for the key poll.
 void holdPicture(const Surface& surface, KeyQueue& keys, Backend& backend,
@@ -106,8 +103,8 @@ void advanceFrame(FrameState& frame) {
   }
   frame.cycleColour += 2;
   if (frame.cycleColour >= 14) frame.cycleColour = 1;
-  frame.traceRow += kTraceRowStep;
-  if (frame.traceRow == kTraceRowEnd) frame.traceRow = 0;
+  frame.traceRow += traceRowStep;
+  if (frame.traceRow == traceRowEnd) frame.traceRow = 0;
   frame.stepIndex += 1;
 }
 

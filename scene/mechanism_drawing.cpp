@@ -40,8 +40,8 @@ std::int32_t drawMechanism(Screen& screen, const Model& model, const FrameState&
   drawLine(s, pointAt(p.xCenterBig - 90, p.yMidBig), pointAt(p.xCenterBig, p.yMidBig), 15, 0xFF00);
   drawLine(s, pixelPoint(p.xCenterBig, p.yPivotBig - 20),
            pixelPoint(p.xCenterBig, p.yPivotBig + 724), 15, 0xF010);
-  drawLine(s, pixelPoint(p.xCenterBig, 568), pixelPoint(p.xCenterBig, p.yPivotBig + 724), 15,
-           0xFFFF);
+  drawLine(s, pixelPoint(p.xCenterBig, yTraceOrigin), pixelPoint(p.xCenterBig, p.yPivotBig + 724),
+           15, 0xFFFF);
   drawCircle(s, pixelPoint(p.xCenterBig, p.yCrankBig), 8, 1, kDefaultAspect);
   floodFill(s, pixelPoint(p.xCenterBig, p.yCrankBig), 2, 1);
   drawCircle(s, pixelPoint(p.xCenterBig, p.yCrankBig), 2, 3, kDefaultAspect);
@@ -69,15 +69,17 @@ std::int32_t drawMechanism(Screen& screen, const Model& model, const FrameState&
   fillBox(s, pixelPoint(p.xRBig, p.yTBig), pixelPoint(p.xRBig - 2, p.yRBig), 4);
   fillBox(s, pixelPoint(p.xRBig, p.yTBig + 2), pixelPoint(p.xTBig, p.yTBig), 4);
   drawCircle(s, pixelPoint(p.xRBig, p.yRBig), 5, 15, kDefaultAspect);
-  drawLine(s, pixelPoint(p.xRBig, p.yTBig), pixelPoint(p.xRBig, p.traceRow + 568), 15, 0xF222);
-  drawCircle(s, pixelPoint(p.xRBig, p.traceRow + 568), rDotRight, 4, kDefaultAspect);
-  floodFill(s, pixelPoint(p.xRBig, p.traceRow + 568), 15, 4);
+  drawLine(s, pixelPoint(p.xRBig, p.yTBig), pixelPoint(p.xRBig, p.traceRow + yTraceOrigin), 15,
+           0xF222);
+  drawCircle(s, pixelPoint(p.xRBig, p.traceRow + yTraceOrigin), rDotRight, 4, kDefaultAspect);
+  floodFill(s, pixelPoint(p.xRBig, p.traceRow + yTraceOrigin), 15, 4);
   fillBox(s, pixelPoint(p.xLBig, p.yTBig), pixelPoint(p.xLBig + 2, p.yLBig), 4);
   fillBox(s, pixelPoint(p.xLBig, p.yTBig + 2), pixelPoint(p.xTBig, p.yTBig), 4);
   drawCircle(s, pixelPoint(p.xLBig, p.yLBig), 5, 15, kDefaultAspect);
-  drawLine(s, pixelPoint(p.xLBig, p.yTBig), pixelPoint(p.xLBig, p.traceRow + 568), 15, 0xF222);
-  drawCircle(s, pixelPoint(p.xLBig, p.traceRow + 568), rDotLeft, 1, kDefaultAspect);
-  floodFill(s, pixelPoint(p.xLBig, p.traceRow + 568), 15, 1);
+  drawLine(s, pixelPoint(p.xLBig, p.yTBig), pixelPoint(p.xLBig, p.traceRow + yTraceOrigin), 15,
+           0xF222);
+  drawCircle(s, pixelPoint(p.xLBig, p.traceRow + yTraceOrigin), rDotLeft, 1, kDefaultAspect);
+  floodFill(s, pixelPoint(p.xLBig, p.traceRow + yTraceOrigin), 15, 1);
   fillBox(s, pixelPoint(p.xTBig, p.yCBig), pixelPoint(p.xTBig + 2, p.yTBig), 4);
   fillBox(s, pixelPoint(p.xTBig, p.yCBig), pixelPoint(p.xCBig, p.yCBig - 2), 4);
 
@@ -101,12 +103,14 @@ std::int32_t drawMechanism(Screen& screen, const Model& model, const FrameState&
 
   // Waveform bars on the current trace row: the two free points' x and, above and below them,
   // the resultant's.
-  fillBox(s, pixelPoint(p.xLBig, p.traceRow + 568), pixelPoint(p.xCenterBig, p.traceRow + 569), 53);
-  fillBox(s, pixelPoint(p.xRBig, p.traceRow + 568), pixelPoint(p.xCenterBig, p.traceRow + 569), 64);
-  fillBox(s, pixelPoint(p.xCenterBig, p.traceRow + 570), pixelPoint(p.xResultant, p.traceRow + 572),
-          15);
-  fillBox(s, pixelPoint(p.xCenterBig, p.traceRow + 566), pixelPoint(p.xResultant, p.traceRow + 564),
-          15);
+  fillBox(s, pixelPoint(p.xLBig, p.traceRow + yTraceOrigin),
+          pixelPoint(p.xCenterBig, p.traceRow + yTraceOrigin + 1), 53);
+  fillBox(s, pixelPoint(p.xRBig, p.traceRow + yTraceOrigin),
+          pixelPoint(p.xCenterBig, p.traceRow + yTraceOrigin + 1), 64);
+  fillBox(s, pixelPoint(p.xCenterBig, p.traceRow + yTraceOrigin + 2),
+          pixelPoint(p.xResultant, p.traceRow + yTraceOrigin + 4), 15);
+  fillBox(s, pixelPoint(p.xCenterBig, p.traceRow + yTraceOrigin - 2),
+          pixelPoint(p.xResultant, p.traceRow + yTraceOrigin - 4), 15);
 
   return unitShift;
 }

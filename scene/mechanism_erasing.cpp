@@ -7,14 +7,6 @@
 #include "scene/pixel_point.h"
 
 namespace vv {
-namespace {
-
-// The echo loop walks the rows of all steps, 12 pixels apart, and wraps after the last.
-constexpr std::int32_t kEchoRowStep = 12;
-constexpr std::int32_t kEchoRowEnd = kStepCount * kEchoRowStep;
-
-}  // namespace
-
 void eraseMechanism(Screen& screen, const Model& model, const FrameState& frame,
                     std::int32_t unitShift, EchoState& echo) {
   Surface& s = screen.surface;
@@ -62,40 +54,48 @@ void eraseMechanism(Screen& screen, const Model& model, const FrameState& frame,
 
   // Projections erased; the free points' trails: a ring in each trace mark and a link to the
   // next step's mark one row lower (none from the last step back to the first).
-  drawLine(s, pixelPoint(p.xRBig, p.yTBig), pixelPoint(p.xRBig, p.traceRow + 568), 7, 0xF222);
-  drawCircle(s, pixelPoint(p.xRBig, p.traceRow + 568), rTrailRight, 4, kDefaultAspect);
+  drawLine(s, pixelPoint(p.xRBig, p.yTBig), pixelPoint(p.xRBig, p.traceRow + yTraceOrigin), 7,
+           0xF222);
+  drawCircle(s, pixelPoint(p.xRBig, p.traceRow + yTraceOrigin), rTrailRight, 4, kDefaultAspect);
   if (stepIndex < kStepCount) {
-    drawLine(s, pixelPoint(p.xRBig, p.traceRow + 568),
-             pixelPoint(t.xRBig[stepIndex + 1], p.traceRow + 580), 0, 0xFFFF);
+    drawLine(s, pixelPoint(p.xRBig, p.traceRow + yTraceOrigin),
+             pixelPoint(t.xRBig[stepIndex + 1], p.traceRow + yTraceOrigin + traceRowStep), 0,
+             0xFFFF);
   }
-  drawLine(s, pixelPoint(p.xLBig, p.yTBig), pixelPoint(p.xLBig, p.traceRow + 568), 7, 0xF222);
-  drawCircle(s, pixelPoint(p.xLBig, p.traceRow + 568), rTrailLeft, 1, kDefaultAspect);
+  drawLine(s, pixelPoint(p.xLBig, p.yTBig), pixelPoint(p.xLBig, p.traceRow + yTraceOrigin), 7,
+           0xF222);
+  drawCircle(s, pixelPoint(p.xLBig, p.traceRow + yTraceOrigin), rTrailLeft, 1, kDefaultAspect);
   if (stepIndex < kStepCount) {
-    drawLine(s, pixelPoint(p.xLBig, p.traceRow + 568),
-             pixelPoint(t.xLBig[stepIndex + 1], p.traceRow + 580), 0, 0xFFFF);
+    drawLine(s, pixelPoint(p.xLBig, p.traceRow + yTraceOrigin),
+             pixelPoint(t.xLBig[stepIndex + 1], p.traceRow + yTraceOrigin + traceRowStep), 0,
+             0xFFFF);
   }
 
   // Echo loop: the resultant wave of all steps, each link drawn before the mark it reaches so
-  // that the mark's fill covers the link's end.
+  // that the mark's fill covers the link's end. It walks the trace rows like the frames do and
+  // wraps after the last.
   for (int echoStep = 1; echoStep <= kStepCount; ++echoStep) {
     const std::int64_t r = echo.echoRow;
-    drawCircle(s, pixelPoint(t.xResultant[echoStep], r + 568), rResultant, 5, kDefaultAspect);
-    floodFill(s, pixelPoint(t.xResultant[echoStep], r + 568), 15, 5);
+    drawCircle(s, pixelPoint(t.xResultant[echoStep], r + yTraceOrigin), rResultant, 5,
+               kDefaultAspect);
+    floodFill(s, pixelPoint(t.xResultant[echoStep], r + yTraceOrigin), 15, 5);
     if (echoStep < kStepCount) {
-      drawLine(s, pixelPoint(t.xResultant[echoStep], r + 568),
-               pixelPoint(t.xResultant[echoStep + 1], r + 580), 1, 0xFFFF);
+      drawLine(s, pixelPoint(t.xResultant[echoStep], r + yTraceOrigin),
+               pixelPoint(t.xResultant[echoStep + 1], r + yTraceOrigin + traceRowStep), 1, 0xFFFF);
     }
-    echo.echoRow += kEchoRowStep;
-    if (echo.echoRow == kEchoRowEnd) echo.echoRow = 0;
+    echo.echoRow += traceRowStep;
+    if (echo.echoRow == traceRowEnd) echo.echoRow = 0;
   }
 
   // Waveform bars and point labels erased.
-  fillBox(s, pixelPoint(p.xLBig, p.traceRow + 568), pixelPoint(p.xCenterBig, p.traceRow + 569), 7);
-  fillBox(s, pixelPoint(p.xRBig, p.traceRow + 568), pixelPoint(p.xCenterBig, p.traceRow + 569), 7);
-  fillBox(s, pixelPoint(p.xCenterBig, p.traceRow + 570), pixelPoint(p.xResultant, p.traceRow + 572),
-          7);
-  fillBox(s, pixelPoint(p.xCenterBig, p.traceRow + 566), pixelPoint(p.xResultant, p.traceRow + 564),
-          7);
+  fillBox(s, pixelPoint(p.xLBig, p.traceRow + yTraceOrigin),
+          pixelPoint(p.xCenterBig, p.traceRow + yTraceOrigin + 1), 7);
+  fillBox(s, pixelPoint(p.xRBig, p.traceRow + yTraceOrigin),
+          pixelPoint(p.xCenterBig, p.traceRow + yTraceOrigin + 1), 7);
+  fillBox(s, pixelPoint(p.xCenterBig, p.traceRow + yTraceOrigin + 2),
+          pixelPoint(p.xResultant, p.traceRow + yTraceOrigin + 4), 7);
+  fillBox(s, pixelPoint(p.xCenterBig, p.traceRow + yTraceOrigin - 2),
+          pixelPoint(p.xResultant, p.traceRow + yTraceOrigin - 4), 7);
   drawText(s, pixelPoint(p.xTBig + 5, p.yTBig + 5), kCalcPointLabel, 7);
   drawText(s, pixelPoint(p.xLBig - 50, p.yLBig + 15), kLeftFreeLabel, 7);
   drawText(s, pixelPoint(p.xRBig + 5, p.yRBig + 15), kRightFreeLabel, 7);
