@@ -87,8 +87,8 @@ bool runFrame(Screen& screen, KeyQueue& keys, Backend& backend, const Model& mod
   if (state.paused && holdWhilePaused(screen.surface, keys, backend, state.paused)) return true;
   eraseMechanism(screen, model, state.frame, unitShift, state.echo);
   drawNotesPanel(screen, model, state.frame);
-  advanceFrame(state.frame);
   drawRunningLamp(screen, state.frame);
+  advanceFrame(state.frame);
   drawRainbowCaptions(screen, model, state.frame);
   drawWaveformGrid(screen, model, state.frame);
   if (state.paused) return false;
@@ -106,6 +106,7 @@ void advanceFrame(FrameState& frame) {
   frame.traceRow += traceRowStep;
   if (frame.traceRow == traceRowEnd) frame.traceRow = 0;
   frame.stepIndex += 1;
+  frame.lampPos = nextLampPos(frame.lampPos);
 }
 
 int runFrameLoop(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model,

@@ -41,8 +41,8 @@ struct FrameLoopState {
 // is drawn only here.
 void prepareFirstFrame(Screen& screen, FrameLoopState& state);
 
-// One frame: panels, texts, the linkage, the hold, the erase pass, the notes, the counter
-// update and the running lamp, the rainbow captions, the waveform grid and one key poll.
+// One frame: panels, texts, the linkage, the hold, the erase pass, the notes, the running
+// lamp, the counter update, the rainbow captions, the waveform grid and one key poll.
 // Returns true when that poll found Escape.
 //
 // The key poll also reads Space, which pauses, and Right, which steps: both leave the
@@ -54,8 +54,8 @@ void prepareFirstFrame(Screen& screen, FrameLoopState& state);
                             FrameLoopState& state, const HoldObserver& onHold = {});
 
 // The counter update at the end of a frame: waveTime, stepIndex (1..24), cycleColour
-// (1, 3, ..., 13) and traceRow (0, 12, ..., 276) move on to the next frame's values.
-// lampPos is the running lamp's to advance.
+// (1, 3, ..., 13), traceRow (0, 12, ..., 276) and lampPos (0, 10, ..., 440) move on to the
+// next frame's values.
 void advanceFrame(FrameState& frame);
 
 // The animation: the set-up, then frames until a key poll finds Escape (or until

@@ -6,7 +6,10 @@
 
 namespace vv {
 
-// The counters of the frame loop; the loop alone advances them. During frame n:
+// The counters of the frame loop. The set-up before the first frame sets their start values;
+// after that advanceFrame alone moves them on, once a frame, right after the running lamp. The
+// drawing steps only read them (the waveform grid walks the trace rows on a copy of traceRow).
+// During frame n, up to the running lamp:
 // stepIndex = ((n-1) mod 24) + 1, traceRow = 12 (stepIndex-1), waveTime = 5 (stepIndex-1),
 // cycleColour = 1 + 2 ((n-1) mod 7), lampPos = 10 ((n-1) mod 45).
 struct FrameState {

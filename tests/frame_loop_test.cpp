@@ -40,8 +40,8 @@ void expectState(const FrameState& f, const Expected& e) {
   EXPECT_EQ(f.lampPos, e.lampPos) << "frame " << e.frame;
 }
 
-// The counters during frame n, as the end of each frame (counter update, then the running
-// lamp) leaves them for the next: periods of 24 frames for the step, 7 for the colour and 45
+// The counters during frame n, as the end of each frame (the running lamp, then the counter
+// update) leaves them for the next: periods of 24 frames for the step, 7 for the colour and 45
 // for the lamp.
 TEST(FrameLoopTest, CountersFollowTheFrameNumber) {
   const std::vector<Expected> listed{
@@ -57,8 +57,8 @@ TEST(FrameLoopTest, CountersFollowTheFrameNumber) {
     expectState(state.frame,
                 {n, k % 24 + 1, 12 * (k % 24), 5 * (k % 24), 1 + 2 * (k % 7), 10 * (k % 45)});
     if (next != listed.end() && next->frame == n) expectState(state.frame, *next++);
-    advanceFrame(state.frame);
     drawRunningLamp(screen, state.frame);
+    advanceFrame(state.frame);
     if (::testing::Test::HasFailure()) return;
   }
   EXPECT_EQ(next, listed.end());
@@ -82,6 +82,7 @@ TEST(FrameLoopTest, RunningLampMovesDownAndBendsLeftAtTheEnd) {
     FrameState frame;
     frame.lampPos = c.lampPos;
     drawRunningLamp(screen, frame);
+    advanceFrame(frame);
     EXPECT_EQ(frame.lampPos, c.nextLampPos);
     std::set<std::pair<int, int>> expectedFill, fill;
     for (const auto& [x, y] : c.centres) {
@@ -205,7 +206,7 @@ TEST(FrameLoopTest, EachFrameHoldsForElevenRetracesThenPollsOnce) {
 }
 
 // A frame runs the composition's steps in this order: panels, texts and the linkage, the hold,
-// then the erase pass, the notes, the counter update with the running lamp, the rainbow
+// then the erase pass, the notes, the running lamp, the counter update, the rainbow
 // captions and the waveform grid. Composed here step by step, the pictures of the hold and of
 // the key poll must be the window's, over two frames (the second builds on the first).
 TEST(FrameLoopTest, AFrameDrawsTheCompositionStepsInTheirOrder) {
@@ -223,8 +224,8 @@ TEST(FrameLoopTest, AFrameDrawsTheCompositionStepsInTheirOrder) {
       composed.push_back(digest::pictureDigest(screen.surface));
       eraseMechanism(screen, model, frame, unitShift, echo);
       drawNotesPanel(screen, model, frame);
-      advanceFrame(frame);
       drawRunningLamp(screen, frame);
+      advanceFrame(frame);
       drawRainbowCaptions(screen, model, frame);
       drawWaveformGrid(screen, model, frame);
       composed.push_back(digest::pictureDigest(screen.surface));

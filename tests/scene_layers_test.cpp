@@ -132,7 +132,7 @@ FrameState frameOf(int n) {
   return frame;
 }
 
-void drawLayer(Layer layer, Screen& screen, const Model& model, FrameState frame) {
+void drawLayer(Layer layer, Screen& screen, const Model& model, const FrameState& frame) {
   switch (layer) {
     case Layer::panels:
       return drawPanels(screen, model, frame);
