@@ -17,9 +17,6 @@
 namespace vv {
 namespace {
 
-constexpr std::int32_t kTraceRowStep = 12;                         // rows between steps
-constexpr std::int32_t kTraceRowEnd = kStepCount * kTraceRowStep;  // wraps to 0 here
-
 KeyAction actionOf(std::optional<Key> key) {
   return key ? actionOfKey(KeyChord{*key}) : KeyAction::kNone;
 }
@@ -98,8 +95,8 @@ LoopEnd runFrame(Screen& screen, KeyQueue& keys, Backend& backend, const Model& 
     return LoopEnd::kQuit;
   eraseMechanism(screen, model, state.frame, unitShift, state.echo);
   drawNotesPanel(screen, model, state.frame);
-  advanceFrame(state.frame);
   drawRunningLamp(screen, state.frame);
+  advanceFrame(state.frame);
   drawRainbowCaptions(screen, model, state.frame);
   drawWaveformGrid(screen, model, state.frame);
   if (state.paused) return LoopEnd::kGoOn;
@@ -114,9 +111,10 @@ void advanceFrame(FrameState& frame) {
   }
   frame.cycleColour += 2;
   if (frame.cycleColour >= 14) frame.cycleColour = 1;
-  frame.traceRow += kTraceRowStep;
-  if (frame.traceRow == kTraceRowEnd) frame.traceRow = 0;
+  frame.traceRow += traceRowStep;
+  if (frame.traceRow == traceRowEnd) frame.traceRow = 0;
   frame.stepIndex += 1;
+  frame.lampPos = nextLampPos(frame.lampPos);
 }
 
 LoopEnd runFrameLoop(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model,

@@ -51,22 +51,22 @@ struct FrameLoopState {
 // is drawn only here.
 void prepareFirstFrame(Screen& screen, FrameLoopState& state);
 
-// One frame: panels, texts, the linkage, the hold, the erase pass, the notes, the counter
-// update and the running lamp, the rainbow captions, the waveform grid and one key poll.
+// One frame: panels, texts, the linkage, the hold, the erase pass, the notes, the running
+// lamp, the counter update, the rainbow captions, the waveform grid and one key poll.
 // Returns kQuit when that poll found Escape, kStopped when the hold observer stopped the
 // frame (before its hold), else kGoOn. The keys act as animationKeys() says.
 //
 // The key poll also reads Space, which pauses, and Right, which steps: both leave the
 // next frame's picture held after its eleven retraces. While held, the frame reads keys
 // as they come: Space resumes, Right lets this frame finish and holds the next one,
-// Escape returns true at once; other keys, the close request among them, are ignored. A
+// Escape ends it at once; other keys, the close request among them, are ignored. A
 // frame that ends paused polls no key: keys pressed meanwhile wait for the next hold.
 [[nodiscard]] LoopEnd runFrame(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model,
                                FrameLoopState& state, const HoldObserver& onHold = {});
 
 // The counter update at the end of a frame: waveTime, stepIndex (1..24), cycleColour
-// (1, 3, ..., 13) and traceRow (0, 12, ..., 276) move on to the next frame's values.
-// lampPos is the running lamp's to advance.
+// (1, 3, ..., 13), traceRow (0, 12, ..., 276) and lampPos (0, 10, ..., 440) move on to the
+// next frame's values.
 void advanceFrame(FrameState& frame);
 
 // The animation: the set-up, then frames until a key poll finds Escape (or until

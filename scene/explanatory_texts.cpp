@@ -4,7 +4,6 @@
 
 #include "model/rounding.h"
 #include "raster/draw.h"
-#include "scene/linkage_at_step.h"
 #include "scene/pixel_point.h"
 
 namespace vv {
@@ -17,6 +16,10 @@ void printListingLines(Screen& screen, std::span<const ListingLine> lines) {
 }
 
 }  // namespace
+
+void drawLeaderToTraceCentre(Surface& s, const LinkageAtStep& p, ColourIndex colour) {
+  drawLine(s, kLeaderCorner, pixelPoint(p.xTBig, p.yTBig), colour, 0xFF00);
+}
 
 void drawExplanatoryTexts(Screen& screen, const Model& model, const FrameState& frame) {
   Surface& s = screen.surface;
@@ -52,7 +55,7 @@ void drawExplanatoryTexts(Screen& screen, const Model& model, const FrameState& 
   const std::int64_t yMidCaption = roundHalfEvenToInt32(static_cast<double>(model.yMidBig) + 5.0);
   drawText(s, pixelPoint(p.xCenterBig - 42, p.yPivotBig - 18), kPivotPointCaption, 8);
   drawLine(s, {727, 155}, kLeaderCorner, 8, 0xFF00);
-  drawLine(s, kLeaderCorner, pixelPoint(p.xTBig, p.yTBig), 8, 0xFF00);
+  drawLeaderToTraceCentre(s, p, 8);
   drawText(s, pixelPoint(p.xCenterBig - 320, p.yPivotBig + 25), kTraceCircleCaption, 8);
   drawText(s, pixelPoint(p.xCenterBig - 320, p.yPivotBig + 39), kTraceCircleCaption2, 8);
   drawText(s, pixelPoint(p.xCenterBig - 42, p.yCrankBig + 18), kCrankCenterCaption, 8);

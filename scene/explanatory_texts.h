@@ -8,6 +8,7 @@
 #include "model/model.h"
 #include "raster/draw.h"
 #include "scene/frame_state.h"
+#include "scene/linkage_at_step.h"
 
 namespace vv {
 
@@ -94,8 +95,12 @@ inline constexpr std::string_view kCrankCenterCaption = "Crank Center";
 inline constexpr std::string_view kMidpointCaption = "Midpoint between Pivot & Crank Center";
 
 // The corner of the dashed leader line from the trace-circle caption to the trace-circle
-// centre; the erase pass draws the sloping part again from here.
+// centre.
 inline constexpr PointF kLeaderCorner{850, 155};
+
+// The sloping part of the leader line, from its corner to the trace-circle centre of the
+// step: 8 when drawn, the panel's grey when the erase pass takes it away again.
+void drawLeaderToTraceCentre(Surface& s, const LinkageAtStep& p, ColourIndex colour);
 
 // One line of text drawn at a given y (x fixed per block).
 struct TextLine {

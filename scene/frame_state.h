@@ -2,9 +2,14 @@
 
 #include <cstdint>
 
+#include "model/model.h"
+
 namespace vv {
 
-// The counters of the frame loop; the loop alone advances them. During frame n:
+// The counters of the frame loop. The set-up before the first frame sets their start values;
+// after that advanceFrame alone moves them on, once a frame, right after the running lamp. The
+// drawing steps only read them (the waveform grid walks the trace rows on a copy of traceRow).
+// During frame n, up to the running lamp:
 // stepIndex = ((n-1) mod 24) + 1, traceRow = 12 (stepIndex-1), waveTime = 5 (stepIndex-1),
 // cycleColour = 1 + 2 ((n-1) mod 7), lampPos = 10 ((n-1) mod 45).
 struct FrameState {
@@ -21,5 +26,11 @@ inline constexpr std::int32_t yWaveOrigin = 410;  // where the twine-wave traces
 inline constexpr std::int32_t xWaveAxis = 300;    // x of the vertical twine-wave axis
 inline constexpr std::int32_t xTimeRef = 400;     // base x of the traces that run rightwards
 inline constexpr std::int32_t yWaveEnd = yWaveOrigin + 440;  // lower end of the axis
+
+// Constants of the big traces on the waveform grid: time runs down from its top row, one
+// trace row per crank step, and wraps to the top after the last step's row.
+inline constexpr std::int32_t yTraceOrigin = 568;  // top row of the waveform grid
+inline constexpr std::int32_t traceRowStep = 12;   // advance of traceRow per frame
+inline constexpr std::int32_t traceRowEnd = kStepCount * traceRowStep;  // traceRow wraps here
 
 }  // namespace vv

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "raster/draw.h"
+#include "scene/frame_state.h"
 
 namespace vv {
 
@@ -14,8 +15,8 @@ void drawInitialTraces(Surface& target, const Model& model) {
 
   // The x of both free points against time, time running down the waveform grid.
   for (int i = 1; i <= kStepCount; ++i) {
-    const std::int32_t traceRow = 12 * (i - 1);
-    const float y = static_cast<float>(568 + traceRow);
+    const std::int32_t traceRow = traceRowStep * (i - 1);
+    const float y = static_cast<float>(yTraceOrigin + traceRow);
     drawCircle(target, {static_cast<float>(t.xRBig[i]), y}, static_cast<float>(model.rInitRight),
                15, 0.0f);
     drawCircle(target, {static_cast<float>(t.xLBig[i]), y}, static_cast<float>(model.rInitLeft), 15,

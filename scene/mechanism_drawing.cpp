@@ -2,6 +2,7 @@
 
 #include "raster/draw.h"
 #include "scene/linkage_at_step.h"
+#include "scene/linkage_elements.h"
 #include "scene/pixel_point.h"
 
 namespace vv {
@@ -40,8 +41,8 @@ std::int32_t drawMechanism(Screen& screen, const Model& model, const FrameState&
   drawLine(s, pointAt(p.xCenterBig - 90, p.yMidBig), pointAt(p.xCenterBig, p.yMidBig), 15, 0xFF00);
   drawLine(s, pixelPoint(p.xCenterBig, p.yPivotBig - 20),
            pixelPoint(p.xCenterBig, p.yPivotBig + 724), 15, 0xF010);
-  drawLine(s, pixelPoint(p.xCenterBig, 568), pixelPoint(p.xCenterBig, p.yPivotBig + 724), 15,
-           0xFFFF);
+  drawLine(s, pixelPoint(p.xCenterBig, yTraceOrigin), pixelPoint(p.xCenterBig, p.yPivotBig + 724),
+           15, 0xFFFF);
   drawCircle(s, pixelPoint(p.xCenterBig, p.yCrankBig), 8, 1, kDefaultAspect);
   floodFill(s, pixelPoint(p.xCenterBig, p.yCrankBig), 2, 1);
   drawCircle(s, pixelPoint(p.xCenterBig, p.yCrankBig), 2, 3, kDefaultAspect);
@@ -61,52 +62,27 @@ std::int32_t drawMechanism(Screen& screen, const Model& model, const FrameState&
   drawLine(s, pixelPoint(p.xCBig, p.yCBig), pixelPoint(p.xCenterBig, p.yPivotBig), 0, 0xFF00);
 
   // Construction legs from the trace-circle centre to the corners, the free points' rings,
-  // their dotted projections and the step's trace marks. (The composition hands the legs and
-  // the bars below style masks, 0xF120 and 0xFFFF; a filled box has no pattern, so fillBox
-  // takes none and neither mask changes a pixel.)
-  fillBox(s, pixelPoint(p.xTBig, p.yPivotBig), pixelPoint(p.xTBig + 2, p.yTBig), 4);
-  fillBox(s, pixelPoint(p.xTBig, p.yPivotBig), pixelPoint(p.xCenterBig, p.yPivotBig + 2), 4);
-  fillBox(s, pixelPoint(p.xRBig, p.yTBig), pixelPoint(p.xRBig - 2, p.yRBig), 4);
-  fillBox(s, pixelPoint(p.xRBig, p.yTBig + 2), pixelPoint(p.xTBig, p.yTBig), 4);
+  // their dotted projections and the step's trace marks.
+  const std::int64_t yRow = yTraceOrigin + p.traceRow;
+  drawPivotLeg(s, p, 4);
+  drawRightFreeLeg(s, p, 4);
   drawCircle(s, pixelPoint(p.xRBig, p.yRBig), 5, 15, kDefaultAspect);
-  drawLine(s, pixelPoint(p.xRBig, p.yTBig), pixelPoint(p.xRBig, p.traceRow + 568), 15, 0xF222);
-  drawCircle(s, pixelPoint(p.xRBig, p.traceRow + 568), rDotRight, 4, kDefaultAspect);
-  floodFill(s, pixelPoint(p.xRBig, p.traceRow + 568), 15, 4);
-  fillBox(s, pixelPoint(p.xLBig, p.yTBig), pixelPoint(p.xLBig + 2, p.yLBig), 4);
-  fillBox(s, pixelPoint(p.xLBig, p.yTBig + 2), pixelPoint(p.xTBig, p.yTBig), 4);
+  drawLine(s, pixelPoint(p.xRBig, p.yTBig), pixelPoint(p.xRBig, yRow), 15, 0xF222);
+  drawCircle(s, pixelPoint(p.xRBig, yRow), rDotRight, 4, kDefaultAspect);
+  floodFill(s, pixelPoint(p.xRBig, yRow), 15, 4);
+  drawLeftFreeLeg(s, p, 4);
   drawCircle(s, pixelPoint(p.xLBig, p.yLBig), 5, 15, kDefaultAspect);
-  drawLine(s, pixelPoint(p.xLBig, p.yTBig), pixelPoint(p.xLBig, p.traceRow + 568), 15, 0xF222);
-  drawCircle(s, pixelPoint(p.xLBig, p.traceRow + 568), rDotLeft, 1, kDefaultAspect);
-  floodFill(s, pixelPoint(p.xLBig, p.traceRow + 568), 15, 1);
-  fillBox(s, pixelPoint(p.xTBig, p.yCBig), pixelPoint(p.xTBig + 2, p.yTBig), 4);
-  fillBox(s, pixelPoint(p.xTBig, p.yCBig), pixelPoint(p.xCBig, p.yCBig - 2), 4);
+  drawLine(s, pixelPoint(p.xLBig, p.yTBig), pixelPoint(p.xLBig, yRow), 15, 0xF222);
+  drawCircle(s, pixelPoint(p.xLBig, yRow), rDotLeft, 1, kDefaultAspect);
+  floodFill(s, pixelPoint(p.xLBig, yRow), 15, 1);
+  drawCrankPinLeg(s, p, 4);
 
-  // Unit-scale linkage on the left side, with the projections of its free points to where the
-  // erase pass samples their twine waves.
-  drawLine(s, pixelPoint(xWaveAxis, p.yCrosshair1), pixelPoint(p.xL - unitShift, p.yL), 7, 0xFFFF);
-  drawLine(s, pixelPoint(xWaveAxis, p.yCrosshair1), pixelPoint(p.xR - unitShift, p.yR), 7, 0xFFFF);
-  drawCircle(s, pixelPoint(p.xC - unitShift, p.yC), 5, 7, kDefaultAspect);
-  drawLine(s, pixelPoint(p.xC - unitShift, p.yC), pixelPoint(p.xL - unitShift, p.yL), 7, 0xFFFF);
-  drawLine(s, pixelPoint(p.xC - unitShift, p.yC), pixelPoint(p.xR - unitShift, p.yR), 7, 0xFFFF);
-  drawLine(s, pixelPoint(p.xC - unitShift, p.yC), pixelPoint(xWaveAxis, p.yCrosshair2), 7, 0xFFFF);
-  drawLine(s, pixelPoint(p.xL - unitShift, p.yL),
-           pixelPoint(xWaveAxis - p.leftSpan, yWaveOrigin + p.waveTime), 7, 0xF222);
-  drawLine(s, pixelPoint(p.xR - unitShift, p.yR),
-           pixelPoint(xWaveAxis + p.rightSpan, yWaveOrigin + p.waveTime), 7, 0xF222);
-  drawLine(s, pixelPoint(p.xL - unitShift, p.yL), pixelPoint(xTimeRef - 370 + p.waveTime, p.yL), 7,
-           0xF222);
-  drawLine(s, pixelPoint(p.xR - unitShift, p.yR), pixelPoint(xTimeRef + 50 + p.waveTime, p.yR), 7,
-           0xF222);
+  // Unit-scale linkage on the left side, and its crank circle.
+  drawUnitScaleLinkage(s, p, unitShift, 7);
   drawCircle(s, pixelPoint(xWaveAxis, p.yCrosshair2), CrankR, 7, ovalAspect);
 
-  // Waveform bars on the current trace row: the two free points' x and, above and below them,
-  // the resultant's.
-  fillBox(s, pixelPoint(p.xLBig, p.traceRow + 568), pixelPoint(p.xCenterBig, p.traceRow + 569), 53);
-  fillBox(s, pixelPoint(p.xRBig, p.traceRow + 568), pixelPoint(p.xCenterBig, p.traceRow + 569), 64);
-  fillBox(s, pixelPoint(p.xCenterBig, p.traceRow + 570), pixelPoint(p.xResultant, p.traceRow + 572),
-          15);
-  fillBox(s, pixelPoint(p.xCenterBig, p.traceRow + 566), pixelPoint(p.xResultant, p.traceRow + 564),
-          15);
+  // Waveform bars on the current trace row.
+  drawWaveformBars(s, p, 53, 64, 15);
 
   return unitShift;
 }

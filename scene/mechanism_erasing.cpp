@@ -3,17 +3,11 @@
 #include "raster/draw.h"
 #include "scene/explanatory_texts.h"
 #include "scene/linkage_at_step.h"
+#include "scene/linkage_elements.h"
 #include "scene/panels.h"
 #include "scene/pixel_point.h"
 
 namespace vv {
-namespace {
-
-// The echo loop walks the rows of all steps, 12 pixels apart, and wraps after the last.
-constexpr std::int32_t kEchoRowStep = 12;
-constexpr std::int32_t kEchoRowEnd = kStepCount * kEchoRowStep;
-
-}  // namespace
 
 void eraseMechanism(Screen& screen, const Model& model, const FrameState& frame,
                     std::int32_t unitShift, EchoState& echo) {
@@ -46,75 +40,52 @@ void eraseMechanism(Screen& screen, const Model& model, const FrameState& frame,
   drawLine(s, pointAt(p.xCenterBig, p.yMidBig), pixelPoint(p.xTBig, p.yTBig), 7, 0xF010);
   drawLine(s, pixelPoint(p.xLBig, p.yLBig), pixelPoint(p.xRBig, p.yRBig), 7, 0xFFFF);
   drawLine(s, pixelPoint(p.xCBig, p.yCBig), pixelPoint(p.xCenterBig, p.yPivotBig), 7, 0xFFFF);
-  drawLine(s, kLeaderCorner, pixelPoint(p.xTBig, p.yTBig), 7, 0xFF00);
+  drawLeaderToTraceCentre(s, p, 7);
 
   // Construction legs and free-point rings erased.
-  fillBox(s, pixelPoint(p.xTBig, p.yPivotBig), pixelPoint(p.xTBig + 2, p.yTBig), 7);
-  fillBox(s, pixelPoint(p.xTBig, p.yPivotBig), pixelPoint(p.xCenterBig, p.yPivotBig + 2), 7);
-  fillBox(s, pixelPoint(p.xTBig, p.yCBig), pixelPoint(p.xTBig + 2, p.yTBig), 7);
-  fillBox(s, pixelPoint(p.xTBig, p.yCBig), pixelPoint(p.xCBig, p.yCBig - 2), 7);
-  fillBox(s, pixelPoint(p.xRBig, p.yTBig), pixelPoint(p.xRBig - 2, p.yRBig), 7);
-  fillBox(s, pixelPoint(p.xRBig, p.yTBig + 2), pixelPoint(p.xTBig, p.yTBig), 7);
+  drawPivotLeg(s, p, 7);
+  drawCrankPinLeg(s, p, 7);
+  drawRightFreeLeg(s, p, 7);
   drawCircle(s, pixelPoint(p.xRBig, p.yRBig), 5, 7, kDefaultAspect);
-  fillBox(s, pixelPoint(p.xLBig, p.yTBig), pixelPoint(p.xLBig + 2, p.yLBig), 7);
-  fillBox(s, pixelPoint(p.xLBig, p.yTBig + 2), pixelPoint(p.xTBig, p.yTBig), 7);
+  drawLeftFreeLeg(s, p, 7);
   drawCircle(s, pixelPoint(p.xLBig, p.yLBig), 5, 7, kDefaultAspect);
 
   // Projections erased; the free points' trails: a ring in each trace mark and a link to the
   // next step's mark one row lower (none from the last step back to the first).
-  drawLine(s, pixelPoint(p.xRBig, p.yTBig), pixelPoint(p.xRBig, p.traceRow + 568), 7, 0xF222);
-  drawCircle(s, pixelPoint(p.xRBig, p.traceRow + 568), rTrailRight, 4, kDefaultAspect);
+  const std::int64_t yRow = yTraceOrigin + p.traceRow;
+  const std::int64_t yNextRow = yRow + traceRowStep;
+  drawLine(s, pixelPoint(p.xRBig, p.yTBig), pixelPoint(p.xRBig, yRow), 7, 0xF222);
+  drawCircle(s, pixelPoint(p.xRBig, yRow), rTrailRight, 4, kDefaultAspect);
   if (stepIndex < kStepCount) {
-    drawLine(s, pixelPoint(p.xRBig, p.traceRow + 568),
-             pixelPoint(t.xRBig[stepIndex + 1], p.traceRow + 580), 0, 0xFFFF);
+    drawLine(s, pixelPoint(p.xRBig, yRow), pixelPoint(t.xRBig[stepIndex + 1], yNextRow), 0, 0xFFFF);
   }
-  drawLine(s, pixelPoint(p.xLBig, p.yTBig), pixelPoint(p.xLBig, p.traceRow + 568), 7, 0xF222);
-  drawCircle(s, pixelPoint(p.xLBig, p.traceRow + 568), rTrailLeft, 1, kDefaultAspect);
+  drawLine(s, pixelPoint(p.xLBig, p.yTBig), pixelPoint(p.xLBig, yRow), 7, 0xF222);
+  drawCircle(s, pixelPoint(p.xLBig, yRow), rTrailLeft, 1, kDefaultAspect);
   if (stepIndex < kStepCount) {
-    drawLine(s, pixelPoint(p.xLBig, p.traceRow + 568),
-             pixelPoint(t.xLBig[stepIndex + 1], p.traceRow + 580), 0, 0xFFFF);
+    drawLine(s, pixelPoint(p.xLBig, yRow), pixelPoint(t.xLBig[stepIndex + 1], yNextRow), 0, 0xFFFF);
   }
 
   // Echo loop: the resultant wave of all steps, each link drawn before the mark it reaches so
-  // that the mark's fill covers the link's end.
+  // that the mark's fill covers the link's end. It walks the trace rows like the frames do and
+  // wraps after the last.
   for (int echoStep = 1; echoStep <= kStepCount; ++echoStep) {
-    const std::int64_t r = echo.echoRow;
-    drawCircle(s, pixelPoint(t.xResultant[echoStep], r + 568), rResultant, 5, kDefaultAspect);
-    floodFill(s, pixelPoint(t.xResultant[echoStep], r + 568), 15, 5);
+    const std::int64_t yEcho = yTraceOrigin + echo.echoRow;
+    drawCircle(s, pixelPoint(t.xResultant[echoStep], yEcho), rResultant, 5, kDefaultAspect);
+    floodFill(s, pixelPoint(t.xResultant[echoStep], yEcho), 15, 5);
     if (echoStep < kStepCount) {
-      drawLine(s, pixelPoint(t.xResultant[echoStep], r + 568),
-               pixelPoint(t.xResultant[echoStep + 1], r + 580), 1, 0xFFFF);
+      drawLine(s, pixelPoint(t.xResultant[echoStep], yEcho),
+               pixelPoint(t.xResultant[echoStep + 1], yEcho + traceRowStep), 1, 0xFFFF);
     }
-    echo.echoRow += kEchoRowStep;
-    if (echo.echoRow == kEchoRowEnd) echo.echoRow = 0;
+    echo.echoRow += traceRowStep;
+    if (echo.echoRow == traceRowEnd) echo.echoRow = 0;
   }
 
   // Waveform bars and point labels erased.
-  fillBox(s, pixelPoint(p.xLBig, p.traceRow + 568), pixelPoint(p.xCenterBig, p.traceRow + 569), 7);
-  fillBox(s, pixelPoint(p.xRBig, p.traceRow + 568), pixelPoint(p.xCenterBig, p.traceRow + 569), 7);
-  fillBox(s, pixelPoint(p.xCenterBig, p.traceRow + 570), pixelPoint(p.xResultant, p.traceRow + 572),
-          7);
-  fillBox(s, pixelPoint(p.xCenterBig, p.traceRow + 566), pixelPoint(p.xResultant, p.traceRow + 564),
-          7);
-  drawText(s, pixelPoint(p.xTBig + 5, p.yTBig + 5), kCalcPointLabel, 7);
-  drawText(s, pixelPoint(p.xLBig - 50, p.yLBig + 15), kLeftFreeLabel, 7);
-  drawText(s, pixelPoint(p.xRBig + 5, p.yRBig + 15), kRightFreeLabel, 7);
+  drawWaveformBars(s, p, 7, 7, 7);
+  drawPointLabels(s, p, 7);
 
   // Unit-scale linkage erased; its crank circle stays.
-  drawLine(s, pixelPoint(xWaveAxis, p.yCrosshair1), pixelPoint(p.xL - unitShift, p.yL), 0, 0xFFFF);
-  drawLine(s, pixelPoint(xWaveAxis, p.yCrosshair1), pixelPoint(p.xR - unitShift, p.yR), 0, 0xFFFF);
-  drawCircle(s, pixelPoint(p.xC - unitShift, p.yC), 5, 0, kDefaultAspect);
-  drawLine(s, pixelPoint(p.xC - unitShift, p.yC), pixelPoint(p.xL - unitShift, p.yL), 0, 0xFFFF);
-  drawLine(s, pixelPoint(p.xC - unitShift, p.yC), pixelPoint(p.xR - unitShift, p.yR), 0, 0xFFFF);
-  drawLine(s, pixelPoint(p.xC - unitShift, p.yC), pixelPoint(xWaveAxis, p.yCrosshair2), 0, 0xFFFF);
-  drawLine(s, pixelPoint(p.xL - unitShift, p.yL),
-           pixelPoint(xWaveAxis - p.leftSpan, yWaveOrigin + p.waveTime), 0, 0xF222);
-  drawLine(s, pixelPoint(p.xR - unitShift, p.yR),
-           pixelPoint(xWaveAxis + p.rightSpan, yWaveOrigin + p.waveTime), 0, 0xF222);
-  drawLine(s, pixelPoint(p.xL - unitShift, p.yL), pixelPoint(xTimeRef - 370 + p.waveTime, p.yL), 0,
-           0xF222);
-  drawLine(s, pixelPoint(p.xR - unitShift, p.yR), pixelPoint(xTimeRef + 50 + p.waveTime, p.yR), 0,
-           0xF222);
+  drawUnitScaleLinkage(s, p, unitShift, 0);
 
   // Samples of the unit-scale twine waves: the free points' x against time running down from
   // the wave axis, their y against time running right, and the resultant of the two x.

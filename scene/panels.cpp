@@ -1,10 +1,35 @@
 #include "scene/panels.h"
 
+#include <array>
+#include <cstdint>
+
 #include "raster/draw.h"
-#include "scene/linkage_at_step.h"
 #include "scene/pixel_point.h"
 
 namespace vv {
+namespace {
+
+// A point label: its text's top-left corner stands (dx, dy) from the point (x, y) of the linkage.
+struct PointLabel {
+  std::string_view text;
+  std::int64_t LinkageAtStep::*x;
+  std::int64_t LinkageAtStep::*y;
+  std::int32_t dx, dy;
+};
+
+constexpr std::array<PointLabel, 3> kPointLabels{{
+    {kCalcPointLabel, &LinkageAtStep::xTBig, &LinkageAtStep::yTBig, 5, 5},
+    {kLeftFreeLabel, &LinkageAtStep::xLBig, &LinkageAtStep::yLBig, -50, 15},
+    {kRightFreeLabel, &LinkageAtStep::xRBig, &LinkageAtStep::yRBig, 5, 15},
+}};
+
+}  // namespace
+
+void drawPointLabels(Surface& s, const LinkageAtStep& p, ColourIndex colour) {
+  for (const PointLabel& label : kPointLabels) {
+    drawText(s, pixelPoint(p.*label.x + label.dx, p.*label.y + label.dy), label.text, colour);
+  }
+}
 
 void drawPanels(Screen& screen, const Model& model, const FrameState& frame) {
   Surface& s = screen.surface;
@@ -37,11 +62,7 @@ void drawPanels(Screen& screen, const Model& model, const FrameState& frame) {
   drawText(s, {14, 28}, kSubtitleText, 15);
   drawText(s, {12, 25}, kSubtitleText, 0);
 
-  // The labels of the current step; drawText clips those that leave the window.
-  const LinkageAtStep p = linkageAtStep(model, frame);
-  drawText(s, pixelPoint(p.xTBig + 5, p.yTBig + 5), kCalcPointLabel, 15);
-  drawText(s, pixelPoint(p.xLBig - 50, p.yLBig + 15), kLeftFreeLabel, 15);
-  drawText(s, pixelPoint(p.xRBig + 5, p.yRBig + 15), kRightFreeLabel, 15);
+  drawPointLabels(s, linkageAtStep(model, frame), 15);
 }
 
 }  // namespace vv

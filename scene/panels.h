@@ -4,7 +4,9 @@
 
 #include "console/screen.h"
 #include "model/model.h"
+#include "raster/draw.h"
 #include "scene/frame_state.h"
+#include "scene/linkage_at_step.h"
 
 namespace vv {
 
@@ -15,10 +17,14 @@ inline constexpr std::string_view kSubtitleText =
     "  A LOOK  AT  THE  WAVEFORM's  GENERATED  BY  THE  QK's LINK  CO-OORDINATES";
 
 // The labels that follow the triple-scale linkage: beside the trace-circle centre and under
-// the left and right free points. The erase pass draws them again in the panel colour.
+// the left and right free points.
 inline constexpr std::string_view kCalcPointLabel = "Calc. Point";
 inline constexpr std::string_view kLeftFreeLabel = "L.FREE";
 inline constexpr std::string_view kRightFreeLabel = "R.FREE";
+
+// The three point labels at the step of `p`: white when drawn, the panel's grey when the erase
+// pass takes them away again. drawText clips those that leave the window.
+void drawPointLabels(Surface& s, const LinkageAtStep& p, ColourIndex colour);
 
 // The panel frames, the colour stripe, the shadowed titles and the three point labels that follow
 // the triple-scale linkage at frame.stepIndex (1..kStepCount).

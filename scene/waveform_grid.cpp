@@ -24,23 +24,23 @@ void drawWaveformGrid(Screen& screen, const Model& model, const FrameState& fram
   // after the last; the walk uses its own copy of traceRow. Each pass draws that row's
   // horizontal line and the verticals that lie as far right and left of the centre strip.
   std::int64_t traceRow = frame.traceRow;
-  for (int pass = 0; pass < 24; ++pass) {
+  for (int pass = 0; pass < kStepCount; ++pass) {
     const std::int64_t r = traceRow;
-    drawLine(s, pixelPoint(xCenterBig - 300, r + 568), pixelPoint(xCenterBig + 300, r + 568), 81,
-             0xFFFF);
-    drawLine(s, pixelPoint(xCenterBig + r + 24, 568), pixelPoint(xCenterBig + r + 24, 844), 81,
-             0xFFFF);
-    drawLine(s, pixelPoint(xCenterBig - r - 24, 568), pixelPoint(xCenterBig - r - 24, 844), 81,
-             0xFFFF);
-    traceRow += 12;
-    if (traceRow >= 288) traceRow = 0;  // ">=": a row off the 12-grid cannot run away
+    drawLine(s, pixelPoint(xCenterBig - 300, r + yTraceOrigin),
+             pixelPoint(xCenterBig + 300, r + yTraceOrigin), 81, 0xFFFF);
+    drawLine(s, pixelPoint(xCenterBig + r + 24, yTraceOrigin), pixelPoint(xCenterBig + r + 24, 844),
+             81, 0xFFFF);
+    drawLine(s, pixelPoint(xCenterBig - r - 24, yTraceOrigin), pixelPoint(xCenterBig - r - 24, 844),
+             81, 0xFFFF);
+    traceRow += traceRowStep;
+    if (traceRow >= traceRowEnd) traceRow = 0;  // ">=": a row off the 12-grid cannot run away
   }
 
   // 2. The coordinate table: per crank step, its number at alternate ends of its grid line and
   // the offsets of the left and right free points from the centre line.
   const StepTables& t = model.tables;
-  for (std::int32_t k = 1; k <= 24; ++k) {
-    const std::int64_t y = 568 + 12 * (k - 1);
+  for (std::int32_t k = 1; k <= kStepCount; ++k) {
+    const std::int64_t y = yTraceOrigin + traceRowStep * (k - 1);
     const std::int64_t xLabel = k % 2 == 1 ? xCenterBig + 285 : xCenterBig - 297;
     drawText(s, pixelPoint(xLabel, y), stepLabel(k), 15);
     drawText(s, pixelPoint(xCenterBig - 35, y), decimalText(t.xLBig[k] - xCenterBig), 0);

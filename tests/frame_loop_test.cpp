@@ -35,15 +35,15 @@ void expectState(const FrameState& f, const Expected& e) {
   EXPECT_EQ(f.lampPos, e.lampPos) << "frame " << e.frame;
 }
 
-// The counters during frame n, as the end of each frame (counter update, then the running
-// lamp) leaves them for the next: periods of 24 frames for the step, 7 for the colour and 45
+// The counters during frame n, as the counter update at the end of each frame leaves them
+// for the next: periods of 24 frames for the step, 7 for the colour and 45
 // for the lamp.
 TEST(FrameLoopTest, CountersFollowTheFrameNumber) {
   const std::vector<Expected> listed{
       {1, 1, 0, 0, 1, 0},         {24, 24, 276, 115, 5, 230}, {25, 1, 0, 0, 7, 240},
       {45, 21, 240, 100, 5, 440}, {46, 22, 252, 105, 7, 0},
   };
-  Screen screen(640, 640);  // room for the axis and every lamp
+  Screen screen(640, 640);  // room for the axis
   FrameLoopState state;
   prepareFirstFrame(screen, state);
   auto next = listed.begin();
@@ -53,7 +53,6 @@ TEST(FrameLoopTest, CountersFollowTheFrameNumber) {
                 {n, k % 24 + 1, 12 * (k % 24), 5 * (k % 24), 1 + 2 * (k % 7), 10 * (k % 45)});
     if (next != listed.end() && next->frame == n) expectState(state.frame, *next++);
     advanceFrame(state.frame);
-    drawRunningLamp(screen, state.frame);
     if (::testing::Test::HasFailure()) return;
   }
   EXPECT_EQ(next, listed.end());
@@ -77,6 +76,7 @@ TEST(FrameLoopTest, RunningLampMovesDownAndBendsLeftAtTheEnd) {
     FrameState frame;
     frame.lampPos = c.lampPos;
     drawRunningLamp(screen, frame);
+    advanceFrame(frame);
     EXPECT_EQ(frame.lampPos, c.nextLampPos);
     std::set<std::pair<int, int>> expectedFill, fill;
     for (const auto& [x, y] : c.centres) {

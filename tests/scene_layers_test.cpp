@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/screen.h"
 #include "model/build_model.h"
@@ -132,7 +133,7 @@ FrameState frameOf(int n) {
   return frame;
 }
 
-void drawLayer(Layer layer, Screen& screen, const Model& model, FrameState frame) {
+void drawLayer(Layer layer, Screen& screen, const Model& model, const FrameState& frame) {
   switch (layer) {
     case Layer::panels:
       return drawPanels(screen, model, frame);
@@ -189,6 +190,122 @@ TEST(SceneLayers, EachStepDrawsAsPinned) {
     EXPECT_TRUE(digest::matchesPin(screen.surface, pin.digest, pin.locator, nameOf(pin)))
         << "\nif the new picture is intended, its row reads:\n"
         << rowOf(pin, screen.surface);
+  }
+}
+
+// Beside the digests, which stay the authority: pixels of each step that a reviewer can check
+// against the composition by eye, each with what it shows. Same window, untouched colour and
+// frames as the table above; at Dist1 100 and frame 1 the trace-circle centre T and the free
+// points L and R stand at (950, 186), (689, 186) and (1211, 186), the pivot at (950, 120), and
+// the unit-scale linkage, shifted 180 to the left, pivots at (300, 610).
+struct LayerProbe {
+  int x, y;
+  ColourIndex colour;
+  std::string_view shows;
+};
+
+struct ProbedLayer {
+  Layer layer;
+  std::int32_t Dist1;
+  int frame;
+  std::vector<LayerProbe> probes;
+};
+
+const ProbedLayer kProbedLayers[] = {
+    // clang-format off
+    {kPanels, 100, 1, {
+        {0, 500, 84, "the stripe's first fill"},
+        {6, 500, 83, "the next fill wins the column the two share"},
+        {13, 500, 80, "the stripe's last column"},
+        {14, 500, kUntouched, "right of the stripe"},
+        {16, 0, 80, "the title bar's top-left corner"},
+        {623, 34, 80, "its bottom-right corner, right of the titles' last cell"},
+        {700, 2, 5, "the right-hand panel's outer frame"},
+        {700, 3, 15, "the top box's white frame"},
+        {700, 4, 5, "the top box's inner frame"},
+        {700, 5, kUntouched, "the panel's grey is painted before the first frame, not here"},
+        {1216, 201, 15, "the R of R.FREE at R + (5, 15): its top bar, 6 pixels"},
+        {1222, 201, kUntouched, "right of that bar"},
+    }},
+    {kTexts, 100, 1, {
+        {24, 135, 153, "the listing's first header bar"},
+        {22, 133, 15, "the listing's white outer frame"},
+        {23, 134, 5, "its magenta inner frame"},
+        {22, 393, 15, "the outer frame's bottom-left corner"},
+        {23, 395, 5, "the inner frame's, two rows lower"},
+        {727, 155, 8, "the leader line's first dash"},
+        {735, 155, kUntouched, "its first gap, 8 pixels on"},
+        {850, 155, 8, "the sloping part's first pixel, at the corner"},
+    }},
+    {kMechanism, 100, 1, {
+        {960, 145, 131, "the pivot mount's fill"},
+        {960, 150, 8, "the mount's base, 30 below the pivot"},
+        {950, 100, 15, "the centre line's first dash, 20 above the pivot"},
+        {950, 104, kUntouched, "its first gap"},
+        {950, 700, 15, "the centre line, solid over the waveform grid"},
+        {800, 568, 53, "the left free point's waveform bar on trace row 0"},
+        {800, 570, kUntouched, "the bar is 2 rows high"},
+        {1100, 569, 64, "the right free point's bar"},
+        {244, 710, 7, "the unit-scale crank circle, radius 56 about (300, 710)"},
+        {356, 710, 7, "its right side"},
+    }},
+    {kErase, 100, 1, {
+        {300, 865, 7, "the crosshair's upright ends at y = 865"},
+        {300, 866, kUntouched, "below it"},
+        {295, 610, 11, "the crosshair's left arm starts 5 left of the pivot"},
+        {305, 610, 11, "its right arm, 5 right of it"},
+        {800, 568, 7, "the left waveform bar erased in the panel's grey"},
+        {1216, 201, 7, "the R of R.FREE erased in the panel's grey"},
+        {950, 711, 15, "the resultant mark of step 13 (row 712), filled"},
+        {213, 410, 12, "the left twine-wave sample, x = 300 - 87 at time 0"},
+        {387, 410, 9, "the right one, x = 300 + 87"},
+    }},
+    {kNotes, 100, 1, {
+        {13, 949, 80, "the first note bar's top-left corner"},
+        {626, 949, kUntouched, "right of the bars"},
+        {250, 995, 8, "the last bar repaints the column it shares with the one beside it"},
+        {251, 995, 81, "that bar"},
+        {625, 1005, 82, "the bottom bar's lower-right corner"},
+        {13, 1006, kUntouched, "below the bars"},
+    }},
+    {kLamp, 100, 1, {
+        {622, 130, 89, "the lamp at (622, lampPos + 130), lampPos 0"},
+        {622, 128, 15, "its ring, 2 above the centre"},
+        {622, 140, kUntouched, "no lamp 10 lower yet"},
+    }},
+    {kRainbow, 100, 1, {
+        {418, 398, 15, "the caption box's frame"},
+        {419, 399, 8, "its fill"},
+        {417, 398, kUntouched, "left of the box"},
+        {427, 405, 78, "the F of the first caption in the hue of code 70: 56 + 70 mod 24"},
+        {428, 406, 15, "its white copy, one pixel right and down"},
+    }},
+    {kGrid, 100, 1, {
+        {650, 568, 81, "the grid's top-left corner"},
+        {1250, 568, 81, "top right"},
+        {650, 844, 81, "bottom left: the last trace row, 276 below"},
+        {1250, 844, 81, "bottom right"},
+        {649, 568, kUntouched, "left of the grid"},
+        {650, 845, kUntouched, "below it"},
+        {974, 702, 81, "the first vertical right of the centre, 24 out"},
+        {950, 702, kUntouched, "no vertical in the centre strip"},
+        {1236, 568, 15, "the 0 of step label 01, at x = 1235 on row 0"},
+    }},
+    // clang-format on
+};
+
+TEST(SceneLayers, ProbesShowWhatEachStepDraws) {
+  for (const ProbedLayer& probed : kProbedLayers) {
+    SCOPED_TRACE(::testing::Message() << kLayerNames[static_cast<int>(probed.layer)] + 1
+                                      << ", Dist1 " << probed.Dist1 << ", frame " << probed.frame);
+    Screen screen(1280, 1024);
+    fillBox(screen.surface, {0, 0}, {1279, 1023}, kUntouched);
+    drawLayer(probed.layer, screen, buildModel(probed.Dist1, kOvalAspect1280x1024),
+              frameOf(probed.frame));
+    for (const LayerProbe& probe : probed.probes) {
+      EXPECT_EQ(int{screen.surface.at(probe.x, probe.y)}, int{probe.colour})
+          << "(" << probe.x << ", " << probe.y << "): " << probe.shows;
+    }
   }
 }
 
