@@ -88,6 +88,10 @@ constexpr std::array kOptions{
                "desktop's size divided by N; recordings and headless\n"
                "runs are not zoomed",
                storeZoom},
+    OptionSpec{"--fit", "", "",
+               "lay the composition out for 1280x1024 (or --size) and show\n"
+               "it scaled to fit the desktop (the f key switches to 1:1)",
+               storeFlag<&Options::fit>},
     OptionSpec{"--fullscreen", "", "", "start in full screen", storeFlag<&Options::fullscreen>},
     OptionSpec{"--headless", "", "",
                "render without a window (one line of standard input gives\n"
@@ -165,6 +169,9 @@ Result<Options> parseCommandLine(const std::vector<std::string_view>& args) {
   if (options.loop && options.frames)
     return badUsage("option --loop cannot be combined with --frames");
   if (options.loop && !options.record) return badUsage("option --loop needs --record");
+  // Both say how the frame is shown on the desktop.
+  if (options.fit && options.zoom != 1)
+    return badUsage("option --fit cannot be combined with --zoom");
   // A tables run draws nothing, so a picture asked for with it could never be written.
   if (options.tables && (options.record || options.screenshot))
     return badUsage("option --tables cannot be combined with --record or --screenshot");

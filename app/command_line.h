@@ -18,6 +18,7 @@ struct Options {
   bool version = false;
   bool headless = false;
   bool fullscreen = false;
+  bool fit = false;  // lay out for 1280x1024 (or --size) and show it scaled to the desktop
   std::optional<std::int32_t> dist1;
   std::optional<int> width;  // --size: the desktop size the program is shown
   std::optional<int> height;

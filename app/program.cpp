@@ -194,7 +194,7 @@ Result<> finishOutputs(FrameRecorder* recorder, const Surface& lastPicture, cons
 Result<> run(const RunPlan& plan, Backend& backend, ProgramStreams& streams,
              const Messages& messages) {
   const DesktopMode& desktop = plan.desktop;
-  if (!plan.headless) {
+  if (!plan.headless && !plan.fit) {
     if (auto note = cutOffNote(desktop, plan.zoom)) messages.note(*note);
   }
   streams.out << sizeLine(desktop);

@@ -9,9 +9,13 @@ RunPlan planRun(const Options& options, std::optional<DesktopMode> windowDesktop
   RunPlan plan;
   plan.headless = !windowDesktop;
   plan.desktop = windowDesktop.value_or(kHeadlessDesktop);
+  plan.fit = options.fit && !plan.headless;
   if (options.width) {
     plan.desktop.width = *options.width;
     plan.desktop.height = *options.height;
+  } else if (plan.fit) {
+    plan.desktop.width = kFitWidth;
+    plan.desktop.height = kFitHeight;
   }
   plan.zoom = options.zoom;
   plan.dist1 = options.dist1;

@@ -23,6 +23,7 @@ struct RunPlan {
   bool headless = false;  // renders without a window
   DesktopMode desktop;    // the desktop the composition is laid out for
   int zoom = 1;           // the window shows each frame pixel as zoom x zoom
+  bool fit = false;       // the window shows the frame scaled to fit the desktop
   Dist1Source dist1Source = Dist1Source::kWindowPrompt;
   std::optional<std::int32_t> dist1;  // the value of --dist1
   std::optional<std::filesystem::path> record;
@@ -36,6 +37,10 @@ struct RunPlan {
 
 // Headless runs lay the composition out for this desktop unless --size names another.
 inline constexpr DesktopMode kHeadlessDesktop{1920, 1080, 32, 60};
+// --fit lays it out for this desktop unless --size names another: the composition's 1280 x
+// 1010 pixels and a little room below, as on the desktops it was made for.
+inline constexpr int kFitWidth = 1280;
+inline constexpr int kFitHeight = 1024;
 inline constexpr long kOneCrankTurn = 24;  // frames
 inline constexpr const char* kFallbackRecording = "va_vazuv.gif";
 

@@ -49,7 +49,7 @@ std::optional<std::string> cutOffNote(const DesktopMode& frame, int zoom) {
   return message(zoomed, "the window shows ", frame.width, "x", frame.height, " of the ",
                  kCompositionWidth, "x", kCompositionHeight,
                  " pixels the composition covers: ", lost, lostSingleLine ? " is" : " are",
-                 " cut off", zoom > 1 ? " (a smaller --zoom shows more)" : "");
+                 " cut off", zoom > 1 ? " (a smaller --zoom shows more)" : " (--fit shows all)");
 }
 
 }  // namespace vv

@@ -46,8 +46,9 @@ void appendKeys(std::string& text, std::string_view heading, std::span<const Key
 
 void appendKeys(std::string& text, std::string_view heading, std::span<const KeyBinding> bindings) {
   text += heading;
-  for (const KeyBinding& binding : bindings)
-    appendItem(text, binding.help.keys, binding.help.meaning);
+  for (const KeyBinding& binding : bindings) {
+    if (!binding.help.keys.empty()) appendItem(text, binding.help.keys, binding.help.meaning);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,15 @@ struct DesktopMode {
 struct Caret {
   int row = 1;
   int column = 1;
+};
+
+// What the window's title says of the running animation besides the program's name.
+struct RunStatus {
+  std::int32_t Dist1 = 0;
+  bool paused = false;
+  int holdRetraces = 11;  // the pace: retraces per hold, 11 at the normal pace
+
+  friend bool operator==(const RunStatus&, const RunStatus&) = default;
 };
 
 // The window system as the program sees it. The program draws only into its own
@@ -52,6 +62,15 @@ class Backend {
   // drawn by the backend only, never into the surface), keeps answering the window and
   // waits for window events. Returns false when no key can ever arrive (end of input).
   virtual bool waitForKeys(const Surface& surface, KeyQueue& keys, std::optional<Caret> caret) = 0;
+
+  // Called when the animation starts and whenever Dist1, the pause or the pace change: the
+  // window's title says it (e.g. "VA_VAZUV - Dist1 100 - paused"). Draws nothing.
+  virtual void showRunStatus(const RunStatus& status) { (void)status; }
+
+  // Called for the fit key: switches the window between the composition scaled to fit the
+  // desktop and shown 1:1 (cut off where the desktop is smaller). Changes no pixel of the
+  // surface; a backend without a window ignores it.
+  virtual void toggleFit() {}
 };
 
 }  // namespace vv

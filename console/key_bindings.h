@@ -15,6 +15,16 @@ enum class KeyAction {
   kPauseOrResume,     // hold the frame's picture until pressed again
   kStep,              // show the next frame and hold it
   kToggleFullscreen,  // the window's own: it switches at once, whatever the program does
+  kDist1Up,           // Dist1 + 1, and the run starts again with it
+  kDist1Down,         // Dist1 - 1
+  kDist1PageUp,       // Dist1 + 10
+  kDist1PageDown,     // Dist1 - 10
+  kPromptDist1,       // the prompt again, as at start-up, for a new Dist1
+  kFaster,            // half the hold
+  kSlower,            // twice the hold
+  kNormalPace,        // the hold of eleven retraces again
+  kKeepPicture,       // save the picture on screen
+  kToggleFit,         // the window's picture fitted to the desktop, or 1:1
 };
 
 // A key as the keyboard gives it, and whether Alt was held with it. The default chord
@@ -39,7 +49,8 @@ struct KeyBinding {
   std::array<KeyChord, 2> chords;  // unused places hold the default chord
 };
 
-// The keys of the running animation in the order the help lists them: the one table that
+// The keys of the running animation in the order the help lists them (a row without help
+// text is listed with the row before it): the one table that
 // the frame loop acts on, the window and the page switch full screen by, and --help (with
 // it the manual page) and the README describe.
 std::span<const KeyBinding> animationKeys();

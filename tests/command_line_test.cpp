@@ -112,7 +112,9 @@ TEST(CommandLine, TheReadmeDescribesEveryOptionAndKey) {
   for (const OptionSpec& option : optionTable())
     EXPECT_NE(readme.find("`" + std::string(option.name)), std::string::npos) << option.name;
   std::vector<KeyHelp> keys(promptKeys().begin(), promptKeys().end());
-  for (const KeyBinding& binding : animationKeys()) keys.push_back(binding.help);
+  for (const KeyBinding& binding : animationKeys()) {
+    if (!binding.help.keys.empty()) keys.push_back(binding.help);
+  }
   for (const KeyHelp& key : keys)
     EXPECT_NE(readme.find("**" + std::string(key.keys) + "**"), std::string::npos) << key.keys;
 }

@@ -328,7 +328,7 @@ TEST_F(Program, AWindowSmallerThanTheCompositionSaysOnceWhatIsCutOff) {
   EXPECT_EQ(small.status, 0);
   EXPECT_EQ(small.err,
             "va_vazuv: the window shows 1366x768 of the 1280x1010 pixels the composition covers: "
-            "the bottom 242 rows are cut off\n");
+            "the bottom 242 rows are cut off (--fit shows all)\n");
   EXPECT_EQ(runInWindow({"--dist1", "5", "--frames", "1"}, {1280, 1024, 32, 60}).err, "");
   // A headless run at a size the user chose says nothing.
   EXPECT_EQ(run({"--headless", "--dist1", "5", "--frames", "1", "--size", "640x480"}).err, "");

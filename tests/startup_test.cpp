@@ -46,10 +46,10 @@ TEST(Startup, CutOffNoteSaysWhatASmallerWindowLoses) {
       {1280, 1010, 1, nullptr},
       {1366, 768, 1,
        "the window shows 1366x768 of the 1280x1010 pixels the composition covers: the bottom "
-       "242 rows are cut off"},
+       "242 rows are cut off (--fit shows all)"},
       {1280, 1009, 1,
        "the window shows 1280x1009 of the 1280x1010 pixels the composition covers: the bottom "
-       "1 row is cut off"},
+       "1 row is cut off (--fit shows all)"},
       {960, 540, 2,
        "at --zoom 2 the window shows 960x540 of the 1280x1010 pixels the composition covers: "
        "the right 320 columns and the bottom 470 rows are cut off (a smaller --zoom shows "
