@@ -22,6 +22,12 @@ Result<> writeScreenshot(const Surface& surface, const std::filesystem::path& pa
   return failsWith(ExitStatus::kFailed, writePng(surface, path));
 }
 
+Result<std::string> keepPictureInPicturesFolder(const Surface& picture, std::string_view fileName) {
+  // Filled in with the pictures folder and the no-replace writer of export/.
+  (void)picture;
+  return Failure{ExitStatus::kFailed, "cannot save " + std::string(fileName) + " yet"};
+}
+
 Result<> flushStandardOutput(std::ostream& out) {
   if (out.flush()) return {};
   return Failure{ExitStatus::kFailed, "cannot write standard output: " + streamFailureReason(out)};

@@ -24,6 +24,12 @@ Result<> writeTextFile(const std::filesystem::path& path, std::string_view text)
 // Writes the screen as an indexed PNG, complete or not at all.
 Result<> writeScreenshot(const Surface& surface, const std::filesystem::path& path);
 
+// Saves `picture` as an indexed PNG named `fileName` in the user's pictures folder
+// (XDG_PICTURES_DIR, else ~/Pictures when it exists, else the current directory), never
+// over an existing file: "-2", "-3", ... go before the extension where the name is taken.
+// Returns the path written.
+Result<std::string> keepPictureInPicturesFolder(const Surface& picture, std::string_view fileName);
+
 // Writes out what standard output holds; says why when a write to it failed.
 Result<> flushStandardOutput(std::ostream& out);
 

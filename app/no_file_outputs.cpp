@@ -36,6 +36,11 @@ Result<> writeScreenshot(const Surface& /*surface*/, const std::filesystem::path
   return noFiles(ExitStatus::kFailed);
 }
 
+Result<std::string> keepPictureInPicturesFolder(const Surface& /*picture*/,
+                                                std::string_view /*fileName*/) {
+  return noFiles(ExitStatus::kFailed);
+}
+
 Result<> flushStandardOutput(std::ostream& out) {
   if (out.flush()) return {};
   return Failure{ExitStatus::kFailed, "cannot write standard output"};

@@ -269,7 +269,9 @@ Result<> runSteps(const std::vector<std::string_view>& args, ProgramStreams& str
 }  // namespace
 
 int runProgram(std::string_view programName, const std::vector<std::string_view>& args,
-               ProgramStreams streams, const WindowFactory& openWindow) {
+               ProgramStreams streams, const WindowFactory& openWindow,
+               const PictureKeeper& keepPicture) {
+  (void)keepPicture;
   const Messages messages{streams.err, programName};
   return exitStatusOf(runSteps(args, streams, openWindow, messages), messages);
 }

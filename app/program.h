@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/result.h"
 #include "console/backend.h"
 
 namespace vv {
@@ -25,6 +26,11 @@ struct NoWindow {
 using WindowFactory =
     std::function<std::variant<std::unique_ptr<Backend>, NoWindow>(const Options&)>;
 
+// Keeps a picture the user asked for (the s key) under `fileName`, e.g.
+// "va_vazuv-dist1-100-frame-46.png": returns where it went, for a note, or why it could not.
+using PictureKeeper =
+    std::function<Result<std::string>(const Surface& picture, std::string_view fileName)>;
+
 // The standard streams of a run.
 struct ProgramStreams {
   std::istream& in;
@@ -39,7 +45,11 @@ struct ProgramStreams {
 // status: 0 on success (Escape, the frame count reached, or Escape on the empty Dist1
 // prompt), 2 for a bad option or value, 1 when an output cannot be written or the display
 // that is set cannot be opened.
+//
+// `keepPicture` saves the pictures the s key asks for; without one they go to the user's
+// pictures folder (keepPictureInPicturesFolder).
 int runProgram(std::string_view programName, const std::vector<std::string_view>& args,
-               ProgramStreams streams, const WindowFactory& openWindow);
+               ProgramStreams streams, const WindowFactory& openWindow,
+               const PictureKeeper& keepPicture = {});
 
 }  // namespace vv

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "console/backend.h"
+
+namespace vv {
+
+// The title of the window (and of the page) while the animation runs: "VA_VAZUV - Dist1
+// 100", then " - paused" when paused and the pace when it is not the normal one, e.g.
+// " - pace 0.5x" for a hold of 22 retraces.
+std::string runTitle(const RunStatus& status);
+
+// The title with the hint a user who does not know Escape needs after trying to close
+// the window, which stays open.
+std::string runTitleWithQuitHint(const RunStatus& status);
+
+}  // namespace vv
