@@ -1,9 +1,9 @@
 #include "animation/frame_loop.h"
 
-#include <optional>
+#include <utility>
 
-#include "console/key_bindings.h"
-#include "console/read_integer.h"
+#include "animation/fresh_start.h"
+#include "animation/loop_keys.h"
 #include "raster/draw.h"
 #include "scene/explanatory_texts.h"
 #include "scene/mechanism_drawing.h"
@@ -17,62 +17,24 @@
 namespace vv {
 namespace {
 
-KeyAction actionOf(std::optional<Key> key) {
-  return key ? actionOfKey(KeyChord{*key}) : KeyAction::kNone;
-}
-
-// The hold: the observer sees the finished picture, then the backend shows it for
-// holdRetraces retraces. Keys arriving meanwhile wait in the queue for the key poll.
-bool holdPicture(const Surface& surface, KeyQueue& keys, Backend& backend,
-                 const HoldObserver& onHold, long frameNumber) {
-  if (onHold && !onHold(surface, frameNumber)) return false;
-  for (int retrace = 0; retrace < holdRetraces; ++retrace) backend.waitVSync(surface, keys);
+// The hold: the observer sees the finished picture, then the backend shows it for the
+// pace's retraces. Keys arriving meanwhile wait in the queue for the key poll. A picture
+// the s key asked for while running is this one.
+bool holdPicture(const Surface& surface, KeyQueue& keys, Backend& backend, FrameLoopState& state,
+                 const HoldObserver& onHold, const PictureRequest& onKeepPicture) {
+  if (onHold && !onHold(surface, state.frameNumber)) return false;
+  if (state.keepNextPicture && onKeepPicture)
+    onKeepPicture(surface, state.Dist1, state.frameNumber);
+  state.keepNextPicture = false;
+  for (int retrace = 0; retrace < state.holdRetraces; ++retrace) backend.waitVSync(surface, keys);
   return true;
 }
 
-// The paused hold: the held picture stays shown while the backend answers the window, until
-// a key lets the frame go on (Right keeps the pause for the next frame, Space ends it) or
-// Escape ends the program. When no key can ever arrive the pause ends.
-LoopEnd holdWhilePaused(const Surface& surface, KeyQueue& keys, Backend& backend, bool& paused) {
-  for (;;) {
-    const auto key = keys.pop();
-    if (!key) {
-      if (backend.waitForKeys(surface, keys, std::nullopt)) continue;
-      paused = false;
-      return LoopEnd::kGoOn;
-    }
-    switch (actionOf(key)) {
-      case KeyAction::kQuit:
-        return LoopEnd::kQuit;
-      case KeyAction::kPauseOrResume:
-        paused = false;
-        return LoopEnd::kGoOn;
-      case KeyAction::kStep:
-        return LoopEnd::kGoOn;
-      case KeyAction::kToggleFullscreen:  // the window has switched already
-      case KeyAction::kNone:
-        break;
-    }
-  }
-}
-
-// The key poll at the end of a running frame.
-LoopEnd pollLoopKey(const Surface& surface, KeyQueue& keys, Backend& backend, bool& paused) {
-  switch (actionOf(pollKeyPress(surface, keys, backend))) {
-    case KeyAction::kQuit:
-      return LoopEnd::kQuit;
-    case KeyAction::kPauseOrResume:
-    case KeyAction::kStep:
-      paused = true;
-      break;
-    case KeyAction::kToggleFullscreen:
-    case KeyAction::kNone:
-      break;
-  }
-  return LoopEnd::kGoOn;
-}
-
 }  // namespace
+
+RunStatus runStatusOf(const FrameLoopState& state) {
+  return RunStatus{state.Dist1, state.paused, state.holdRetraces};
+}
 
 void prepareFirstFrame(Screen& screen, FrameLoopState& state) {
   state.frame.waveTime = 0;
@@ -83,16 +45,19 @@ void prepareFirstFrame(Screen& screen, FrameLoopState& state) {
 }
 
 LoopEnd runFrame(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model,
-                 FrameLoopState& state, const HoldObserver& onHold) {
+                 FrameLoopState& state, const HoldObserver& onHold,
+                 const PictureRequest& onKeepPicture) {
   ++state.frameNumber;
   drawPanels(screen, model, state.frame);
   drawExplanatoryTexts(screen, model, state.frame);
   const std::int32_t unitShift = drawMechanism(screen, model, state.frame);
-  if (!holdPicture(screen.surface, keys, backend, onHold, state.frameNumber))
+  if (!holdPicture(screen.surface, keys, backend, state, onHold, onKeepPicture))
     return LoopEnd::kStopped;
-  if (state.paused &&
-      holdWhilePaused(screen.surface, keys, backend, state.paused) == LoopEnd::kQuit)
-    return LoopEnd::kQuit;
+  if (state.paused) {
+    // A restart throws the rest of this frame away with the picture.
+    const LoopEnd held = holdWhilePaused(screen.surface, keys, backend, state, onKeepPicture);
+    if (held != LoopEnd::kGoOn) return held;
+  }
   eraseMechanism(screen, model, state.frame, unitShift, state.echo);
   drawNotesPanel(screen, model, state.frame);
   drawRunningLamp(screen, state.frame);
@@ -100,7 +65,7 @@ LoopEnd runFrame(Screen& screen, KeyQueue& keys, Backend& backend, const Model& 
   drawRainbowCaptions(screen, model, state.frame);
   drawWaveformGrid(screen, model, state.frame);
   if (state.paused) return LoopEnd::kGoOn;
-  return pollLoopKey(screen.surface, keys, backend, state.paused);
+  return pollLoopKeys(screen.surface, keys, backend, state, onKeepPicture);
 }
 
 void advanceFrame(FrameState& frame) {
@@ -119,10 +84,32 @@ void advanceFrame(FrameState& frame) {
 
 LoopEnd runFrameLoop(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model,
                      const FrameLoopOptions& options) {
+  Model run = model;
   FrameLoopState state;
+  state.Dist1 = run.Dist1;
   prepareFirstFrame(screen, state);
-  while (!options.maxFrames || state.frameNumber < *options.maxFrames) {
-    const LoopEnd end = runFrame(screen, keys, backend, model, state, options.onHold);
+  backend.showRunStatus(runStatusOf(state));
+  long held = 0;  // frames held since the loop began, restarts included
+  const HoldObserver countHolds = [&](const Surface& surface, long /*frameOfRun*/) {
+    ++held;
+    return !options.onHold || options.onHold(surface, held);
+  };
+  while (!options.maxFrames || held < *options.maxFrames) {
+    const LoopEnd end =
+        runFrame(screen, keys, backend, run, state, countHolds, options.onKeepPicture);
+    if (end == LoopEnd::kRestart) {
+      auto fresh = startAgain(screen, keys, backend, state.restart, run.ovalAspect);
+      if (!fresh) return LoopEnd::kQuit;
+      run = std::move(*fresh);
+      FrameLoopState next;
+      next.Dist1 = run.Dist1;
+      next.paused = state.paused;
+      next.holdRetraces = state.holdRetraces;
+      state = next;
+      prepareFirstFrame(screen, state);
+      backend.showRunStatus(runStatusOf(state));
+      continue;
+    }
     if (end != LoopEnd::kGoOn) return end;
   }
   return LoopEnd::kLastFrame;

@@ -100,7 +100,9 @@ constexpr std::array kOptions{
     OptionSpec{"--frames", "", "K", "stop after K frames (headless default: 24, one crank turn)",
                storeFrames},
     OptionSpec{"--screenshot", "", "FILE",
-               "write the screen at the end of the run as an indexed PNG",
+               "write the last frame as shown during its hold (what the\n"
+               "s key saves) as an indexed PNG; with --frames 0 the\n"
+               "start-up picture",
                storePath<&Options::screenshot>},
     OptionSpec{"--record", "", "PATH",
                "record every frame as shown during its hold: to an\n"

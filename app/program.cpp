@@ -5,12 +5,12 @@
 #include <sstream>
 
 #include "animation/frame_loop.h"
+#include "animation/parameter_input.h"
 #include "animation/steady_loop.h"
 #include "app/dist1_source.h"
 #include "app/file_outputs.h"
 #include "app/frame_recorder.h"
 #include "app/output_plan.h"
-#include "app/parameter_input.h"
 #include "app/progress.h"
 #include "app/result.h"
 #include "app/run_plan.h"
@@ -152,11 +152,24 @@ Result<RecordedFrames> findLoopToRecord(const Screen& screen, const Model& model
   return RecordedFrames{loop->firstFrame, last};
 }
 
+// The name a picture kept with the s key gets: va_vazuv-dist1-100-frame-46.png.
+std::string keptPictureName(std::int32_t Dist1, long frame) {
+  return message("va_vazuv-dist1-", Dist1, "-frame-", frame, ".png");
+}
+
+// What a run hands on besides the screen: the picture held last, for --screenshot, and the
+// pictures the s key asks for.
+struct PictureOutputs {
+  std::optional<Surface> lastHeld;
+  PictureKeeper keep;
+};
+
 // Runs the frame loop, handing each held frame to the recorder and the progress line. A
-// recording that fails stops the loop and fails the run.
+// recording that fails stops the loop and fails the run; a picture that cannot be kept is
+// said, and the run goes on.
 Result<> animate(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model,
                  FrameRecorder* recorder, const RecordedFrames& recorded, Progress& progress,
-                 const RunPlan& plan) {
+                 const RunPlan& plan, PictureOutputs& pictures, const Messages& messages) {
   Result<> recording;
   long held = 0;
   FrameLoopOptions loop;
@@ -167,8 +180,13 @@ Result<> animate(Screen& screen, KeyQueue& keys, Backend& backend, const Model& 
       recording = recorder->addFrame(surface, frame - recorded.first + 1);
       if (!recording) return false;
     }
+    if (plan.screenshot) pictures.lastHeld = surface;
     progress.frameDone(frame);
     return true;
+  };
+  loop.onKeepPicture = [&](const Surface& picture, std::int32_t Dist1, long frame) {
+    const auto kept = pictures.keep(picture, keptPictureName(Dist1, frame));
+    messages.note(kept ? "saved the picture as " + *kept : kept.failure().message);
   };
   runFrameLoop(screen, keys, backend, model, loop);
   progress.finish();
@@ -180,19 +198,21 @@ Result<> animate(Screen& screen, KeyQueue& keys, Backend& backend, const Model& 
   return {};
 }
 
-// Completes the recording and writes the screenshot of the last picture.
-Result<> finishOutputs(FrameRecorder* recorder, const Surface& lastPicture, const RunPlan& plan) {
+// Completes the recording and writes the screenshot: the last frame as it was shown during
+// its hold, or the start-up picture when no frame was shown.
+Result<> finishOutputs(FrameRecorder* recorder, const Surface& screen,
+                       const PictureOutputs& pictures, const RunPlan& plan) {
   if (recorder) {
     if (auto finished = recorder->finish(); !finished) return finished;
   }
-  if (plan.screenshot) return writeScreenshot(lastPicture, *plan.screenshot);
+  if (plan.screenshot) return writeScreenshot(pictures.lastHeld.value_or(screen), *plan.screenshot);
   return {};
 }
 
 // The run on its backend, from the size line to the finished outputs. Nothing is
 // created before Dist1 is accepted.
 Result<> run(const RunPlan& plan, Backend& backend, ProgramStreams& streams,
-             const Messages& messages) {
+             const Messages& messages, const PictureKeeper& keepPicture) {
   const DesktopMode& desktop = plan.desktop;
   if (!plan.headless && !plan.fit) {
     if (auto note = cutOffNote(desktop, plan.zoom)) messages.note(*note);
@@ -227,16 +247,19 @@ Result<> run(const RunPlan& plan, Backend& backend, ProgramStreams& streams,
 
   Progress progress(streams.err, streams.errIsTerminal && (plan.headless || recorder),
                     recorded.last);
-  if (auto animated =
-          animate(screen, keys, backend, model, recorder.get(), recorded, progress, plan);
+  PictureOutputs pictures{std::nullopt, keepPicture};
+  if (!pictures.keep) pictures.keep = keepPictureInPicturesFolder;
+  if (auto animated = animate(screen, keys, backend, model, recorder.get(), recorded, progress,
+                              plan, pictures, messages);
       !animated)
     return animated;
-  return finishOutputs(recorder.get(), screen.surface, plan);
+  return finishOutputs(recorder.get(), screen.surface, pictures, plan);
 }
 
 // The program's steps: parse, check the outputs, choose the screen, plan, run.
 Result<> runSteps(const std::vector<std::string_view>& args, ProgramStreams& streams,
-                  const WindowFactory& openWindow, const Messages& messages) {
+                  const WindowFactory& openWindow, const PictureKeeper& keepPicture,
+                  const Messages& messages) {
   const auto options = parseCommandLine(args);
   if (!options) return options.failure();
   if (options->help || options->version)
@@ -258,7 +281,7 @@ Result<> runSteps(const std::vector<std::string_view>& args, ProgramStreams& str
   std::unique_ptr<Backend> backend = std::move(chosen->window);
   if (!backend) backend = std::make_unique<HeadlessBackend>(plan.desktop);
   try {
-    return run(plan, *backend, streams, messages);
+    return run(plan, *backend, streams, messages, keepPicture);
   } catch (const std::bad_alloc&) {
     // Everything the run had created is gone by now: the unwinding removed it.
     return Failure{ExitStatus::kFailed, message("not enough memory for a ", plan.desktop.width,
@@ -271,9 +294,8 @@ Result<> runSteps(const std::vector<std::string_view>& args, ProgramStreams& str
 int runProgram(std::string_view programName, const std::vector<std::string_view>& args,
                ProgramStreams streams, const WindowFactory& openWindow,
                const PictureKeeper& keepPicture) {
-  (void)keepPicture;
   const Messages messages{streams.err, programName};
-  return exitStatusOf(runSteps(args, streams, openWindow, messages), messages);
+  return exitStatusOf(runSteps(args, streams, openWindow, keepPicture, messages), messages);
 }
 
 }  // namespace vv

@@ -14,6 +14,11 @@ bool KeyQueue::push(Key key) {
   return true;
 }
 
+std::optional<Key> KeyQueue::peek() const {
+  if (keys_.empty()) return std::nullopt;
+  return keys_.front();
+}
+
 std::optional<Key> KeyQueue::pop() {
   if (keys_.empty()) return std::nullopt;
   const Key key = keys_.front();

@@ -50,6 +50,8 @@ class KeyQueue {
   // Returns false when the key was dropped because the queue is full.
   bool push(Key key);
   std::optional<Key> pop();
+  // The oldest key, left in the queue.
+  std::optional<Key> peek() const;
   bool empty() const { return keys_.empty(); }
   std::size_t size() const { return keys_.size(); }
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/parameter_input.h"
+#include "animation/parameter_input.h"
 #include "console/key_queue.h"
 #include "model/build_model.h"
 #include "platform/headless_backend.h"

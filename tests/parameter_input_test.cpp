@@ -1,4 +1,4 @@
-#include "app/parameter_input.h"
+#include "animation/parameter_input.h"
 
 #include <gtest/gtest.h>
 

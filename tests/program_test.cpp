@@ -137,8 +137,9 @@ WindowPictures picturesInAWindow(std::vector<std::string_view> args, DesktopMode
 }
 
 // A headless run of --size W x H draws what a window on a W x H desktop shows, and its
-// screenshot is an 8-bit indexed PNG of the last picture in the default palette.
-TEST_F(Program, HeadlessScreenshotIsTheLastPictureOfTheSameRunInAWindow) {
+// screenshot is an 8-bit indexed PNG in the default palette of what the user saw last: the
+// last frame as shown during its hold, linkage and all.
+TEST_F(Program, HeadlessScreenshotIsTheLastHeldPictureOfTheSameRunInAWindow) {
   const std::string shot = path("shot.png");
   const RunResult r = run({"--headless", "--dist1", "-50", "--size", "1280x1024", "--frames", "3",
                            "--screenshot", shot});
@@ -156,8 +157,8 @@ TEST_F(Program, HeadlessScreenshotIsTheLastPictureOfTheSameRunInAWindow) {
   EXPECT_EQ(png.palette[89], (Rgb{255, 198, 182}));  // the running lamp
   const WindowPictures window =
       picturesInAWindow({"--dist1", "-50", "--frames", "3"}, {1280, 1024, 32, 60});
-  ASSERT_EQ(window.ends.size(), 3u);
-  EXPECT_TRUE(surfaceOf(png) == window.ends.back());
+  ASSERT_EQ(window.holds.size(), 3u);
+  EXPECT_TRUE(surfaceOf(png) == window.holds.back());
 }
 
 TEST_F(Program, RecordsOnePngPerFrameAsSeenDuringTheHold) {

@@ -1,0 +1,175 @@
+#include "animation/loop_keys.h"
+
+#include <algorithm>
+
+#include "console/key_bindings.h"
+#include "console/read_integer.h"
+#include "model/valid_range.h"
+
+namespace vv {
+namespace {
+
+// What a key leaves the loop to do.
+enum class KeyOutcome {
+  kNothing,  // the key is done (or ignored)
+  kQuit,
+  kPause,    // running: hold the next frame
+  kResume,   // paused: run on
+  kStep,     // paused: let this frame finish and hold the next
+  kRestart,  // start the run again (state.restart says how)
+};
+
+// The change of Dist1 a key asks for, 0 for other keys.
+std::int32_t dist1Step(KeyAction action) {
+  switch (action) {
+    case KeyAction::kDist1Up:
+      return 1;
+    case KeyAction::kDist1Down:
+      return -1;
+    case KeyAction::kDist1PageUp:
+      return 10;
+    case KeyAction::kDist1PageDown:
+      return -10;
+    default:
+      return 0;
+  }
+}
+
+// Keys that count together with those queued after them.
+bool countsTogether(KeyAction action) {
+  return dist1Step(action) != 0 || action == KeyAction::kFaster || action == KeyAction::kSlower ||
+         action == KeyAction::kNormalPace;
+}
+
+KeyAction actionOf(Key key) {
+  return actionOfKey(KeyChord{key});
+}
+
+void setPace(FrameLoopState& state, Backend& backend, int holdRetraces) {
+  if (state.holdRetraces == holdRetraces) return;
+  state.holdRetraces = holdRetraces;
+  backend.showRunStatus(runStatusOf(state));
+}
+
+// Does what `action` does to the run whose picture `surface` holds.
+KeyOutcome perform(KeyAction action, const Surface& surface, Backend& backend,
+                   FrameLoopState& state, const PictureRequest& onKeepPicture) {
+  if (const std::int32_t step = dist1Step(action)) {
+    const std::int32_t from = state.restart.Dist1.value_or(state.Dist1);
+    const std::int32_t to = std::clamp(from + step, kDist1Min, kDist1Max);
+    if (to != state.Dist1) {
+      state.restart.Dist1 = to;
+    } else {
+      state.restart.Dist1.reset();
+    }
+    return KeyOutcome::kNothing;
+  }
+  switch (action) {
+    case KeyAction::kQuit:
+      return KeyOutcome::kQuit;
+    case KeyAction::kPauseOrResume:
+      return state.paused ? KeyOutcome::kResume : KeyOutcome::kPause;
+    case KeyAction::kStep:
+      return state.paused ? KeyOutcome::kStep : KeyOutcome::kPause;
+    case KeyAction::kPromptDist1:
+      state.restart.prompt = true;
+      return KeyOutcome::kRestart;
+    case KeyAction::kFaster:
+      setPace(state, backend, fasterHold(state.holdRetraces));
+      break;
+    case KeyAction::kSlower:
+      setPace(state, backend, slowerHold(state.holdRetraces));
+      break;
+    case KeyAction::kNormalPace:
+      setPace(state, backend, holdRetraces);
+      break;
+    case KeyAction::kKeepPicture:
+      // Paused, the picture on screen is the held one; running, it is the next hold's.
+      if (!state.paused) {
+        state.keepNextPicture = true;
+      } else if (onKeepPicture) {
+        onKeepPicture(surface, state.Dist1, state.frameNumber);
+      }
+      break;
+    case KeyAction::kToggleFit:
+      backend.toggleFit();
+      break;
+    case KeyAction::kToggleFullscreen:  // the window has switched already
+    case KeyAction::kNone:
+    default:
+      break;
+  }
+  return KeyOutcome::kNothing;
+}
+
+// After a key that counts together with others: takes the queued keys of that kind too.
+void takeKeysThatCountTogether(const Surface& surface, KeyQueue& keys, Backend& backend,
+                               FrameLoopState& state, const PictureRequest& onKeepPicture) {
+  for (;;) {
+    const auto next = keys.peek();
+    if (!next || !countsTogether(actionOf(*next))) return;
+    keys.pop();
+    perform(actionOf(*next), surface, backend, state, onKeepPicture);
+  }
+}
+
+// Does what `key` does, with the keys that count together with it.
+KeyOutcome performKey(Key key, const Surface& surface, KeyQueue& keys, Backend& backend,
+                      FrameLoopState& state, const PictureRequest& onKeepPicture) {
+  const KeyAction action = actionOf(key);
+  KeyOutcome outcome = perform(action, surface, backend, state, onKeepPicture);
+  if (countsTogether(action))
+    takeKeysThatCountTogether(surface, keys, backend, state, onKeepPicture);
+  if (outcome == KeyOutcome::kNothing && state.restart.Dist1) outcome = KeyOutcome::kRestart;
+  return outcome;
+}
+
+}  // namespace
+
+LoopEnd pollLoopKeys(const Surface& surface, KeyQueue& keys, Backend& backend,
+                     FrameLoopState& state, const PictureRequest& onKeepPicture) {
+  const auto key = pollKeyPress(surface, keys, backend);
+  if (!key) return LoopEnd::kGoOn;
+  switch (performKey(*key, surface, keys, backend, state, onKeepPicture)) {
+    case KeyOutcome::kQuit:
+      return LoopEnd::kQuit;
+    case KeyOutcome::kRestart:
+      return LoopEnd::kRestart;
+    case KeyOutcome::kPause:
+      state.paused = true;
+      backend.showRunStatus(runStatusOf(state));
+      break;
+    default:
+      break;
+  }
+  return LoopEnd::kGoOn;
+}
+
+LoopEnd holdWhilePaused(const Surface& surface, KeyQueue& keys, Backend& backend,
+                        FrameLoopState& state, const PictureRequest& onKeepPicture) {
+  for (;;) {
+    const auto key = keys.pop();
+    if (!key) {
+      if (backend.waitForKeys(surface, keys, std::nullopt)) continue;
+      state.paused = false;
+      backend.showRunStatus(runStatusOf(state));
+      return LoopEnd::kGoOn;
+    }
+    switch (performKey(*key, surface, keys, backend, state, onKeepPicture)) {
+      case KeyOutcome::kQuit:
+        return LoopEnd::kQuit;
+      case KeyOutcome::kRestart:
+        return LoopEnd::kRestart;
+      case KeyOutcome::kResume:
+        state.paused = false;
+        backend.showRunStatus(runStatusOf(state));
+        return LoopEnd::kGoOn;
+      case KeyOutcome::kStep:
+        return LoopEnd::kGoOn;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace vv
