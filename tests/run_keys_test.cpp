@@ -1,0 +1,213 @@
+// The keys that change the running animation, against whole frames: whatever the keys did,
+// every picture held after a change is the picture a fresh run with the new Dist1 holds at
+// the same frame counted from its start. Pauses and the pace only lengthen or shorten
+// holds.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "animation/frame_loop.h"
+#include "animation/parameter_input.h"
+#include "model/build_model.h"
+#include "platform/headless_backend.h"
+#include "scene/initial_traces.h"
+#include "tests/frame_digest.h"
+
+namespace vv {
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 1024;
+constexpr double kOvalAspect = 0.9963768115942029;  // 1280 x 1024
+
+constexpr Key kSpace{' '};
+constexpr Key kS{'s'};
+
+// The screen as start-up leaves it for a run with Dist1 given as if typed.
+Screen startScreen(const Model& model) {
+  Screen screen(kWidth, kHeight);
+  showDist1AsTyped(screen, model.Dist1);
+  drawInitialTraces(screen.surface, model);
+  return screen;
+}
+
+// The digests of the pictures held in the first `frames` frames of a fresh run.
+std::vector<std::uint64_t> freshHolds(std::int32_t Dist1, long frames) {
+  const Model model = buildModel(Dist1, kOvalAspect);
+  Screen screen = startScreen(model);
+  KeyQueue keys;
+  HeadlessBackend backend({kWidth, kHeight, 32, 60});
+  std::vector<std::uint64_t> held;
+  FrameLoopOptions options;
+  options.maxFrames = frames;
+  options.onHold = [&](const Surface& surface, long) {
+    held.push_back(digest::pictureDigest(surface));
+    return true;
+  };
+  (void)runFrameLoop(screen, keys, backend, model, options);
+  return held;
+}
+
+// A window that remembers what it was asked to say and to do.
+class StatusWindow : public HeadlessBackend {
+ public:
+  using HeadlessBackend::HeadlessBackend;
+  void showRunStatus(const RunStatus& status) override { statuses.push_back(status); }
+  void toggleFit() override { ++fitToggles; }
+
+  std::vector<RunStatus> statuses;
+  int fitToggles = 0;
+};
+
+struct KeyedRun {
+  LoopEnd end = LoopEnd::kGoOn;
+  std::vector<std::uint64_t> held;  // the picture of every hold
+  std::vector<int> retraces;        // the retraces of every hold but the last
+  std::vector<std::string> kept;    // "Dist1/frame" of each picture the s key kept
+  std::vector<std::uint64_t> keptPictures;
+  std::vector<RunStatus> statuses;
+  int fitToggles = 0;
+};
+
+// Runs `frames` frames from Dist1 `Dist1`'s start: `atHold[n]` are pressed during the hold
+// of the nth frame held (they wait for that frame's key poll); `whenWaiting` are pressed one
+// batch per wait of a paused hold or prompt.
+KeyedRun runWithKeys(std::int32_t Dist1, long frames, std::map<long, std::vector<Key>> atHold,
+                     std::deque<Key> whenWaiting = {}) {
+  const Model model = buildModel(Dist1, kOvalAspect);
+  Screen screen = startScreen(model);
+  KeyQueue keys;
+  StatusWindow window({kWidth, kHeight, 32, 60}, std::move(whenWaiting));
+  KeyedRun run;
+  int retracesBefore = 0;
+  FrameLoopOptions options;
+  options.maxFrames = frames;
+  options.onHold = [&](const Surface& surface, long frame) {
+    if (frame > 1) run.retraces.push_back(window.vsyncCount() - retracesBefore);
+    retracesBefore = window.vsyncCount();
+    run.held.push_back(digest::pictureDigest(surface));
+    for (const Key key : atHold[frame]) keys.push(key);
+    return true;
+  };
+  options.onKeepPicture = [&](const Surface& picture, std::int32_t keptDist1, long frame) {
+    run.kept.push_back(std::to_string(keptDist1) + "/" + std::to_string(frame));
+    run.keptPictures.push_back(digest::pictureDigest(picture));
+  };
+  run.end = runFrameLoop(screen, keys, window, model, options);
+  run.statuses = window.statuses;
+  run.fitToggles = window.fitToggles;
+  return run;
+}
+
+// The held pictures expected: runs of `frames` fresh frames of each Dist1, one after another.
+std::vector<std::uint64_t> freshRuns(std::vector<std::pair<std::int32_t, long>> runs) {
+  std::vector<std::uint64_t> held;
+  for (const auto& [Dist1, frames] : runs) {
+    const auto fresh = freshHolds(Dist1, frames);
+    held.insert(held.end(), fresh.begin(), fresh.end());
+  }
+  return held;
+}
+
+TEST(RunKeys, ADist1ChangeStartsTheRunAgainAsAFreshStart) {
+  struct Case {
+    const char* name;
+    std::int32_t Dist1;
+    std::map<long, std::vector<Key>> atHold;
+    std::vector<std::pair<std::int32_t, long>> expected;  // fresh runs (Dist1, frames)
+  };
+  const std::vector<Key> thirtyUps(30, keys::kUp);
+  const std::vector<Case> cases{
+      {"Up at frame 2", 100, {{2, {keys::kUp}}}, {{100, 2}, {101, 3}}},
+      {"Down, then Page Down twice later",
+       100,
+       {{1, {keys::kDown}}, {3, {keys::kPageDown, keys::kPageDown}}},
+       {{100, 1}, {99, 2}, {79, 2}}},
+      {"thirty repeats of Up count together, up to 123",
+       100,
+       {{1, thirtyUps}},
+       {{100, 1}, {123, 4}}},
+      {"Page Up at the limit does nothing", 123, {{2, {keys::kPageUp}}}, {{123, 5}}},
+      {"Up and Down together cancel", -5, {{1, {keys::kUp, keys::kDown}}}, {{-5, 5}}},
+      {"Down from -120 stops at -123", -120, {{1, {keys::kPageDown}}}, {{-120, 1}, {-123, 4}}},
+      {"a change after one frame of a restarted run",
+       0,
+       {{1, {keys::kUp}}, {2, {keys::kUp}}},
+       {{0, 1}, {1, 1}, {2, 3}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const KeyedRun run = runWithKeys(c.Dist1, 5, c.atHold);
+    EXPECT_EQ(run.end, LoopEnd::kLastFrame);
+    EXPECT_EQ(run.held, freshRuns(c.expected));
+    ASSERT_FALSE(run.statuses.empty());
+    EXPECT_EQ(run.statuses.back().Dist1, c.expected.back().first);
+  }
+}
+
+// Keys of another kind stop the counting together: the key after them waits for the next
+// poll, one key per frame as before.
+TEST(RunKeys, OnlyDist1AndPaceKeysCountTogether) {
+  const KeyedRun run = runWithKeys(10, 4, {{1, {keys::kUp, Key{'A'}, keys::kUp, keys::kEscape}}});
+  EXPECT_EQ(run.end, LoopEnd::kQuit);
+  // Up restarts (11); A is ignored at the next poll; Up restarts again (12); Escape quits.
+  EXPECT_EQ(run.held, freshRuns({{10, 1}, {11, 2}, {12, 1}}));
+}
+
+TEST(RunKeys, APauseIsKeptAcrossAChange) {
+  // Space at frame 1's poll holds frame 2; while it is held, Up starts again with 101, whose
+  // first frame is held in turn; Space resumes.
+  const KeyedRun run = runWithKeys(100, 4, {{1, {kSpace}}}, {keys::kUp, kSpace});
+  EXPECT_EQ(run.held, freshRuns({{100, 2}, {101, 2}}));
+  ASSERT_GE(run.statuses.size(), 3u);
+  EXPECT_EQ(run.statuses.back(), (RunStatus{101, false, 11}));
+  const RunStatus pausedAfterChange{101, true, 11};
+  EXPECT_NE(std::find(run.statuses.begin(), run.statuses.end(), pausedAfterChange),
+            run.statuses.end());
+}
+
+TEST(RunKeys, EnterAsksForDist1AgainAsAtStartUp) {
+  std::deque<Key> typed = keysTyping("-7");
+  const KeyedRun run = runWithKeys(100, 3, {{1, {keys::kEnter}}}, typed);
+  EXPECT_EQ(run.held, freshRuns({{100, 1}, {-7, 2}}));
+
+  // Escape on the empty line quits, as at start-up.
+  const KeyedRun left = runWithKeys(100, 3, {{1, {keys::kEnter}}}, {keys::kEscape});
+  EXPECT_EQ(left.end, LoopEnd::kQuit);
+  EXPECT_EQ(left.held.size(), 1u);
+}
+
+// The pace keys halve and double the hold between 1 and 88 retraces; Backspace brings back
+// 11. Every picture stays the fresh run's.
+TEST(RunKeys, ThePaceChangesOnlyTheHold) {
+  const Key faster{']'}, fasterToo{'+'}, slower{'['}, slowerToo{'-'};
+  const KeyedRun run = runWithKeys(50, 10,
+                                   {{1, {faster}},
+                                    {2, {fasterToo, faster}},
+                                    {3, {faster}},
+                                    {4, {keys::kBackspace}},
+                                    {5, {slower}},
+                                    {6, {slowerToo, slower, slower, slower}},
+                                    {8, {keys::kBackspace}}});
+  EXPECT_EQ(run.held, freshHolds(50, 10));
+  EXPECT_EQ(run.retraces, (std::vector<int>{11, 6, 1, 1, 11, 22, 88, 88, 11}));
+  EXPECT_EQ(run.statuses.back(), (RunStatus{50, false, 11}));
+}
+
+TEST(RunKeys, SKeepsThePictureOnScreen) {
+  // Running, the picture kept is the next hold's; paused, the held one at once.
+  const KeyedRun run = runWithKeys(100, 4, {{1, {kS}}, {2, {kSpace}}}, {kS, kSpace});
+  EXPECT_EQ(run.held, freshHolds(100, 4));
+  EXPECT_EQ(run.kept, (std::vector<std::string>{"100/2", "100/3"}));
+  EXPECT_EQ(run.keptPictures, (std::vector<std::uint64_t>{run.held[1], run.held[2]}));
+
+  const KeyedRun fitted = runWithKeys(100, 2, {{1, {Key{'f'}}}});
+  EXPECT_EQ(fitted.fitToggles, 1);
+  EXPECT_EQ(fitted.held, freshHolds(100, 2));
+}
+
+}  // namespace
+}  // namespace vv
