@@ -14,7 +14,7 @@ constexpr std::array kAnimationKeys{
     KeyBinding{{"Right", "show the next frame and hold it (pauses if running)"},
                KeyAction::kStep,
                {KeyChord{keys::kRight}}},
-    KeyBinding{{"Up, Down", "Dist1 one more or one less (-123..123); the run starts again"},
+    KeyBinding{{"Up, Down", "Dist1 one more or one less (-123..123); the run restarts"},
                KeyAction::kDist1Up,
                {KeyChord{keys::kUp}}},
     KeyBinding{{}, KeyAction::kDist1Down, {KeyChord{keys::kDown}}},
