@@ -4,6 +4,7 @@
 #include "export/message.h"
 #include "export/output_file.h"
 #include "export/output_target.h"
+#include "export/pictures_folder.h"
 #include "export/png_writer.h"
 
 namespace vv {
@@ -23,9 +24,9 @@ Result<> writeScreenshot(const Surface& surface, const std::filesystem::path& pa
 }
 
 Result<std::string> keepPictureInPicturesFolder(const Surface& picture, std::string_view fileName) {
-  // Filled in with the pictures folder and the no-replace writer of export/.
-  (void)picture;
-  return Failure{ExitStatus::kFailed, "cannot save " + std::string(fileName) + " yet"};
+  auto saved = savePngAsNewFile(picture, picturesFolder(), fileName);
+  if (auto* error = std::get_if<std::string>(&saved)) return Failure{ExitStatus::kFailed, *error};
+  return std::get<std::filesystem::path>(saved).string();
 }
 
 Result<> flushStandardOutput(std::ostream& out) {

@@ -13,6 +13,7 @@
 
 #include "export/fd_stream.h"
 #include "export/message.h"
+#include "export/numbered_name.h"
 #include "export/output_target.h"
 #include "export/temp_name.h"
 #include "export/temporary_files.h"
@@ -23,6 +24,9 @@ namespace {
 
 // Encoders hand over many small pieces; they reach the system in blocks of this size.
 constexpr std::size_t kBufferSize = 64 * 1024;
+
+// How many numbered names a new file tries before it reports its name as taken.
+constexpr int kMostNumberedNames = 9999;
 
 mode_t currentUmask() {
   const mode_t mask = ::umask(0);
@@ -54,10 +58,12 @@ int connectSocket(const std::string& path) {
 
 struct OutputFile::State {
   std::string name;
+  std::string failurePrefix;       // what its messages begin with: "cannot write NAME"
   std::ostream* stream = nullptr;  // set for a stream output, which has no descriptor
   int fd = -1;
   std::string temp;  // the temporary file while it exists
-  std::string finalPath;
+  std::filesystem::path finalPath;
+  std::string newFileName;  // an openNew file's first choice of name, in finalPath's folder
   std::vector<char> buffer;
   std::optional<std::string> failure;
 
@@ -72,7 +78,7 @@ struct OutputFile::State {
   }
 
   std::optional<std::string> fail(std::string_view reason) {
-    failure = message("cannot write ", name, ": ", reason);
+    failure = message(failurePrefix, ": ", reason);
     discard();
     return failure;
   }
@@ -86,7 +92,6 @@ struct OutputFile::State {
 
   // The temporary file beside `target`, with the permissions the finished file gets.
   std::optional<std::string> createTemporary(const OutputTarget& target) {
-    finalPath = target.path.string();
     temp = tempPatternBeside(target.path);
     fd = createTemporaryFile(temp);
     if (fd < 0) {
@@ -103,6 +108,28 @@ struct OutputFile::State {
     if (::fchmod(fd, mode) != 0) return failWithErrno(errno);
     return std::nullopt;
   }
+
+  // Gives the complete temporary file its final name: renamed onto the target, or for a
+  // new file linked to the first numbered name that is free.
+  std::optional<std::string> nameTemporary() {
+    if (newFileName.empty()) {
+      if (const int code = renameTemporaryFile(temp, finalPath.string()))
+        return failWithErrno(code);
+    } else {
+      const std::filesystem::path folder = finalPath.parent_path();
+      for (int number = 1;; ++number) {
+        const std::filesystem::path candidate = folder / numberedFileName(newFileName, number);
+        const int code = claimNameForTemporaryFile(temp, candidate.string());
+        if (code == 0) {
+          finalPath = candidate;
+          break;
+        }
+        if (code != EEXIST || number == kMostNumberedNames) return failWithErrno(code);
+      }
+    }
+    temp.clear();
+    return std::nullopt;
+  }
 };
 
 OutputFile::OutputFile(std::unique_ptr<State> state) : state_(std::move(state)) {}
@@ -113,9 +140,11 @@ OutputFile::~OutputFile() = default;
 std::variant<OutputFile, std::string> OutputFile::open(const std::filesystem::path& name) {
   auto state = std::make_unique<State>();
   state->name = name.string();
+  state->failurePrefix = "cannot write " + state->name;
   const auto resolved = resolveOutputTarget(name);
   if (const int* error = std::get_if<int>(&resolved)) return *state->failWithErrno(*error);
   const OutputTarget& target = std::get<OutputTarget>(resolved);
+  state->finalPath = target.path;
   switch (target.kind) {
     case OutputTarget::Kind::kNewFile:
     case OutputTarget::Kind::kRegularFile:
@@ -136,9 +165,25 @@ std::variant<OutputFile, std::string> OutputFile::open(const std::filesystem::pa
   return OutputFile(std::move(state));
 }
 
+std::variant<OutputFile, std::string> OutputFile::openNew(const std::filesystem::path& folder,
+                                                          std::string_view fileName) {
+  auto state = std::make_unique<State>();
+  OutputTarget target;
+  target.kind = OutputTarget::Kind::kNewFile;
+  target.path = folder / fileName;
+  state->name = target.path.string();
+  state->failurePrefix = message("cannot save ", fileName, " in ", folder.string());
+  state->finalPath = target.path;
+  state->newFileName = fileName;
+  if (auto failed = state->createTemporary(target)) return *failed;
+  state->buffer.reserve(kBufferSize);
+  return OutputFile(std::move(state));
+}
+
 OutputFile OutputFile::toStream(std::ostream& stream, std::string name) {
   auto state = std::make_unique<State>();
   state->name = std::move(name);
+  state->failurePrefix = "cannot write " + state->name;
   state->stream = &stream;
   return OutputFile(std::move(state));
 }
@@ -175,15 +220,22 @@ std::optional<std::string> OutputFile::commit() {
   // A renamed file must hold its data even after a crash: sync before the rename.
   if (!s.temp.empty() && ::fsync(s.fd) != 0) return s.failWithErrno(errno);
   if (::close(std::exchange(s.fd, -1)) != 0) return s.failWithErrno(errno);
-  if (!s.temp.empty()) {
-    if (const int code = renameTemporaryFile(s.temp, s.finalPath)) return s.failWithErrno(code);
-    s.temp.clear();
-  }
+  if (!s.temp.empty()) return s.nameTemporary();
   return std::nullopt;
+}
+
+std::string OutputFile::abandon(std::string_view reason) {
+  State& s = *state_;
+  if (s.failure) return *s.failure;
+  return *s.fail(reason);
 }
 
 const std::string& OutputFile::name() const {
   return state_->name;
+}
+
+const std::filesystem::path& OutputFile::path() const {
+  return state_->finalPath;
 }
 
 std::optional<std::string> writeOutputFile(const std::filesystem::path& name,

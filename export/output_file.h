@@ -17,6 +17,9 @@ namespace vv {
 //   link), flushed to disk and renamed onto it once complete: it appears whole or not at
 //   all. A replaced file keeps its permissions (and its owner, where the system allows);
 //   a new one gets 0666 less the umask;
+// - a new file that must replace nothing (openNew) is written to a temporary file the same
+//   way and then takes a free name in one step (a hard link, or a rename that refuses to
+//   replace where the file system has no hard links);
 // - an existing device, FIFO or socket is opened (a socket connected to) and written in
 //   place: /dev/null, /dev/stdout or a FIFO with a reader work, /dev/full fails;
 // - a stream (standard output) is written and flushed.
@@ -26,6 +29,14 @@ class OutputFile {
  public:
   // Opens the output `name` for writing; the error message when it cannot be.
   static std::variant<OutputFile, std::string> open(const std::filesystem::path& name);
+
+  // A new file named `fileName` in the folder `folder` that replaces nothing: commit() gives
+  // it the first of fileName, then its numbered names "NAME-2.png", "NAME-3.png", ...
+  // (numberedFileName), that nothing holds at the moment the file takes it, even a name
+  // that something took while the file was written. Errors read "cannot save FILENAME in
+  // FOLDER: REASON".
+  static std::variant<OutputFile, std::string> openNew(const std::filesystem::path& folder,
+                                                       std::string_view fileName);
 
   // The output that `stream` stands for, called `name` in messages.
   static OutputFile toStream(std::ostream& stream, std::string name);
@@ -43,8 +54,16 @@ class OutputFile {
   // closes a device, flushes a stream. The output is spent afterwards.
   std::optional<std::string> commit();
 
+  // Gives the output up because its bytes cannot be made (an encoder failed for
+  // `reason`): nothing is written, and the message is returned, now and by later calls.
+  std::string abandon(std::string_view reason);
+
   // The output's name as given, as messages name it.
   const std::string& name() const;
+
+  // Where the bytes of a file, device or socket go: the end of the links of the name, or,
+  // once committed, the name an openNew file took. Empty for a stream.
+  const std::filesystem::path& path() const;
 
  private:
   struct State;

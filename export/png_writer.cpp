@@ -86,6 +86,17 @@ bool encode(PngWriteStruct& writer, const Surface& surface, const Palette& palet
   return true;
 }
 
+// Encodes `surface` into the open output `file`, which the caller commits.
+std::optional<std::string> encodeInto(OutputFile& file, const Surface& surface,
+                                      const Palette& palette) {
+  PngWriteStruct writer(file);
+  if (writer.info == nullptr) throw std::bad_alloc();
+  if (encode(writer, surface, palette)) return std::nullopt;
+  if (writer.outOfMemory) throw std::bad_alloc();
+  if (writer.writeFailure) return writer.writeFailure;
+  return file.abandon(writer.libpngError);
+}
+
 }  // namespace
 
 std::optional<std::string> writePng(const Surface& surface, const std::filesystem::path& path,
@@ -93,14 +104,19 @@ std::optional<std::string> writePng(const Surface& surface, const std::filesyste
   auto opened = OutputFile::open(path);
   if (auto* error = std::get_if<std::string>(&opened)) return *error;
   OutputFile& file = std::get<OutputFile>(opened);
-  PngWriteStruct writer(file);
-  if (writer.info == nullptr) throw std::bad_alloc();
-  if (!encode(writer, surface, palette)) {
-    if (writer.outOfMemory) throw std::bad_alloc();
-    if (writer.writeFailure) return writer.writeFailure;
-    return "cannot write " + path.string() + ": " + writer.libpngError;
-  }
+  if (auto failed = encodeInto(file, surface, palette)) return failed;
   return file.commit();
+}
+
+std::variant<std::filesystem::path, std::string> savePngAsNewFile(
+    const Surface& surface, const std::filesystem::path& folder, std::string_view fileName,
+    const Palette& palette) {
+  auto opened = OutputFile::openNew(folder, fileName);
+  if (auto* error = std::get_if<std::string>(&opened)) return *error;
+  OutputFile& file = std::get<OutputFile>(opened);
+  if (auto failed = encodeInto(file, surface, palette)) return *failed;
+  if (auto failed = file.commit()) return *failed;
+  return file.path();
 }
 
 }  // namespace vv

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 
 #include "raster/palette.h"
 #include "raster/surface.h"
@@ -16,5 +18,13 @@ namespace vv {
 // memory.
 std::optional<std::string> writePng(const Surface& surface, const std::filesystem::path& path,
                                     const Palette& palette = defaultPalette());
+
+// Writes `surface` the same way as a new file named `fileName` (e.g. "frame.png") in
+// `folder`, never over anything there: as "frame-2.png", "frame-3.png", ... when the name
+// is taken, even by a file that appears while this one is written (OutputFile::openNew).
+// Returns the path written, or why nothing was: "cannot save frame.png in FOLDER: REASON".
+std::variant<std::filesystem::path, std::string> savePngAsNewFile(
+    const Surface& surface, const std::filesystem::path& folder, std::string_view fileName,
+    const Palette& palette = defaultPalette());
 
 }  // namespace vv

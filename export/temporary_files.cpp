@@ -19,17 +19,19 @@ constexpr std::array kEndingSignals{SIGINT, SIGTERM, SIGHUP, SIGPIPE};
 
 // Global mutable state, which the program otherwise keeps only where a callback without
 // arguments must find it (the lost-display handler's program name, the page's key queue
-// in web_backend.js). A signal handler (and an exit handler) gets no arguments, so the names it must remove have to lie where it can find
-// them, in fixed buffers because it may not allocate. A slot's name is written before
-// `used` turns true and is left alone until `used` is false again, so a handler never
-// reads half a name. Only the main thread records and forgets names.
+// in web_backend.js). A signal handler (and an exit handler) gets no arguments, so the
+// names it must remove have to lie where it can find them, in fixed buffers because it may
+// not allocate. A slot's name is written before `used` turns true and is left alone until
+// `used` is false again, so a handler never reads half a name. Only the main thread
+// records and forgets names.
 struct Slot {
   std::atomic<bool> used{false};
   char name[PATH_MAX];
 };
 static_assert(std::atomic<bool>::is_always_lock_free);
 
-// A run writes at most a recording, one of its frames and a screenshot at the same time.
+// A run writes at most a recording, one of its frames, a screenshot and a kept picture at
+// the same time.
 std::array<Slot, 8> slots;
 
 sigset_t endingSignals() {
@@ -60,6 +62,12 @@ void forget(const std::string& name) {
   for (Slot& slot : slots) {
     if (slot.used.load() && name == slot.name) slot.used.store(false);
   }
+}
+
+// Whether link(2) failed because the file system has no hard links (FAT, some network and
+// FUSE file systems) rather than for a reason that any way of naming the file meets.
+bool noHardLinks(int code) {
+  return code == EPERM || code == ENOTSUP || code == EOPNOTSUPP || code == ENOSYS;
 }
 
 void onEndingSignal(int signal) {
@@ -95,6 +103,23 @@ int createTemporaryFile(std::string& name) {
 int renameTemporaryFile(const std::string& name, const std::string& target) {
   const EndingSignalsHeld held;
   if (std::rename(name.c_str(), target.c_str()) != 0) return errno;
+  forget(name);
+  return 0;
+}
+
+int claimNameForTemporaryFile(const std::string& name, const std::string& target) {
+  const EndingSignalsHeld held;
+  if (::link(name.c_str(), target.c_str()) == 0) {
+    ::unlink(name.c_str());
+    forget(name);
+    return 0;
+  }
+  if (!noHardLinks(errno)) return errno;
+  // Without hard links the rename that refuses to replace is just as atomic.
+  if (::renameat2(AT_FDCWD, name.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
+    // EINVAL: the file system knows no such rename either.
+    return errno == EINVAL || errno == ENOSYS ? ENOTSUP : errno;
+  }
   forget(name);
   return 0;
 }

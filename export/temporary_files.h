@@ -5,8 +5,9 @@
 namespace vv {
 
 // The temporary files of a run. Every output file is written under a temporary name
-// beside its target and renamed onto it at the end; while it exists it is recorded here,
-// so that a run ended early (by a signal, or by losing its display) still removes it.
+// beside its target and renamed onto it (or, when new, given a free name) at the end;
+// while it exists it is recorded here, so that a run ended early (by a signal, or by
+// losing its display) still removes it.
 
 // Creates a new file from the mkstemp pattern `name`, whose XXXXXX become the name
 // chosen, and records it. Returns the open descriptor (close-on-exec), or -1 with errno
@@ -15,6 +16,13 @@ int createTemporaryFile(std::string& name);
 
 // Renames the temporary file `name` onto `target` and forgets it. Returns 0 or errno.
 int renameTemporaryFile(const std::string& name, const std::string& target);
+
+// Gives the temporary file `name` the new name `target`, unless anything at all holds that
+// name already (a file, a folder, a link, even a dangling one), and forgets it. Taking the
+// name is one step of the file system, so a file that appears there meanwhile is never
+// replaced. Returns 0, or errno: EEXIST when the name is taken. The temporary file stays
+// recorded when this fails.
+int claimNameForTemporaryFile(const std::string& name, const std::string& target);
 
 // Removes the temporary file `name` and forgets it.
 void removeTemporaryFile(const std::string& name);

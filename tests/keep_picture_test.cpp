@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include "app/file_outputs.h"
+#include "tests/scratch_directory.h"
+
+namespace vv {
+namespace {
+
+// Sets the environment variable XDG_PICTURES_DIR for one test and restores it after.
+class PicturesDirectoryVariable {
+ public:
+  explicit PicturesDirectoryVariable(const std::string& value) {
+    if (const char* old = ::getenv(kName)) previous_ = old;
+    ::setenv(kName, value.c_str(), 1);
+  }
+  ~PicturesDirectoryVariable() {
+    if (previous_) {
+      ::setenv(kName, previous_->c_str(), 1);
+    } else {
+      ::unsetenv(kName);
+    }
+  }
+  PicturesDirectoryVariable(const PicturesDirectoryVariable&) = delete;
+  PicturesDirectoryVariable& operator=(const PicturesDirectoryVariable&) = delete;
+
+ private:
+  static constexpr const char* kName = "XDG_PICTURES_DIR";
+  std::optional<std::string> previous_;
+};
+
+class KeepPictureTest : public ScratchDirectory {};
+
+TEST_F(KeepPictureTest, GoesToThePicturesFolderOfTheEnvironmentOrFailsTheRun) {
+  {
+    const PicturesDirectoryVariable folder(dir_.string());
+    const auto kept = keepPictureInPicturesFolder(Surface(2, 2), "shot.png");
+    ASSERT_TRUE(kept.ok()) << kept.failure().message;
+    EXPECT_EQ(*kept, path("shot.png").string());
+    const auto again = keepPictureInPicturesFolder(Surface(2, 2), "shot.png");
+    ASSERT_TRUE(again.ok()) << again.failure().message;
+    EXPECT_EQ(*again, path("shot-2.png").string());
+  }
+  const PicturesDirectoryVariable missing(path("missing").string());
+  const auto failed = keepPictureInPicturesFolder(Surface(2, 2), "shot.png");
+  ASSERT_FALSE(failed.ok());
+  EXPECT_EQ(failed.failure().status, ExitStatus::kFailed);
+  EXPECT_EQ(failed.failure().message,
+            "cannot save shot.png in " + path("missing").string() + ": No such file or directory");
+  EXPECT_EQ(names(), (std::set<std::string>{"shot.png", "shot-2.png"}));
+}
+
+}  // namespace
+}  // namespace vv
