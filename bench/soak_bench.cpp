@@ -45,4 +45,33 @@ void BM_SoakRun(benchmark::State& state) {
 }
 BENCHMARK(BM_SoakRun)->Arg(100000)->Iterations(1)->Unit(benchmark::kSecond);
 
+// Keys held down through a long run, as key repeats arrive (about 30 a second, six per
+// hold): Up and Down by turns, each hold starting the run again, and the pace keys. The
+// memory after 1,000 holds and at the end must stay equal.
+void BM_SoakHeldKeys(benchmark::State& state) {
+  const long frames = state.range(0);
+  double afterThousand = 0;
+  double atEnd = 0;
+  for (auto _ : state) {
+    vv::FrameLoopOptions options;
+    options.maxFrames = frames;
+    vv::AnimationFixture animation;
+    options.onHold = [&](const vv::Surface&, long frame) {
+      const vv::Key key = frame % 3 == 0          ? vv::Key{']'}
+                          : (frame / 50) % 2 == 0 ? vv::keys::kUp
+                                                  : vv::keys::kDown;
+      for (int repeat = 0; repeat < 6; ++repeat) animation.keys.push(key);
+      if (frame == 1000) afterThousand = residentMiB();
+      return true;
+    };
+    benchmark::DoNotOptimize(vv::runFrameLoop(animation.screen, animation.keys, animation.backend,
+                                              animation.model, options));
+    atEnd = residentMiB();
+  }
+  state.counters["frames"] = static_cast<double>(frames);
+  state.counters["rss_MiB_after_1000"] = afterThousand;
+  state.counters["rss_MiB_at_end"] = atEnd;
+}
+BENCHMARK(BM_SoakHeldKeys)->Arg(20000)->Iterations(1)->Unit(benchmark::kSecond);
+
 }  // namespace
