@@ -1,5 +1,6 @@
-// The program in a browser page: the page turns its query into this command line
-// (--dist1, --size, --frames) and the run is the native one, shown on the page's canvas.
+// The program in a browser page: the page turns its address into this command line
+// (--dist1, --size, --frames, --fit) and the run is the native one, shown on the page's
+// canvas. A picture the s key keeps is offered as a download.
 
 #include <iostream>
 #include <sstream>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "platform/indexed_png.h"
 #include "platform/web_backend.h"
 
 int main(int argc, char** argv) {
@@ -15,11 +17,16 @@ int main(int argc, char** argv) {
       [](const vv::Options&) -> std::variant<std::unique_ptr<vv::Backend>, vv::NoWindow> {
     return std::make_unique<vv::WebBackend>();
   };
+  const vv::PictureKeeper download = [](const vv::Surface& picture,
+                                        std::string_view fileName) -> vv::Result<std::string> {
+    vv::offerDownload(vv::encodeIndexedPng(picture), fileName);
+    return "downloaded " + std::string(fileName);
+  };
   // Dist1 is typed on the canvas or given on the command line, never read from a standard
   // input, which a page does not have.
   std::istringstream noInput;
-  const int status = vv::runProgram("va_vazuv", args,
-                                    vv::ProgramStreams{noInput, std::cout, std::cerr}, openCanvas);
+  const int status = vv::runProgram(
+      "va_vazuv", args, vv::ProgramStreams{noInput, std::cout, std::cerr}, openCanvas, download);
   vv::announceProgramEnd(status);
   return status;
 }

@@ -8,6 +8,7 @@
 
 #include "platform/caret_look.h"
 #include "platform/dom_keys.h"
+#include "platform/run_title.h"
 #include "raster/palette.h"
 
 // The page side, in web_backend.js.
@@ -23,6 +24,10 @@ void vv_page_wait_retrace();
 void vv_page_wait_key(int ms);
 void vv_page_note_frame_times(double composeMs, double presentMs);
 void vv_page_program_ended(int status);
+void vv_page_show_status(const char* title, int dist1);
+void vv_page_toggle_fit();
+void vv_page_prompting(int prompting);
+void vv_page_download(const std::uint8_t* bytes, int size, const char* fileName);
 }
 
 namespace vv {
@@ -75,6 +80,7 @@ std::optional<std::string> WebBackend::openScreen(int width, int height) {
 
 void WebBackend::waitVSync(const Surface& surface, KeyQueue& keys) {
   endBusy();
+  setPrompting(false);
   takeKeys(keys);
   present(surface, std::nullopt);
   vv_page_wait_retrace();
@@ -93,6 +99,7 @@ void WebBackend::pumpEvents(const Surface& /*surface*/, KeyQueue& keys) {
 
 bool WebBackend::waitForKeys(const Surface& surface, KeyQueue& keys, std::optional<Caret> caret) {
   endBusy();
+  setPrompting(caret.has_value());
   // Each wait starts with the caret on, so it shows at once where the next key goes.
   const double start = emscripten_get_now();
   for (;;) {
@@ -105,6 +112,20 @@ bool WebBackend::waitForKeys(const Surface& surface, KeyQueue& keys, std::option
   }
   startBusy();
   return true;
+}
+
+void WebBackend::showRunStatus(const RunStatus& status) {
+  vv_page_show_status(runTitle(status).c_str(), status.Dist1);
+}
+
+void WebBackend::toggleFit() {
+  vv_page_toggle_fit();
+}
+
+void WebBackend::setPrompting(bool prompting) {
+  if (prompting == prompting_) return;
+  prompting_ = prompting;
+  vv_page_prompting(prompting ? 1 : 0);
 }
 
 void WebBackend::takeKeys(KeyQueue& keys) {
@@ -160,6 +181,10 @@ void WebBackend::startBusy() {
 
 void WebBackend::endBusy() {
   frameComposeMs_ += emscripten_get_now() - busySince_;
+}
+
+void offerDownload(std::span<const std::uint8_t> bytes, std::string_view fileName) {
+  vv_page_download(bytes.data(), static_cast<int>(bytes.size()), std::string(fileName).c_str());
 }
 
 void announceProgramEnd(int status) {

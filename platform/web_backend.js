@@ -1,17 +1,28 @@
 // The page side of the browser backend (web_backend.cpp), linked in as an Emscripten JS
-// library: the canvas, the keyboard and the waits that hand control back to the browser.
-// The page sets Module.canvas before the program starts.
+// library: the canvas and how it sits in the viewport, the keyboard, taps, the on-screen
+// keyboard for the Dist1 prompt, and the waits that hand control back to the browser.
+// The page sets Module.canvas before the program starts, and Module.fitCanvas to false to
+// show the canvas 1:1 rather than fitted into the viewport.
 
 mergeInto(LibraryManager.library, {
   // What the backend keeps on the page: the canvas's context, the key-down events not yet
   // taken by the program (at most keyCapacity; later ones are dropped, as the program's own
-  // key queue does) and the wake-up of a wait for keys.
+  // key queue does), the wake-up of a wait for keys, whether the canvas is fitted into the
+  // viewport, whether the program waits at the prompt, and the prompt's input field.
   $vvPage: {
     context: null,
     keys: [],
     keyCapacity: 256,
     wakeOnKey: null,
-    onKeyDown: null,
+    listeners: [],
+    fitted: true,
+    prompting: false,
+    field: null,      // the on-screen keyboard's input field, while the canvas is open
+    fieldText: '',    // what the field held when its typing last became keys
+    touchStart: null, // where the finger of a possible tap went down
+
+    // A tap that moved further than this (CSS pixels) is a swipe, not a tap.
+    tapSlop: 16,
 
     modifiers: function(event) {
       return (event.altKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.metaKey ? 4 : 0) |
@@ -24,6 +35,27 @@ mergeInto(LibraryManager.library, {
     isProgramKey: function(
         event) { return !event.ctrlKey && !event.metaKey && !/^F(5|11|12)$/.test(event.key); },
 
+    // Typing into the prompt's field (characters, Backspace, Enter) reaches the program as
+    // the field's input, which on-screen keyboards give without usable key-down events.
+    isFieldTyping: function(event) {
+      return event.target === vvPage.field && !event.ctrlKey && !event.metaKey &&
+          !event.altKey &&
+          (event.key === 'Backspace' || event.key === 'Enter' ||
+           !/^[A-Z][A-Za-z0-9]+$/.test(event.key));
+    },
+
+    addListener: function(target, type, listener, options) {
+      target.addEventListener(type, listener, options);
+      vvPage.listeners.push([target, type, listener, options]);
+    },
+
+    pushKey: function(key, modifiers) {
+      if (vvPage.keys.length < vvPage.keyCapacity) {
+        vvPage.keys.push({key: key, modifiers: modifiers});
+      }
+      if (vvPage.wakeOnKey) vvPage.wakeOnKey();
+    },
+
     toggleFullscreen: function() {
       if (document.fullscreenElement) {
         document.exitFullscreen();
@@ -34,16 +66,110 @@ mergeInto(LibraryManager.library, {
 
     handleKeyDown: function(event) {
       if (event.isComposing || event.key === 'Dead' || event.key === 'Process') return;
+      if (vvPage.isFieldTyping(event)) return;
       if (event.key === 'Enter' && event.altKey) {
         if (!event.repeat) vvPage.toggleFullscreen();
         event.preventDefault();
         return;
       }
       if (vvPage.isProgramKey(event)) event.preventDefault();
-      if (vvPage.keys.length < vvPage.keyCapacity) {
-        vvPage.keys.push({key: event.key, modifiers: vvPage.modifiers(event)});
+      vvPage.pushKey(event.key, vvPage.modifiers(event));
+    },
+
+    // Places the canvas in the viewport. Fitted, it is as large as fits with its aspect kept,
+    // centred: shown smaller than its pixels it is filtered, so that its 8x8 text stays
+    // readable rather than losing every other row; enlarged, it is by whole factors of the
+    // screen's pixels, each canvas pixel a square. Otherwise it is shown 1:1 from the
+    // top-left corner, cut off where the viewport ends.
+    layout: function() {
+      var canvas = Module.canvas;
+      var ratio = window.devicePixelRatio || 1;
+      var viewWidth = document.documentElement.clientWidth;
+      var viewHeight = document.documentElement.clientHeight;
+      var scale = 1;  // CSS pixels per canvas pixel
+      var left = 0;
+      var top = 0;
+      if (vvPage.fitted) {
+        var screenScale =
+            Math.min(viewWidth * ratio / canvas.width, viewHeight * ratio / canvas.height);
+        if (screenScale >= 1) screenScale = Math.floor(screenScale);
+        scale = screenScale / ratio;
+        left = Math.floor((viewWidth - canvas.width * scale) / 2);
+        top = Math.floor((viewHeight - canvas.height * scale) / 2);
       }
-      if (vvPage.wakeOnKey) vvPage.wakeOnKey();
+      canvas.style.left = left + 'px';
+      canvas.style.top = top + 'px';
+      canvas.style.width = canvas.width * scale + 'px';
+      canvas.style.height = canvas.height * scale + 'px';
+      canvas.style.imageRendering = scale * ratio < 1 ? 'auto' : 'pixelated';
+    },
+
+    handleTouchStart: function(event) {
+      var touch = event.touches.length === 1 ? event.touches[0] : null;
+      vvPage.touchStart = touch && {x: touch.clientX, y: touch.clientY};
+    },
+
+    // A tap: Space (pause, resume), or at the prompt the on-screen keyboard. The browser's
+    // own follow-up (a click that would move the focus to the canvas) is cancelled.
+    handleTouchEnd: function(event) {
+      var start = vvPage.touchStart;
+      vvPage.touchStart = null;
+      var touch = event.changedTouches[0];
+      if (!start || event.touches.length !== 0 || event.target === vvPage.field ||
+          Math.abs(touch.clientX - start.x) > vvPage.tapSlop ||
+          Math.abs(touch.clientY - start.y) > vvPage.tapSlop) {
+        return;
+      }
+      event.preventDefault();
+      if (vvPage.prompting) {
+        vvPage.field.focus();
+      } else {
+        vvPage.pushKey(' ', 0);
+      }
+    },
+
+    // The field's text changed: what went from its end becomes Backspaces and what came
+    // after them the typed characters, as the prompt would have had them from key-downs.
+    handleFieldInput: function() {
+      var before = Array.from(vvPage.fieldText);
+      var after = Array.from(vvPage.field.value);
+      var same = 0;
+      while (same < before.length && same < after.length && before[same] === after[same]) {
+        ++same;
+      }
+      for (var i = same; i < before.length; ++i) vvPage.pushKey('Backspace', 0);
+      for (var j = same; j < after.length; ++j) vvPage.pushKey(after[j], 0);
+      vvPage.fieldText = vvPage.field.value;
+    },
+
+    handleFieldSubmit: function(event) {
+      event.preventDefault();
+      vvPage.field.value = '';
+      vvPage.fieldText = '';
+      vvPage.pushKey('Enter', 0);
+    },
+
+    // The prompt's field: there for the on-screen keyboard, numeric, and invisible, since
+    // the canvas shows the line being typed. Its text is 16 px, below which some browsers
+    // zoom the page into a focused field.
+    makeField: function() {
+      var form = document.createElement('form');
+      form.setAttribute('style', 'position: fixed; left: 0; top: 0; margin: 0');
+      var field = document.createElement('input');
+      field.type = 'text';
+      field.id = 'dist1-field';
+      field.setAttribute('inputmode', 'numeric');
+      field.setAttribute('enterkeyhint', 'go');
+      field.setAttribute('autocomplete', 'off');
+      field.setAttribute('aria-label', 'Dist1');
+      field.spellcheck = false;
+      field.setAttribute('style', 'width: 1px; height: 1px; padding: 0; border: 0; ' +
+          'opacity: 0; font-size: 16px; caret-color: transparent');
+      form.appendChild(field);
+      document.body.appendChild(form);
+      vvPage.addListener(field, 'input', vvPage.handleFieldInput);
+      vvPage.addListener(form, 'submit', vvPage.handleFieldSubmit);
+      vvPage.field = field;
     },
   },
 
@@ -61,16 +187,26 @@ mergeInto(LibraryManager.library, {
     canvas.height = height;
     vvPage.context = canvas.getContext('2d', {alpha: false});
     if (!vvPage.context) return 0;
-    vvPage.onKeyDown = vvPage.handleKeyDown;
-    document.addEventListener('keydown', vvPage.onKeyDown);
+    vvPage.fitted = Module.fitCanvas !== false;
+    vvPage.layout();
+    vvPage.addListener(window, 'resize', vvPage.layout);
+    vvPage.addListener(document, 'keydown', vvPage.handleKeyDown);
+    vvPage.addListener(document, 'touchstart', vvPage.handleTouchStart, {passive: true});
+    vvPage.addListener(document, 'touchend', vvPage.handleTouchEnd, {passive: false});
+    vvPage.makeField();
     canvas.focus();
     return 1;
   },
 
   vv_page_close__deps: ['$vvPage'],
   vv_page_close: function() {
-    if (vvPage.onKeyDown) document.removeEventListener('keydown', vvPage.onKeyDown);
-    vvPage.onKeyDown = null;
+    vvPage.listeners.forEach(function(entry) {
+      entry[0].removeEventListener(entry[1], entry[2], entry[3]);
+    });
+    vvPage.listeners = [];
+    if (vvPage.field) vvPage.field.form.remove();
+    vvPage.field = null;
+    vvPage.prompting = false;
     vvPage.keys = [];
   },
 
@@ -123,6 +259,43 @@ mergeInto(LibraryManager.library, {
         wakeUp();
       }
     });
+  },
+
+  // The title says the run status; the address gets dist1=<Dist1>, the other keys kept.
+  vv_page_show_status: function(title, dist1) {
+    document.title = UTF8ToString(title);
+    var query = new URLSearchParams(location.search);
+    query.set('dist1', String(dist1));
+    history.replaceState(history.state, '', '?' + query.toString() + location.hash);
+  },
+
+  vv_page_toggle_fit__deps: ['$vvPage'],
+  vv_page_toggle_fit: function() {
+    vvPage.fitted = !vvPage.fitted;
+    vvPage.layout();
+  },
+
+  // The program waits at the prompt (1), or no longer (0): then the on-screen keyboard goes.
+  vv_page_prompting__deps: ['$vvPage'],
+  vv_page_prompting: function(prompting) {
+    vvPage.prompting = prompting !== 0;
+    if (vvPage.prompting || !vvPage.field) return;
+    if (document.activeElement === vvPage.field) Module.canvas.focus();
+    vvPage.field.value = '';
+    vvPage.fieldText = '';
+  },
+
+  // Offers size bytes at `bytes` in the program's memory as the download fileName.
+  vv_page_download: function(bytes, size, fileName) {
+    var blob = new Blob([HEAPU8.slice(bytes, bytes + size)], {type: 'image/png'});
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = UTF8ToString(fileName);
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    // The download has its own copy long before this.
+    setTimeout(function() { URL.revokeObjectURL(link.href); }, 60000);
   },
 
   vv_page_program_ended: function(status) {

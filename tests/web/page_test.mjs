@@ -1,8 +1,10 @@
 // The browser page in Debian's chromium, headless, against the native program: the canvas
 // after K frames must equal, pixel for pixel, frame K of a native headless run with the same
-// Dist1 and desktop size; Dist1 typed into the prompt on the canvas gives the same frames as
-// --dist1; the page fills a viewport of the frame's size 1:1 and scales into any other;
-// Escape ends the program and a bad query value is refused with the program's message.
+// Dist1 and desktop size; Dist1 typed into the prompt on the canvas, or on the on-screen
+// keyboard a tap brings up, gives the same frames as --dist1; the page fills a viewport of
+// the frame's size 1:1, enlarges by whole factors, fits a small viewport with the
+// composition shrunk smoothly unless fit=0; a tap pauses; Escape ends the program; a bad
+// address is refused in the address's words; the page asks for nothing but its own files.
 //
 //   node tests/web/page_test.mjs --page build/web --program build/debug/va_vazuv \
 //     --deps build/web-test --work build/debug/test-output/web
@@ -12,7 +14,7 @@
 // is a failure.
 
 import {execFileSync} from 'node:child_process';
-import {existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync} from 'node:fs';
+import {existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
@@ -63,6 +65,12 @@ function rgbOfPng(file) {
   return execFileSync('convert', [file, '-depth', '8', 'rgb:-'], {maxBuffer: 1 << 28});
 }
 
+// The bit depth and colour type of a PNG file, from its header chunk.
+function pngKind(bytes) {
+  assert.equal(bytes.subarray(12, 16).toString('latin1'), 'IHDR');
+  return {bitDepth: bytes[24], colourType: bytes[25]};
+}
+
 // Frame `frames` of a native headless run, as raw RGB.
 function nativeFrame({dist1, width, height, frames}) {
   const dir = mkdtempSync(join(tmpdir(), 'vv-native-'));
@@ -106,9 +114,11 @@ function assertSamePicture(expected, actual, width, name) {
 
 let browser;
 let server;
+let requestedPaths = [];  // what the browser asked the server for, without the query
 
 before(async () => {
   server = await servePage(pageDir);
+  server.on('request', (request) => requestedPaths.push(new URL(request.url, server.url).pathname));
   browser = await chromium.launch({
     executablePath: options.chromium,
     args: kChromiumArgs,
@@ -122,9 +132,10 @@ after(async () => {
 });
 
 // Opens the page with `query` in a viewport of width x height CSS pixels at device pixel
-// ratio 1. The page's messages (size line, errors) are collected.
-async function openPage(query, viewport) {
-  const context = await browser.newContext({viewport, deviceScaleFactor: 1});
+// ratio 1 (and the browser context's `options`, such as a touch screen). The page's
+// messages (size line, errors) are collected.
+async function openPage(query, viewport, options = {}) {
+  const context = await browser.newContext({viewport, deviceScaleFactor: 1, ...options});
   const page = await context.newPage();
   page.messages = [];
   page.on('console', (message) => page.messages.push(message.text()));
@@ -141,6 +152,21 @@ async function waitForEnd(page) {
     note: document.getElementById('note').textContent,
     frameTimes: Module.frameTimes,
   }));
+}
+
+// Where the canvas sits in the viewport (CSS pixels), and how it is resampled.
+function canvasPlacement(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const box = canvas.getBoundingClientRect();
+    return {x: box.x, y: box.y, width: box.width, height: box.height,
+      rendering: getComputedStyle(canvas).imageRendering};
+  });
+}
+
+// Frames the program has polled keys for so far.
+function polledFrames(page) {
+  return page.evaluate(() => (Module.frameTimes ? Module.frameTimes.composeMs.length : 0));
 }
 
 // The canvas's own pixels (not the page's), as raw RGB.
@@ -207,23 +233,60 @@ describe('the browser page', () => {
     });
   }
 
-  test('scales a frame into a larger viewport with its aspect, pixels as squares', async () => {
-    // 640x480 into 1280x1000: twice the size, 1280x960, centred between black bars.
-    const run = {dist1: 77, width: 640, height: 480, frames: 1};
-    const page = await openPage({dist1: 77, size: '640x480', frames: 1},
-      {width: 1280, height: 1000});
-    assert.equal((await waitForEnd(page)).status, '0');
-    await page.evaluate(() => document.getElementById('note').remove());
-    const frame = nativeFrame(run);
-    const expected = Buffer.alloc(1280 * 1000 * 3);
-    for (let y = 0; y < 960; ++y) {
-      for (let x = 0; x < 1280; ++x) {
-        const from = (Math.floor(y / 2) * 640 + Math.floor(x / 2)) * 3;
-        frame.copy(expected, ((y + 20) * 1280 + x) * 3, from, from + 3);
+  // 640x480 into 1280x1000: twice the size, 1280x960, centred between black bars; into
+  // 1000x800 the room for 1.56 times is shown 1:1, centred: enlarged only by whole factors.
+  const enlargements = [
+    {name: 'twice', viewport: {width: 1280, height: 1000}, factor: 2, x: 0, y: 20},
+    {name: 'once', viewport: {width: 1000, height: 800}, factor: 1, x: 180, y: 160},
+  ];
+  for (const {name, viewport, factor, x: left, y: top} of enlargements) {
+    test(`shows 640x480 in ${viewport.width}x${viewport.height} ${factor} times as large, ` +
+         'centred, pixels as squares', async () => {
+      const run = {dist1: 77, width: 640, height: 480, frames: 1};
+      const page = await openPage({dist1: 77, size: '640x480', frames: 1}, viewport);
+      assert.equal((await waitForEnd(page)).status, '0');
+      await page.evaluate(() => document.getElementById('note').remove());
+      const frame = nativeFrame(run);
+      const expected = Buffer.alloc(viewport.width * viewport.height * 3);
+      for (let y = 0; y < 480 * factor; ++y) {
+        for (let x = 0; x < 640 * factor; ++x) {
+          const from = (Math.floor(y / factor) * 640 + Math.floor(x / factor)) * 3;
+          frame.copy(expected, ((y + top) * viewport.width + x + left) * 3, from, from + 3);
+        }
       }
-    }
-    assertSamePicture(expected, await screenshotRgb(page, 'page-scaled'), 1280, 'page-scaled');
-    await page.context().close();
+      assertSamePicture(expected, await screenshotRgb(page, `page-${name}`), viewport.width,
+        `page-${name}`);
+      await page.context().close();
+    });
+  }
+
+  // A viewport smaller than the composition: by default the composition is laid out for
+  // 1280x1024 (as --fit does) and shrunk smoothly into it; fit=0 shows the screen's 800x600
+  // 1:1 and says for a while, not for good, what is cut off.
+  test('fits a small viewport by default, and fit=0 shows it 1:1', async () => {
+    const viewport = {width: 800, height: 600};
+    const fitted = await openPage({dist1: 100, frames: 2}, viewport);
+    assert.equal((await waitForEnd(fitted)).status, '0', fitted.messages.join('\n'));
+    assert.ok(fitted.messages.includes('1280=width x1024=height x32=depth\r'),
+      fitted.messages.join('\n'));
+    assert.ok(!fitted.messages.some((line) => /cut off/.test(line)), fitted.messages.join('\n'));
+    assert.deepEqual(await canvasPlacement(fitted),
+      {x: 25, y: 0, width: 750, height: 600, rendering: 'auto'});
+    assertSamePicture(nativeFrame({dist1: 100, width: 1280, height: 1024, frames: 2}),
+      await canvasRgb(fitted), 1280, 'canvas-fitted');
+    await fitted.context().close();
+
+    const unfitted = await openPage({dist1: 100, frames: 2, fit: 0}, viewport);
+    assert.equal((await waitForEnd(unfitted)).status, '0');
+    assert.ok(unfitted.messages.includes('800=width x600=height x32=depth\r'),
+      unfitted.messages.join('\n'));
+    assert.deepEqual(await canvasPlacement(unfitted),
+      {x: 0, y: 0, width: 800, height: 600, rendering: 'pixelated'});
+    const note = () => unfitted.evaluate(() => document.getElementById('note').textContent);
+    assert.match(await note(), /the bottom 410 rows are cut off \(fit=1 in the address shows all\)/);
+    await unfitted.waitForFunction(() => document.getElementById('note').textContent === '',
+      null, {timeout: 15_000});
+    await unfitted.context().close();
   });
 
   test('Dist1 typed and edited after Alt+Enter gives the frames of --dist1', async () => {
@@ -261,11 +324,146 @@ describe('the browser page', () => {
     await page.context().close();
   });
 
-  test('a bad query value is refused with the program message', async () => {
-    const page = await openPage({dist1: 500}, {width: 800, height: 600});
+  test('a tap pauses, the held picture stays, and a tap resumes', async () => {
+    const page = await openPage({dist1: 40, size: '800x600'}, {width: 800, height: 600},
+      {hasTouch: true});
+    await page.waitForFunction(() => Module.frameTimes && Module.frameTimes.composeMs.length >= 2);
+    await page.tap('#screen');
+    // The pause begins at the next key poll; from then on nothing moves.
+    await page.waitForTimeout(500);
+    const frames = await polledFrames(page);
+    const held = await canvasRgb(page);
+    await page.waitForTimeout(600);
+    assert.equal(await polledFrames(page), frames, 'no frame went on while paused');
+    assert.ok(held.equals(await canvasRgb(page)), 'the held picture stayed');
+    await page.tap('#screen');
+    await page.waitForFunction((paused) => Module.frameTimes.composeMs.length > paused, frames);
+    await page.keyboard.press('Escape');
+    assert.equal((await waitForEnd(page)).status, '0');
+    await page.context().close();
+  });
+
+  test('a tap at the prompt brings up a numeric keyboard that types Dist1', async () => {
+    const run = {dist1: 100, width: 1024, height: 768, frames: 2};
+    const page = await openPage({size: '1024x768', frames: 2}, {width: 1024, height: 768},
+      {hasTouch: true});
+    await page.waitForFunction(() => document.getElementById('screen').width === 1024);
+    await page.tap('#screen');
+    assert.equal(await page.evaluate(() => document.activeElement.getAttribute('inputmode')),
+      'numeric');
+    // 129, two Backspaces, 00 on the field: the prompt's line reads 100 when Enter ends it.
+    await page.keyboard.type('129');
+    await page.keyboard.press('Backspace');
+    await page.keyboard.press('Backspace');
+    await page.keyboard.type('00');
+    await page.keyboard.press('Enter');
     const end = await waitForEnd(page);
-    assert.equal(end.status, '2');
-    assert.match(end.note, /option --dist1: '500' is out of range/);
+    assert.equal(end.status, '0', page.messages.join('\n'));
+    assertSamePicture(nativeFrame(run), await canvasRgb(page), run.width, 'canvas-tapped');
+    await page.context().close();
+  });
+
+  // Refused before anything runs, each in the address's words; the program's own line
+  // stays on the console.
+  const refusals = [
+    {query: {dist1: 500}, note: 'dist1=500 in the address is out of range; Dist1 must lie ' +
+      'between -123 and 123', console: "va_vazuv: option --dist1: '500' is out of range"},
+    {query: {size: '12'}, note: 'size=12 in the address is not WIDTHxHEIGHT with sides 1 to 16384'},
+    {query: {dist1: 5, foo: 1},
+      note: "unknown key 'foo' in the address; known: dist1, size, frames, fit"},
+    {query: {fit: 'yes'}, note: 'fit=yes in the address is not 0 or 1'},
+  ];
+  for (const refusal of refusals) {
+    test(`the address ${new URLSearchParams(refusal.query)} is refused`, async () => {
+      const page = await openPage(refusal.query, {width: 800, height: 600});
+      const end = await waitForEnd(page);
+      assert.equal(end.status, '2');
+      assert.equal(end.note.split('VA_VAZUV has ended')[0], refusal.note);
+      if (refusal.console) {
+        assert.ok(page.messages.some((line) => line.startsWith(refusal.console)),
+          page.messages.join('\n'));
+      }
+      await page.context().close();
+    });
+  }
+
+  test('the page asks for nothing but its own three files, the icon included', async () => {
+    requestedPaths = [];
+    const page = await openPage({dist1: 10, size: '640x480', frames: 2}, {width: 640, height: 480});
+    assert.equal((await waitForEnd(page)).status, '0');
+    // A browser asks for an icon once the page has loaded, when the page names none.
+    await page.waitForTimeout(1000);
+    assert.deepEqual([...new Set(requestedPaths)].sort(),
+      ['/', '/va_vazuv.js', '/va_vazuv.wasm']);
+    assert.match(await page.evaluate(() => document.querySelector('link[rel=icon]').href),
+      /^data:image\/png;base64,iVBORw0KGgo/);
+    await page.context().close();
+  });
+
+  // The program acts on these keys (and tells the page its run status) only once the
+  // animation's new keys are in: until then these are to do.
+  const kNeedsAnimationKeys = {todo: 'waits for the animation keys in the program'};
+  const kShortWait = {timeout: 10_000};
+
+  test('the title and the address follow Dist1', kNeedsAnimationKeys, async () => {
+    const page = await openPage({size: '800x600'}, {width: 800, height: 600});
+    const titled = (title) => page.waitForFunction((expected) => document.title === expected,
+      title, kShortWait);
+    await page.waitForFunction(() => document.getElementById('screen').width === 800);
+    await page.keyboard.type('100');
+    await page.keyboard.press('Enter');
+    await titled('VA_VAZUV - Dist1 100');
+    assert.equal(await page.evaluate(() => location.search), '?size=800x600&dist1=100');
+    await page.keyboard.press(' ');
+    await titled('VA_VAZUV - Dist1 100 - paused');
+    await page.waitForTimeout(300);
+    const held = await canvasRgb(page);
+    // Up starts the run again with Dist1 101, and the pause stays.
+    await page.keyboard.press('ArrowUp');
+    await titled('VA_VAZUV - Dist1 101 - paused');
+    assert.equal(await page.evaluate(() => location.search), '?size=800x600&dist1=101');
+    await page.waitForTimeout(500);
+    const heldAgain = await canvasRgb(page);
+    assert.ok(!held.equals(heldAgain), 'the picture is that of the new Dist1');
+    await page.waitForTimeout(300);
+    assert.ok(heldAgain.equals(await canvasRgb(page)), 'the new picture is held');
+    await page.context().close();
+  });
+
+  test('s downloads the held picture as an indexed PNG', kNeedsAnimationKeys, async () => {
+    const page = await openPage({dist1: 100, size: '800x600'}, {width: 800, height: 600});
+    await page.waitForFunction(() => Module.frameTimes && Module.frameTimes.composeMs.length >= 3);
+    await page.keyboard.press(' ');
+    await page.waitForTimeout(500);
+    const downloading = page.waitForEvent('download', kShortWait);
+    await page.keyboard.press('s');
+    const download = await downloading;
+    const name = download.suggestedFilename();
+    const frame = /^va_vazuv-dist1-100-frame-(\d+)\.png$/.exec(name);
+    assert.ok(frame, name);
+    const file = join(options.work, name);
+    await download.saveAs(file);
+    assert.deepEqual(pngKind(readFileSync(file)), {bitDepth: 8, colourType: 3});
+    const picture = rgbOfPng(file);
+    assertSamePicture(await canvasRgb(page), picture, 800, 'download-as-canvas');
+    assertSamePicture(nativeFrame({dist1: 100, width: 800, height: 600, frames: Number(frame[1])}),
+      picture, 800, 'download-as-native');
+    await page.context().close();
+  });
+
+  test('f switches the canvas between fitted and 1:1', kNeedsAnimationKeys, async () => {
+    const page = await openPage({dist1: 100}, {width: 800, height: 600});
+    await page.waitForFunction(() => Module.frameTimes && Module.frameTimes.composeMs.length >= 1);
+    const fitted = await canvasPlacement(page);
+    assert.deepEqual(fitted, {x: 25, y: 0, width: 750, height: 600, rendering: 'auto'});
+    await page.keyboard.press('f');
+    await page.waitForFunction(() => document.getElementById('screen').style.width === '1280px',
+      null, kShortWait);
+    assert.deepEqual(await canvasPlacement(page),
+      {x: 0, y: 0, width: 1280, height: 1024, rendering: 'pixelated'});
+    await page.keyboard.press('f');
+    await page.waitForFunction(() => document.getElementById('screen').style.width === '750px',
+      null, kShortWait);
     await page.context().close();
   });
 });
