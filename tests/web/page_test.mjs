@@ -400,12 +400,10 @@ describe('the browser page', () => {
     await page.context().close();
   });
 
-  // The program acts on these keys (and tells the page its run status) only once the
-  // animation's new keys are in: until then these are to do.
-  const kNeedsAnimationKeys = {todo: 'waits for the animation keys in the program'};
+  // The animation's keys in the page, and the run status the program tells it.
   const kShortWait = {timeout: 10_000};
 
-  test('the title and the address follow Dist1', kNeedsAnimationKeys, async () => {
+  test('the title and the address follow Dist1', async () => {
     const page = await openPage({size: '800x600'}, {width: 800, height: 600});
     const titled = (title) => page.waitForFunction((expected) => document.title === expected,
       title, kShortWait);
@@ -430,7 +428,7 @@ describe('the browser page', () => {
     await page.context().close();
   });
 
-  test('s downloads the held picture as an indexed PNG', kNeedsAnimationKeys, async () => {
+  test('s downloads the held picture as an indexed PNG', async () => {
     const page = await openPage({dist1: 100, size: '800x600'}, {width: 800, height: 600});
     await page.waitForFunction(() => Module.frameTimes && Module.frameTimes.composeMs.length >= 3);
     await page.keyboard.press(' ');
@@ -451,7 +449,7 @@ describe('the browser page', () => {
     await page.context().close();
   });
 
-  test('f switches the canvas between fitted and 1:1', kNeedsAnimationKeys, async () => {
+  test('f switches the canvas between fitted and 1:1', async () => {
     const page = await openPage({dist1: 100}, {width: 800, height: 600});
     await page.waitForFunction(() => Module.frameTimes && Module.frameTimes.composeMs.length >= 1);
     const fitted = await canvasPlacement(page);
