@@ -17,10 +17,13 @@ struct DesktopMode {
   int refreshHz = 0;  // 0 when the display reports none
 };
 
-// Where typing goes while readInteger edits: the text cell of the caret.
+// Where typing goes while readInteger edits: the text cell of the caret. Two carets are the
+// same when they stand in the same cell; as std::optional<Caret>, also when neither shows.
 struct Caret {
   int row = 1;
   int column = 1;
+
+  friend bool operator==(const Caret&, const Caret&) = default;
 };
 
 // What the window's title says of the running animation besides the program's name.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 namespace vv {
 
@@ -16,33 +18,50 @@ namespace vv {
 // on by one beat, and the program sleeps until owedUntilMs() before the next thing the user
 // can see or do (a new picture, a key poll, a prompt). A hold then costs one sleep, not one
 // per retrace, and still ends on the same beat.
-class RetraceClock {
+//
+// Time is whole milliseconds (RetraceClock) or, where the display's period is no whole
+// number of them, a floating-point count (a browser's clock). The beats owed are counted,
+// so rounding never merges two waits into one beat.
+template <typename Time, typename Period = Time>
+class BasicRetraceClock {
  public:
-  RetraceClock(std::uint64_t originMs, int periodMs)
-      : originMs_(originMs), periodMs_(periodMs), owedUntilMs_(originMs) {
+  BasicRetraceClock(Time originMs, Period periodMs) : originMs_(originMs), periodMs_(periodMs) {
     assert(periodMs > 0);
   }
 
-  int periodMs() const { return periodMs_; }
+  Period periodMs() const { return periodMs_; }
 
   // The first beat strictly after `nowMs` (the origin itself when nowMs lies before it).
-  std::uint64_t nextAfter(std::uint64_t nowMs) const {
-    if (nowMs < originMs_) return originMs_;
-    const auto period = static_cast<std::uint64_t>(periodMs_);
-    return originMs_ + ((nowMs - originMs_) / period + 1) * period;
-  }
+  Time nextAfter(Time nowMs) const { return beatTime(beatAfter(nowMs)); }
 
   // A wait for the next retrace, begun at `nowMs` and put off: it ends on the first beat
   // after nowMs or after the waits already owed, whichever is later.
-  void putOffWait(std::uint64_t nowMs) { owedUntilMs_ = nextAfter(std::max(nowMs, owedUntilMs_)); }
+  void putOffWait(Time nowMs) { owedBeat_ = std::max(beatAfter(nowMs), owedBeat_ + 1); }
 
   // When the waits put off so far end.
-  std::uint64_t owedUntilMs() const { return owedUntilMs_; }
+  Time owedUntilMs() const { return beatTime(owedBeat_); }
 
  private:
-  std::uint64_t originMs_;
-  int periodMs_;
-  std::uint64_t owedUntilMs_;
+  // The number of the first beat after `nowMs`; the origin is beat 0.
+  std::uint64_t beatAfter(Time nowMs) const {
+    if (nowMs < originMs_) return 0;
+    const auto period = static_cast<Time>(periodMs_);
+    if constexpr (std::is_floating_point_v<Time>) {
+      return static_cast<std::uint64_t>(std::floor((nowMs - originMs_) / period)) + 1;
+    } else {
+      return static_cast<std::uint64_t>((nowMs - originMs_) / period) + 1;
+    }
+  }
+
+  Time beatTime(std::uint64_t beat) const {
+    return originMs_ + static_cast<Time>(beat) * static_cast<Time>(periodMs_);
+  }
+
+  Time originMs_;
+  Period periodMs_;
+  std::uint64_t owedBeat_ = 0;  // waits owed end on this beat
 };
+
+using RetraceClock = BasicRetraceClock<std::uint64_t, int>;
 
 }  // namespace vv

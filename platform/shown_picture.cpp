@@ -48,6 +48,25 @@ bool differ(const ColourIndex* a, const ColourIndex* b, std::size_t size) {
   return difference != 0;
 }
 
+// Whether the `size` bytes from `a` and `b` are the same: four words a step, the rest a byte
+// at a time. Most rows of a frame are unchanged and read whole, so this is the hot loop
+// (the browser's memcmp goes four bytes a step).
+bool sameBytes(const ColourIndex* a, const ColourIndex* b, std::size_t size) {
+  constexpr std::size_t kStep = 4 * sizeof(PixelWord);
+  std::size_t x = 0;
+  for (; x + kStep <= size; x += kStep) {
+    const PixelWord difference = (loadPixelWord(a + x) ^ loadPixelWord(b + x)) |
+                                 (loadPixelWord(a + x + 8) ^ loadPixelWord(b + x + 8)) |
+                                 (loadPixelWord(a + x + 16) ^ loadPixelWord(b + x + 16)) |
+                                 (loadPixelWord(a + x + 24) ^ loadPixelWord(b + x + 24));
+    if (difference != 0) return false;
+  }
+  for (; x < size; ++x) {
+    if (a[x] != b[x]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 // A row that did not change costs one memcmp. A changed row usually differs in a few places
@@ -61,7 +80,7 @@ void ShownPicture::markChangedTiles(const Surface& now, int bandTop, int bandHei
   for (int y = bandTop; y < bandTop + bandHeight; ++y) {
     const ColourIndex* fresh = now.row(y).data();
     const ColourIndex* old = shown_.data() + static_cast<std::size_t>(y) * width;
-    if (std::memcmp(fresh, old, width) == 0) continue;
+    if (sameBytes(fresh, old, width)) continue;
     for (std::size_t x = 0; x < wholeTilesWidth; x += kBlock) {
       const std::size_t blockEnd = std::min(x + kBlock, wholeTilesWidth);
       if (blockEnd - x == kBlock && !differ(fresh + x, old + x, kBlock)) continue;
@@ -94,6 +113,35 @@ void ShownPicture::takeBand(const Surface& now, int bandTop, int bandHeight) {
                   now.row(y).data() + rect.x, static_cast<std::size_t>(rect.width));
     }
     changes_.push_back(rect);
+  }
+}
+
+void mergeStacked(std::span<const PixelRect> bands, std::vector<PixelRect>& merged) {
+  merged.clear();
+  // The merged rectangles that reach down to the band being read, and those that reach past
+  // it, both left to right.
+  std::vector<std::size_t> open;
+  std::vector<std::size_t> reaching;
+  std::size_t next = 0;  // the first of `open` that may lie on top of the next rectangle
+  int bandTop = -1;
+  for (const PixelRect& rect : bands) {
+    if (rect.y != bandTop) {
+      open.swap(reaching);
+      reaching.clear();
+      next = 0;
+      bandTop = rect.y;
+    }
+    while (next < open.size() && merged[open[next]].x < rect.x) ++next;
+    if (next < open.size()) {
+      PixelRect& above = merged[open[next]];
+      if (above.x == rect.x && above.width == rect.width && above.y + above.height == rect.y) {
+        above.height += rect.height;
+        reaching.push_back(open[next++]);
+        continue;
+      }
+    }
+    merged.push_back(rect);
+    reaching.push_back(merged.size() - 1);
   }
 }
 

@@ -49,4 +49,11 @@ class ShownPicture {
   std::uint64_t lastRevision_ = 0;
 };
 
+// The rectangles of takeChanges (band by band from the top, left to right within a band) with
+// each run of them stacked exactly on one another (the same columns, each starting where the
+// one above ends) merged into one taller rectangle, into `merged`: the same pixels in fewer
+// rectangles, for a display that pays per rectangle. The merged ones are in the order of
+// their top bands.
+void mergeStacked(std::span<const PixelRect> bands, std::vector<PixelRect>& merged);
+
 }  // namespace vv

@@ -2,12 +2,11 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
-#include <cstring>
 #include <span>
 
 #include "platform/caret_look.h"
 #include "platform/dom_keys.h"
+#include "platform/pixel_conversion.h"
 #include "platform/run_title.h"
 #include "raster/palette.h"
 
@@ -16,13 +15,14 @@ extern "C" {
 void vv_page_screen_size(int* width, int* height);
 int vv_page_open(int width, int height);
 void vv_page_close();
-void vv_page_put(const std::uint32_t* rgba, int frameWidth, int frameHeight, int x, int y, int w,
-                 int h);
+void vv_page_put(const std::uint32_t* rgba, int frameWidth, int frameHeight,
+                 const vv::PixelRect* rects, int count);
 void vv_page_draw_caret(int x, int y, int w, int h, int level);
 int vv_page_take_key(char* keyOut, int keySize);
-void vv_page_wait_retrace();
+double vv_page_frame_period();
+double vv_page_wait_frame(double displayAtMs);
 void vv_page_wait_key(int ms);
-void vv_page_note_frame_times(double composeMs, double presentMs);
+void vv_page_note_frame_times(double composeMs, double presentMs, double shownAtMs);
 void vv_page_program_ended(int status);
 void vv_page_show_status(const char* title, int dist1);
 void vv_page_toggle_fit();
@@ -36,10 +36,13 @@ namespace {
 // Longer than any key value the browser names ("AudioVolumeDown", a typed cluster).
 constexpr int kKeyValueBytes = 64;
 
-bool sameCaret(std::optional<Caret> a, std::optional<Caret> b) {
-  if (!a || !b) return a.has_value() == b.has_value();
-  return a->row == b->row && a->column == b->column;
-}
+// How far ahead retrace waits may be put off, and how long the program may keep the
+// browser waiting at a key poll, before control goes back to the browser: a caller that
+// only ever waits, or draws for longer than its holds, still lets the page answer.
+constexpr double kMaxPutOffMs = 250;
+
+// The page reads the rectangles as four 32-bit integers each.
+static_assert(sizeof(PixelRect) == 4 * sizeof(std::int32_t));
 
 }  // namespace
 
@@ -73,24 +76,37 @@ std::optional<std::string> WebBackend::openScreen(int width, int height) {
   const std::size_t pixelCount = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   shown_.emplace(width, height);
   rgba_.assign(pixelCount, palette_[0]);
-  putRect({0, 0, width, height});
+  const PixelRect whole{0, 0, width, height};
+  vv_page_put(rgba_.data(), width_, height_, &whole, 1);
+  handedBackAt_ = emscripten_get_now();
+  retraces_.emplace(handedBackAt_, vv_page_frame_period());
   startBusy();
   return std::nullopt;
 }
 
 void WebBackend::waitVSync(const Surface& surface, KeyQueue& keys) {
   endBusy();
+  // The retrace waited for is the next one after the call, however long presenting takes.
+  const double calledAt = emscripten_get_now();
   setPrompting(false);
   takeKeys(keys);
   present(surface, std::nullopt);
-  vv_page_wait_retrace();
+  // A long hold still hands control back now and then: a timer to the retraces owed (or a
+  // key), without an animation frame, since nothing new shows.
+  const double owedUntil = retraces_->owedUntilMs();
+  if (owedUntil > calledAt + kMaxPutOffMs) {
+    vv_page_wait_key(static_cast<int>(owedUntil - calledAt));
+    handedBackAt_ = emscripten_get_now();
+  }
+  retraces_->putOffWait(calledAt);
   startBusy();
 }
 
 void WebBackend::pumpEvents(const Surface& /*surface*/, KeyQueue& keys) {
   endBusy();
+  sleepOffOwedRetraces();
   takeKeys(keys);
-  if (polled_) vv_page_note_frame_times(frameComposeMs_, framePresentMs_);
+  if (polled_) vv_page_note_frame_times(frameComposeMs_, framePresentMs_, pictureShownAt_);
   polled_ = true;
   frameComposeMs_ = 0;
   framePresentMs_ = 0;
@@ -100,7 +116,9 @@ void WebBackend::pumpEvents(const Surface& /*surface*/, KeyQueue& keys) {
 bool WebBackend::waitForKeys(const Surface& surface, KeyQueue& keys, std::optional<Caret> caret) {
   endBusy();
   setPrompting(caret.has_value());
-  // Each wait starts with the caret on, so it shows at once where the next key goes.
+  sleepOffOwedRetraces();
+  // Each wait starts with the caret on, so it shows at once where the next key goes; without
+  // a caret nothing blinks, and only a key wakes the program.
   const double start = emscripten_get_now();
   for (;;) {
     takeKeys(keys);
@@ -108,7 +126,8 @@ bool WebBackend::waitForKeys(const Surface& surface, KeyQueue& keys, std::option
     const auto elapsed = static_cast<std::uint32_t>(emscripten_get_now() - start);
     const bool caretOn = (elapsed / kCaretBlinkMs) % 2 == 0;
     present(surface, caretOn ? caret : std::nullopt);
-    vv_page_wait_key(static_cast<int>(kCaretBlinkMs - elapsed % kCaretBlinkMs));
+    vv_page_wait_key(caret ? static_cast<int>(kCaretBlinkMs - elapsed % kCaretBlinkMs) : -1);
+    handedBackAt_ = emscripten_get_now();
   }
   startBusy();
   return true;
@@ -138,41 +157,53 @@ void WebBackend::takeKeys(KeyQueue& keys) {
 }
 
 void WebBackend::present(const Surface& surface, std::optional<Caret> caret) {
-  const double start = emscripten_get_now();
   const auto changes = shown_->takeChanges(surface);
+  const bool caretMoved = caret != caretOnScreen_;
+  if (changes.empty() && !caretMoved) return;
+  // The picture before stays for the retraces already waited for.
+  sleepOffOwedRetraces();
+  const double start = emscripten_get_now();
+  const auto rowWidth = static_cast<std::size_t>(width_);
   for (const PixelRect& rect : changes) {
-    convertRect(surface, rect);
-    putRect(rect);
+    convertRect(surface, rect, palette_,
+                rgba_.data() + static_cast<std::size_t>(rect.y) * rowWidth +
+                    static_cast<std::size_t>(rect.x),
+                rowWidth);
   }
-  const bool caretMoved = !sameCaret(caret, caretOnScreen_);
+  mergeStacked(changes, puts_);
   // The canvas under a caret that went or moved gets its pixels back; the caret is drawn
   // anew where it appears or where new pixels may have covered it.
   if (caretMoved && caretOnScreen_) {
     const PixelRect under = insidePicture(caretUnderline(*caretOnScreen_), width_, height_);
-    if (under.width > 0 && under.height > 0) putRect(under);
+    if (under.width > 0 && under.height > 0) puts_.push_back(under);
+  }
+  if (!puts_.empty()) {
+    vv_page_put(rgba_.data(), width_, height_, puts_.data(), static_cast<int>(puts_.size()));
   }
   if (caret && (caretMoved || !changes.empty())) {
     const PixelRect bar = caretUnderline(*caret);
     vv_page_draw_caret(bar.x, bar.y, bar.width, bar.height, caretGrey(surface, *caret));
   }
   caretOnScreen_ = caret;
+  if (!changes.empty()) pictureShownAt_ = retraces_->nextAfter(start);
   framePresentMs_ += emscripten_get_now() - start;
 }
 
-void WebBackend::convertRect(const Surface& surface, PixelRect rect) {
-  const auto rowWidth = static_cast<std::size_t>(width_);
-  const auto rectWidth = static_cast<std::size_t>(rect.width);
-  for (int y = rect.y; y < rect.y + rect.height; ++y) {
-    const std::size_t start =
-        static_cast<std::size_t>(y) * rowWidth + static_cast<std::size_t>(rect.x);
-    const ColourIndex* indices = surface.row(y).data() + rect.x;
-    std::uint32_t* rgba = rgba_.data() + start;
-    for (std::size_t x = 0; x < rectWidth; ++x) rgba[x] = palette_[indices[x]];
-  }
-}
-
-void WebBackend::putRect(PixelRect rect) {
-  vv_page_put(rgba_.data(), width_, height_, rect.x, rect.y, rect.width, rect.height);
+void WebBackend::sleepOffOwedRetraces() {
+  // What is drawn now shows at the next retrace: too early only while that comes before the
+  // retraces owed end.
+  const double owedUntil = retraces_->owedUntilMs();
+  const double now = emscripten_get_now();
+  if (retraces_->nextAfter(now) >= owedUntil && now - handedBackAt_ < kMaxPutOffMs) return;
+  const double shownAt = vv_page_wait_frame(owedUntil);
+  handedBackAt_ = emscripten_get_now();
+  // The beat starts anew from the retrace at which what is drawn now shows. While the browser
+  // makes frames anyway (something else on the page animates), the frame that comes is the
+  // one of the retrace owed, whose picture shows a retrace later: the beat stays on the
+  // retraces owed, and each picture shows one retrace late, each hold as long as before.
+  const double period = vv_page_frame_period();
+  const double late = shownAt - owedUntil;
+  retraces_.emplace(late >= period / 2 && late < 1.5 * period ? shownAt - period : shownAt, period);
 }
 
 void WebBackend::startBusy() {

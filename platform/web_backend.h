@@ -9,17 +9,25 @@
 #include <vector>
 
 #include "console/backend.h"
+#include "platform/retrace_clock.h"
 #include "platform/shown_picture.h"
 
 namespace vv {
 
 // The browser page's canvas, for the program compiled to WebAssembly. As with the SDL
 // window, the program's Surface reaches the canvas only when the program waits, only when
-// something changed, and then only the changed rectangle goes through the palette. The
-// page's key-down events become keys through keysForDomKey; Alt+Enter, which switches the
-// page in and out of full screen, is the page's own. A tap is Space, or at the prompt
-// brings up the on-screen keyboard. Every wait hands control back to the browser
-// (Asyncify) until the next animation frame, a key or the caret's next blink.
+// something changed, and then only the changed tiles go through the palette, in one call to
+// the page. The page's key-down events become keys through keysForDomKey; Alt+Enter, which
+// switches the page in and out of full screen, is the page's own. A tap is Space, or at the
+// prompt brings up the on-screen keyboard.
+//
+// The browser's animation frames are the retraces. A wait for one shows nothing new, so it
+// is put off (a BasicRetraceClock on the frames' beat) and the program hands control back to
+// the browser (Asyncify) only before the next thing the user can see or do: a hold costs
+// one timer to its end and one animation frame, in which the next picture is drawn, instead
+// of an animation frame per retrace. A hidden page (document.hidden) stops there, at the
+// end of the hold, and goes on from it when shown again. Waits for keys hand control back
+// until a key arrives or the caret's next blink.
 //
 // The page side lives in web_backend.js; it must run in a page that sets Module.canvas
 // (and Module.fitCanvas to false for a canvas shown 1:1 rather than fitted).
@@ -35,12 +43,13 @@ class WebBackend final : public Backend {
   DesktopMode queryDesktop() override;
   // Sizes the canvas to width x height, clears it to ColourIndex 0 and starts taking keys.
   std::optional<std::string> openScreen(int width, int height) override;
-  // Puts what changed on the canvas and yields until the browser's next animation frame
-  // (1000/60 ms while the page is hidden and the browser gives none).
+  // Puts what changed on the canvas, at the animation frame that ends the retraces owed
+  // before, and owes the next retrace.
   void waitVSync(const Surface& surface, KeyQueue& keys) override;
+  // Sleeps off the retraces owed and takes the keys that came.
   void pumpEvents(const Surface& surface, KeyQueue& keys) override;
-  // Puts the surface with a blinking caret on the canvas and yields until a key arrives.
-  // Always true: the page can always deliver another key.
+  // Sleeps off the retraces owed, puts the surface with a blinking caret on the canvas and
+  // yields until a key arrives. Always true: the page can always deliver another key.
   // While the caret shows (the Dist1 prompt), a tap on the page brings up the on-screen
   // keyboard, whose typing becomes the prompt's keys; otherwise a tap is Space.
   bool waitForKeys(const Surface& surface, KeyQueue& keys, std::optional<Caret> caret) override;
@@ -55,9 +64,12 @@ class WebBackend final : public Backend {
   // Tells the page whether the program waits at the prompt, once per change.
   void setPrompting(bool prompting);
   void takeKeys(KeyQueue& keys);
+  // Puts the changed tiles and the caret on the canvas, after the retraces owed.
   void present(const Surface& surface, std::optional<Caret> caret);
-  void convertRect(const Surface& surface, PixelRect rect);
-  void putRect(PixelRect rect);
+  // Hands control to the browser until the animation frame whose picture shows at the
+  // retrace that ends the waits owed (and, while the page is hidden, until it is shown):
+  // when what is drawn now would show too early, or the browser has waited too long.
+  void sleepOffOwedRetraces();
   // The program's time between its waits (its composition) and the time presenting takes,
   // frame by frame (one key poll a frame), which the page keeps for developers.
   void startBusy();
@@ -67,12 +79,16 @@ class WebBackend final : public Backend {
   int height_ = 0;
   std::optional<ShownPicture> shown_;         // what the canvas holds, once open
   std::vector<std::uint32_t> rgba_;           // the canvas pixels, bytes R, G, B, A
+  std::vector<PixelRect> puts_;               // the rectangles of rgba_ to put on the canvas
   std::array<std::uint32_t, 256> palette_{};  // the palette as canvas pixels
   std::optional<Caret> caretOnScreen_;        // the caret drawn over the canvas now
+  std::optional<BasicRetraceClock<double>> retraces_;  // on the animation frames, once open
+  double handedBackAt_ = 0;  // when control last came back from the browser, in ms
 
   double busySince_ = 0;       // when the program last got control back, in ms
   double frameComposeMs_ = 0;  // the program's time since the last key poll
   double framePresentMs_ = 0;  // presenting since the last key poll
+  double pictureShownAt_ = 0;  // the retrace at which the latest picture showed, in ms
   bool polled_ = false;        // a key poll has begun a frame's timing
   bool prompting_ = false;     // waiting for keys with a caret, as the page was last told
 };

@@ -1,19 +1,26 @@
 // The page side of the browser backend (web_backend.cpp), linked in as an Emscripten JS
 // library: the canvas and how it sits in the viewport, the keyboard, taps, the on-screen
-// keyboard for the Dist1 prompt, and the waits that hand control back to the browser.
+// keyboard for the Dist1 prompt, the waits that hand control back to the browser, and the
+// period of its animation frames.
 // The page sets Module.canvas before the program starts, and Module.fitCanvas to false to
 // show the canvas 1:1 rather than fitted into the viewport.
 
 mergeInto(LibraryManager.library, {
-  // What the backend keeps on the page: the canvas's context, the key-down events not yet
-  // taken by the program (at most keyCapacity; later ones are dropped, as the program's own
-  // key queue does), the wake-up of a wait for keys, whether the canvas is fitted into the
-  // viewport, whether the program waits at the prompt, and the prompt's input field.
+  // What the backend keeps on the page: the canvas's context, the program's frame as an
+  // ImageData over its memory, the key-down events not yet taken by the program (at most
+  // keyCapacity; later ones are dropped, as the program's own key queue does), the wake-ups
+  // of a wait for keys and of a wait for the page to be shown, the period of the animation
+  // frames, whether the canvas is fitted into the viewport, whether the program waits at the
+  // prompt, and the prompt's input field.
   $vvPage: {
     context: null,
+    image: null,
+    imageAt: 0,
     keys: [],
     keyCapacity: 256,
     wakeOnKey: null,
+    wakeOnShown: null,
+    framePeriod: 1000 / 60,
     listeners: [],
     fitted: true,
     prompting: false,
@@ -42,6 +49,33 @@ mergeInto(LibraryManager.library, {
           !event.altKey &&
           (event.key === 'Backspace' || event.key === 'Enter' ||
            !/^[A-Z][A-Za-z0-9]+$/.test(event.key));
+    },
+
+    // The period of the animation frames, as the median of a dozen of them: the display's
+    // refresh. Until it is known, 60 Hz.
+    measureFramePeriod: function() {
+      var times = [];
+      requestAnimationFrame(function frame(time) {
+        times.push(time);
+        if (times.length < 12) {
+          requestAnimationFrame(frame);
+          return;
+        }
+        var gaps = times.slice(1).map(function(t, i) { return t - times[i]; });
+        gaps.sort(function(a, b) { return a - b; });
+        var period = gaps[gaps.length >> 1];
+        if (period >= 2 && period <= 100) vvPage.framePeriod = period;
+      });
+    },
+
+    // The page is shown again: the period is measured anew (the display may be another), and
+    // a wait for it ends.
+    handleVisibilityChange: function() {
+      if (document.hidden) return;
+      vvPage.measureFramePeriod();
+      var wake = vvPage.wakeOnShown;
+      vvPage.wakeOnShown = null;
+      if (wake) wake();
     },
 
     addListener: function(target, type, listener, options) {
@@ -193,7 +227,9 @@ mergeInto(LibraryManager.library, {
     vvPage.addListener(document, 'keydown', vvPage.handleKeyDown);
     vvPage.addListener(document, 'touchstart', vvPage.handleTouchStart, {passive: true});
     vvPage.addListener(document, 'touchend', vvPage.handleTouchEnd, {passive: false});
+    vvPage.addListener(document, 'visibilitychange', vvPage.handleVisibilityChange);
     vvPage.makeField();
+    vvPage.measureFramePeriod();
     canvas.focus();
     return 1;
   },
@@ -208,15 +244,27 @@ mergeInto(LibraryManager.library, {
     vvPage.field = null;
     vvPage.prompting = false;
     vvPage.keys = [];
+    vvPage.image = null;
+    vvPage.wakeOnKey = null;
+    vvPage.wakeOnShown = null;
   },
 
-  // Copies the rectangle (x, y, w, h) of the frame's RGBA pixels (frameWidth x
-  // frameHeight, at rgba in the program's memory) onto the canvas.
+  // Copies `count` rectangles (x, y, w, h as 32-bit integers from `rects`) of the frame's RGBA
+  // pixels (frameWidth x frameHeight, at rgba in the program's memory) onto the canvas. The
+  // frame's ImageData is made once, and again only when the memory has grown.
   vv_page_put__deps: ['$vvPage'],
-  vv_page_put: function(rgba, frameWidth, frameHeight, x, y, w, h) {
-    var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, frameWidth * frameHeight * 4);
-    var image = new ImageData(pixels, frameWidth, frameHeight);
-    vvPage.context.putImageData(image, 0, 0, x, y, w, h);
+  vv_page_put: function(rgba, frameWidth, frameHeight, rects, count) {
+    var image = vvPage.image;
+    if (!image || image.data.buffer !== HEAPU8.buffer || vvPage.imageAt !== rgba ||
+        image.width !== frameWidth || image.height !== frameHeight) {
+      var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, frameWidth * frameHeight * 4);
+      image = vvPage.image = new ImageData(pixels, frameWidth, frameHeight);
+      vvPage.imageAt = rgba;
+    }
+    var context = vvPage.context;
+    for (var at = rects >> 2, end = at + 4 * count; at < end; at += 4) {
+      context.putImageData(image, 0, 0, HEAP32[at], HEAP32[at + 1], HEAP32[at + 2], HEAP32[at + 3]);
+    }
   },
 
   vv_page_draw_caret__deps: ['$vvPage'],
@@ -235,27 +283,58 @@ mergeInto(LibraryManager.library, {
     return event.modifiers;
   },
 
-  // A retrace: the browser's next animation frame, or 1000/60 ms while the page is hidden
-  // and the browser gives no animation frames.
-  vv_page_wait_retrace: function() {
-    Asyncify.handleSleep(function(wakeUp) {
-      if (document.hidden) {
-        setTimeout(wakeUp, 1000 / 60);
-      } else {
-        requestAnimationFrame(function() { wakeUp(); });
-      }
+  // The period of the animation frames in ms, as last measured.
+  vv_page_frame_period__deps: ['$vvPage'],
+  vv_page_frame_period: function() { return vvPage.framePeriod; },
+
+  // Waits for the animation frame whose picture shows at the retrace at displayAtMs
+  // (performance.now's clock): a timer until half a period before that retrace, then the
+  // frame; returns the time of the retrace at which what is drawn now shows. The browser
+  // hands a page that wakes between retraces the frame of the retrace just past, whose picture
+  // shows at the next one; a frame too early for displayAtMs is passed over. A hidden page
+  // waits until it is shown again, with no timer and no frame meanwhile.
+  vv_page_wait_frame__deps: ['$vvPage'],
+  vv_page_wait_frame: function(displayAtMs) {
+    return Asyncify.handleSleep(function(wakeUp) {
+      var period = vvPage.framePeriod;
+      (function whenShown() {
+        if (document.hidden) {
+          vvPage.wakeOnShown = whenShown;
+          return;
+        }
+        var early = displayAtMs - period / 2 - performance.now();
+        if (early > 1) {
+          setTimeout(whenShown, early);
+          return;
+        }
+        requestAnimationFrame(function(time) {
+          var shownAt = time + period;
+          if (shownAt < displayAtMs - period / 2 || document.hidden) {
+            whenShown();
+          } else {
+            wakeUp(shownAt);
+          }
+        });
+      })();
     });
   },
 
-  // Waits until a key-down event arrives or ms milliseconds pass.
+  // Waits until a key-down event arrives or ms milliseconds pass; with ms < 0, or while the
+  // page is hidden, for a key alone (or, hidden, for the page to be shown again).
   vv_page_wait_key__deps: ['$vvPage'],
   vv_page_wait_key: function(ms) {
     Asyncify.handleSleep(function(wakeUp) {
-      var timer = setTimeout(done, ms);
+      var timer = null;
+      if (ms >= 0 && document.hidden) {
+        vvPage.wakeOnShown = done;
+      } else if (ms >= 0) {
+        timer = setTimeout(done, ms);
+      }
       vvPage.wakeOnKey = done;
       function done() {
         clearTimeout(timer);
         vvPage.wakeOnKey = null;
+        vvPage.wakeOnShown = null;
         wakeUp();
       }
     });
@@ -303,14 +382,18 @@ mergeInto(LibraryManager.library, {
   },
 
   // The program's own time for each frame, for developers: its composition (its work
-  // between waits) and presenting, in ms; the latest 1000 frames are kept.
-  vv_page_note_frame_times: function(composeMs, presentMs) {
-    var times = Module.frameTimes || (Module.frameTimes = {composeMs: [], presentMs: []});
+  // between waits) and presenting, in ms, and the retrace at which its latest picture showed
+  // (performance.now's clock); the latest 1000 frames are kept.
+  vv_page_note_frame_times: function(composeMs, presentMs, shownAtMs) {
+    var times = Module.frameTimes ||
+        (Module.frameTimes = {composeMs: [], presentMs: [], shownAtMs: []});
     if (times.composeMs.length === 1000) {
       times.composeMs.shift();
       times.presentMs.shift();
+      times.shownAtMs.shift();
     }
     times.composeMs.push(composeMs);
     times.presentMs.push(presentMs);
+    times.shownAtMs.push(shownAtMs);
   },
 });

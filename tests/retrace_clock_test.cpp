@@ -43,5 +43,22 @@ TEST(RetraceClock, AWaitAfterAPauseOwesOnlyTheNextBeat) {
   EXPECT_EQ(clock.owedUntilMs(), 1008u);
 }
 
+// A browser's frames come 1000/60 ms apart: holds of 11, 22 and 88 waits put off, each begun
+// on the beat the one before ended on (where the page's animation frame came), last exactly
+// as many periods, and a wait begun just on an owed beat still owes the next one.
+TEST(RetraceClock, CountsBeatsOfAFractionalPeriod) {
+  constexpr double kPeriod = 1000.0 / 60;
+  double holdStart = 5000.25;
+  for (const int waits : {11, 22, 88}) {
+    BasicRetraceClock<double> clock(holdStart, kPeriod);
+    for (int wait = 0; wait < waits; ++wait) clock.putOffWait(holdStart + 0.5);
+    EXPECT_NEAR(clock.owedUntilMs() - holdStart, waits * kPeriod, 1e-6) << waits << " waits";
+    const double owed = clock.owedUntilMs();
+    clock.putOffWait(owed);
+    EXPECT_NEAR(clock.owedUntilMs() - owed, kPeriod, 1e-6);
+    holdStart = clock.owedUntilMs();
+  }
+}
+
 }  // namespace
 }  // namespace vv

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ranges>
 #include <vector>
 
@@ -53,6 +54,44 @@ TEST(ShownPicture, WhatWasSentCountsAsShown) {
   shown.takeAll(other);
   other.at(39, 0) = 7;
   EXPECT_TRUE(changesOf(shown, other).empty());
+}
+
+// Rows are compared many bytes at a time: a single changed pixel is found in every column,
+// the last ones of a row that is no whole number of steps included.
+TEST(ShownPicture, FindsAChangedPixelInEveryColumn) {
+  constexpr int kWidth = 100;
+  for (int x = 0; x < kWidth; ++x) {
+    Surface now(kWidth, 3);
+    ShownPicture shown(kWidth, 3);
+    now.at(x, 1) = 9;
+    const int tileX = x / ShownPicture::kTileSize * ShownPicture::kTileSize;
+    EXPECT_EQ(changesOf(shown, now),
+              (std::vector<PixelRect>{{tileX, 0, std::min(16, kWidth - tileX), 3}}))
+        << "x " << x;
+  }
+}
+
+TEST(ShownPicture, MergesRectanglesStackedExactly) {
+  const struct {
+    std::vector<PixelRect> bands;
+    std::vector<PixelRect> merged;
+  } cases[] = {
+      {{}, {}},
+      {{{0, 0, 16, 16}}, {{0, 0, 16, 16}}},
+      // A column down three bands, the last one cut, beside rectangles that stay apart.
+      {{{0, 0, 16, 16}, {32, 0, 16, 16}, {0, 16, 16, 16}, {32, 16, 32, 16}, {0, 32, 16, 4}},
+       {{0, 0, 16, 36}, {32, 0, 16, 16}, {32, 16, 32, 16}}},
+      // A band without changes between: no longer touching.
+      {{{16, 0, 16, 16}, {16, 32, 16, 16}}, {{16, 0, 16, 16}, {16, 32, 16, 16}}},
+      // A new rectangle left of one that goes on, and one that starts inside another.
+      {{{0, 0, 16, 16}, {48, 0, 16, 16}, {16, 16, 16, 16}, {48, 16, 16, 16}, {64, 16, 16, 16}},
+       {{0, 0, 16, 16}, {48, 0, 16, 32}, {16, 16, 16, 16}, {64, 16, 16, 16}}},
+  };
+  std::vector<PixelRect> merged;
+  for (const auto& c : cases) {
+    mergeStacked(c.bands, merged);
+    EXPECT_EQ(merged, c.merged) << c.bands.size() << " rectangles";
+  }
 }
 
 // The revision tells that nothing was drawn: the pixels are not even compared. A write

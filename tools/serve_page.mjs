@@ -14,8 +14,10 @@ const kTypes = {
   '.wasm': 'application/wasm',
 };
 
-// Starts serving `dir`; resolves to the server once it listens, with its URL.
-export function servePage(dir, port = 0) {
+// Starts serving `dir`; resolves to the server once it listens, with its URL. `isolated`
+// makes the page cross-origin isolated, where the browser's clock (performance.now) has
+// microseconds rather than a tenth of a millisecond: for timing frames.
+export function servePage(dir, port = 0, {isolated = false} = {}) {
   const root = resolve(dir);
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
@@ -29,6 +31,8 @@ export function servePage(dir, port = 0) {
       response.writeHead(200, {
         'Content-Type': kTypes[extname(file)] ?? 'application/octet-stream',
         'Cache-Control': 'no-store',
+        ...(isolated ? {'Cross-Origin-Opener-Policy': 'same-origin',
+          'Cross-Origin-Embedder-Policy': 'require-corp'} : {}),
       });
       response.end(request.method === 'HEAD' ? undefined : body);
     } catch {

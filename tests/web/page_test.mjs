@@ -4,7 +4,9 @@
 // keyboard a tap brings up, gives the same frames as --dist1; the page fills a viewport of
 // the frame's size 1:1, enlarges by whole factors, fits a small viewport with the
 // composition shrunk smoothly unless fit=0; a tap pauses; Escape ends the program; a bad
-// address is refused in the address's words; the page asks for nothing but its own files.
+// address is refused in the address's words; the page asks for nothing but its own files;
+// a hold lasts the pace's retraces and wakes the page once; a hidden page stops at the
+// next hold and goes on from it when shown.
 //
 //   node tests/web/page_test.mjs --page build/web --program build/debug/va_vazuv \
 //     --deps build/web-test --work build/debug/test-output/web
@@ -132,10 +134,12 @@ after(async () => {
 });
 
 // Opens the page with `query` in a viewport of width x height CSS pixels at device pixel
-// ratio 1 (and the browser context's `options`, such as a touch screen). The page's
-// messages (size line, errors) are collected.
-async function openPage(query, viewport, options = {}) {
+// ratio 1 (and the browser context's `options`, such as a touch screen), running `init` in
+// the page before its own scripts, if given. The page's messages (size line, errors) are
+// collected.
+async function openPage(query, viewport, options = {}, init = null) {
   const context = await browser.newContext({viewport, deviceScaleFactor: 1, ...options});
+  if (init) await context.addInitScript(init);
   const page = await context.newPage();
   page.messages = [];
   page.on('console', (message) => page.messages.push(message.text()));
@@ -446,6 +450,92 @@ describe('the browser page', () => {
     assertSamePicture(await canvasRgb(page), picture, 800, 'download-as-canvas');
     assertSamePicture(nativeFrame({dist1: 100, width: 800, height: 600, frames: Number(frame[1])}),
       picture, 800, 'download-as-native');
+    await page.context().close();
+  });
+
+  // Counts the page's requests for animation frames and its timers (window.wakeUps).
+  function countWakeUps() {
+    window.wakeUps = {frameRequests: 0, timers: 0};
+    const requestFrame = window.requestAnimationFrame.bind(window);
+    const setTimer = window.setTimeout.bind(window);
+    window.requestAnimationFrame = (callback) => {
+      ++window.wakeUps.frameRequests;
+      return requestFrame(callback);
+    };
+    window.setTimeout = (callback, ms) => {
+      ++window.wakeUps.timers;
+      return setTimer(callback, ms);
+    };
+  }
+
+  // The pictures the page has shown, and its wake-ups so far.
+  function progress(page) {
+    return page.evaluate(() => ({pictures: Module.frameTimes.shownAtMs.length, ...window.wakeUps}));
+  }
+
+  // Makes the page hidden or shown as far as it can tell: headless chromium keeps its pages
+  // visible.
+  function setHidden(page, hidden) {
+    return page.evaluate((hidden) => {
+      Object.defineProperty(document, 'hidden', {configurable: true, get: () => hidden});
+      Object.defineProperty(document, 'visibilityState', {configurable: true,
+        get: () => (hidden ? 'hidden' : 'visible')});
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+  }
+
+  test('a hold lasts the pace\'s retraces and wakes the page once', async () => {
+    const page = await openPage({dist1: 100, size: '800x600'}, {width: 800, height: 600}, {},
+      countWakeUps);
+    await page.waitForFunction(() => Module.frameTimes && Module.frameTimes.shownAtMs.length >= 3,
+      null, kShortWait);
+    // The browser's frame period, as the median of a dozen frames.
+    const period = await page.evaluate(async () => {
+      const times = [];
+      for (let i = 0; i < 13; ++i) times.push(await new Promise(requestAnimationFrame));
+      const gaps = times.slice(1).map((time, i) => time - times[i]).sort((a, b) => a - b);
+      return gaps[gaps.length >> 1];
+    });
+    // Over `count` more frames: the median time between pictures in frame periods, and the
+    // animation frames the page asked for.
+    const holds = async (count) => {
+      const before = await progress(page);
+      await page.waitForFunction((pictures) => Module.frameTimes.shownAtMs.length >= pictures,
+        before.pictures + count, {timeout: 20_000});
+      const after = await progress(page);
+      const shown = await page.evaluate((from) => Module.frameTimes.shownAtMs.slice(from),
+        before.pictures - 1);
+      const gaps = shown.slice(1).map((time, i) => time - shown[i]).sort((a, b) => a - b);
+      return {retraces: gaps[gaps.length >> 1] / period, pictures: after.pictures - before.pictures,
+        frameRequests: after.frameRequests - before.frameRequests};
+    };
+    const normal = await holds(6);
+    assert.equal(Math.round(normal.retraces), 11, `holds of ${normal.retraces} frame periods`);
+    assert.ok(normal.frameRequests <= normal.pictures + 1,
+      `${normal.frameRequests} animation frames for ${normal.pictures} holds`);
+    await page.keyboard.press('[');
+    await page.waitForFunction(() => document.title.endsWith('pace 0.5x'), null, kShortWait);
+    await holds(1);  // the hold under way when the key came
+    const slower = await holds(4);
+    assert.equal(Math.round(slower.retraces), 22, `holds of ${slower.retraces} frame periods`);
+    await page.context().close();
+  });
+
+  test('a hidden page stops at the next hold and goes on from it when shown', async () => {
+    const page = await openPage({dist1: 100, size: '800x600'}, {width: 800, height: 600}, {},
+      countWakeUps);
+    await page.waitForFunction(() => Module.frameTimes && Module.frameTimes.shownAtMs.length >= 3,
+      null, kShortWait);
+    await setHidden(page, true);
+    await page.waitForTimeout(500);  // past the hold under way
+    const stopped = await progress(page);
+    const held = await canvasRgb(page);
+    await page.waitForTimeout(1000);
+    assert.deepEqual(await progress(page), stopped, 'no frame, animation frame or timer');
+    assert.ok(held.equals(await canvasRgb(page)), 'the held picture stays');
+    await setHidden(page, false);
+    await page.waitForFunction((pictures) => Module.frameTimes.shownAtMs.length > pictures + 1,
+      stopped.pictures, kShortWait);
     await page.context().close();
   });
 

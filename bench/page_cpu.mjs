@@ -1,0 +1,206 @@
+// What the browser page costs, beside what any page costs: CPU time of all chromium processes
+// (headless, software rendering, as the browser tests run it) over some seconds at 1920x1080,
+// for VA_VAZUV's page running the animation at Dist1 100, a bare page that only requests an
+// animation frame at every retrace, an idle page with a canvas of the same size, and
+// VA_VAZUV's page hidden. Then the page's own frame timings (Module.frameTimes, medians:
+// composing and presenting per frame, the time from one picture to the next) beside the
+// native frame time of the Release benchmark (vv_bench, BM_WholeFrame), so that the ratios
+// can be checked on any machine. Each page gets a browser of its own.
+//
+//   node bench/page_cpu.mjs [--page build/web] [--deps build/web-test]
+//     [--bench build/bench/vv_bench] [--seconds 20] [--chromium /usr/bin/chromium]
+//
+// Needs the page (scripts/web --build), playwright-core (scripts/web-deps test) and, for the
+// native figure, the Release benchmark:
+//   cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release && cmake --build build/bench --target vv_bench
+// Targets: the page's share at most a quarter of the bare page's; hidden, at most 0.5 points
+// above the idle page; composing at most 2.5 times the native frame; presenting at most
+// 0.5 ms; pictures eleven retraces apart (174 to 186 ms at 60 Hz).
+
+import {execFileSync} from 'node:child_process';
+import {existsSync, readdirSync, readFileSync} from 'node:fs';
+import {createRequire} from 'node:module';
+import {join, resolve} from 'node:path';
+import {parseArgs} from 'node:util';
+
+import {servePage} from '../tools/serve_page.mjs';
+
+const root = resolve(new URL('..', import.meta.url).pathname);
+const {values: options} = parseArgs({
+  options: {
+    page: {type: 'string', default: join(root, 'build/web')},
+    deps: {type: 'string', default: join(root, 'build/web-test')},
+    bench: {type: 'string', default: join(root, 'build/bench/vv_bench')},
+    seconds: {type: 'string', default: '20'},
+    chromium: {type: 'string', default: '/usr/bin/chromium'},
+  },
+});
+const seconds = Number(options.seconds);
+const kViewport = {width: 1920, height: 1080};
+// A browser just started is busy for some seconds (compiling, caches), whatever its page.
+const kSettleMs = 8000;
+// As the browser tests run chromium: nothing reaches past this machine.
+const kChromiumArgs = [
+  '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync',
+  '--force-color-profile=srgb',
+];
+
+for (const file of ['index.html', 'va_vazuv.js', 'va_vazuv.wasm']) {
+  if (!existsSync(join(options.page, file))) {
+    throw new Error(`${join(options.page, file)} is missing: scripts/web --build makes it`);
+  }
+}
+const {chromium} = createRequire(join(resolve(options.deps), 'package.json'))('playwright-core');
+
+// utime + stime of every process below this one (the browser and all its helpers), in ticks.
+function descendantTicks() {
+  const parents = new Map();
+  const ticks = new Map();
+  for (const entry of readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    let stat;
+    try {
+      stat = readFileSync(`/proc/${entry}/stat`, 'latin1');
+    } catch {
+      continue;  // gone meanwhile
+    }
+    // Fields after the command name, which may hold spaces: state ppid ... utime stime.
+    const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+    parents.set(Number(entry), Number(fields[1]));
+    ticks.set(Number(entry), Number(fields[11]) + Number(fields[12]));
+  }
+  let total = 0;
+  for (const [pid, own] of ticks) {
+    for (let up = parents.get(pid); up !== undefined; up = parents.get(up)) {
+      if (up === process.pid) {
+        total += own;
+        break;
+      }
+    }
+  }
+  return total;
+}
+const ticksPerSecond = Number(execFileSync('getconf', ['CLK_TCK']).toString());
+
+// Percent of one core that the browser used over `seconds`, once it has settled.
+async function browserShare(page) {
+  await page.waitForTimeout(kSettleMs);
+  const before = descendantTicks();
+  await page.waitForTimeout(seconds * 1000);
+  return (100 * (descendantTicks() - before)) / ticksPerSecond / seconds;
+}
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted.length ? sorted[sorted.length >> 1] : NaN;
+};
+
+// Pages for comparison, as large as the program's canvas.
+const kCanvas = `<style>html, body { margin: 0; background: #000; overflow: hidden; }</style>
+<canvas width="${kViewport.width}" height="${kViewport.height}"></canvas>
+<script>
+  const context = document.querySelector('canvas').getContext('2d', {alpha: false});
+  context.fillStyle = '#000';
+  context.fillRect(0, 0, ${kViewport.width}, ${kViewport.height});
+</script>`;
+const kBare = `${kCanvas}<script>requestAnimationFrame(function next() { requestAnimationFrame(next); });</script>`;
+
+// Makes the page hidden as far as it can tell (headless chromium keeps its pages visible).
+function hide(page, hidden) {
+  return page.evaluate((hidden) => {
+    Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => hidden ? 'hidden' : 'visible'});
+    Object.defineProperty(document, 'hidden', {configurable: true, get: () => hidden});
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+// Runs `measure` on a fresh browser with one page at the viewport's size.
+async function withPage(open, measure) {
+  const browser = await chromium.launch({executablePath: options.chromium, args: kChromiumArgs});
+  try {
+    const context = await browser.newContext({viewport: kViewport, deviceScaleFactor: 1});
+    const page = await context.newPage();
+    await open(page);
+    return await measure(page);
+  } finally {
+    await browser.close();
+  }
+}
+
+// The page's frame times from frame `from` on.
+function frameTimesSince(page, from) {
+  return page.evaluate((from) => {
+    const times = Module.frameTimes;
+    return {composeMs: times.composeMs.slice(from), presentMs: times.presentMs.slice(from),
+      shownAtMs: (times.shownAtMs || []).slice(from)};
+  }, from);
+}
+
+const server = await servePage(options.page, 0, {isolated: true});
+const openProgram = async (page) => {
+  await page.goto(`${server.url}?dist1=100&size=${kViewport.width}x${kViewport.height}&fit=0`);
+  // Past the start-up and the first frames.
+  await page.waitForFunction(() => Module.frameTimes && Module.frameTimes.composeMs.length >= 5,
+    null, {timeout: 60_000});
+};
+const polled = (page) => page.evaluate(() => Module.frameTimes.composeMs.length);
+
+try {
+  const idle = await withPage((page) => page.setContent(kCanvas), browserShare);
+  const bare = await withPage((page) => page.setContent(kBare), browserShare);
+  const running = await withPage(openProgram, async (page) => {
+    const from = await polled(page);
+    const share = await browserShare(page);
+    return {share, times: await frameTimesSince(page, from)};
+  });
+  const hidden = await withPage(openProgram, async (page) => {
+    await hide(page, true);
+    await page.waitForTimeout(500);  // to the next hold
+    const stoppedAt = await polled(page);
+    const share = await browserShare(page);
+    const framesWhileHidden = (await polled(page)) - stoppedAt;
+    await hide(page, false);
+    await page.waitForFunction((stoppedAt) => Module.frameTimes.composeMs.length > stoppedAt + 2,
+      stoppedAt, {timeout: 5000}).catch(() => {});
+    return {share, framesWhileHidden, goesOn: (await polled(page)) > stoppedAt + 2};
+  });
+
+  const {times} = running;
+  const gaps = times.shownAtMs.slice(1).map((at, i) => at - times.shownAtMs[i]);
+  const composeMs = median(times.composeMs);
+  const presentMs = median(times.presentMs);
+  const fmt = (value, digits = 1) => value.toFixed(digits);
+  console.log(`chromium CPU over ${seconds} s at ${kViewport.width}x${kViewport.height}, % of one core:`);
+  console.log(`  VA_VAZUV page, Dist1 100   ${fmt(running.share)}%` +
+    `  (${fmt(running.share / bare * 100, 0)}% of the bare page's; target at most 25%)`);
+  console.log(`  bare animation-frame page  ${fmt(bare)}%`);
+  console.log(`  idle page with a canvas    ${fmt(idle)}%`);
+  console.log(`  VA_VAZUV page hidden       ${fmt(hidden.share)}%` +
+    `  (${fmt(hidden.share - idle)} points above the idle page; target at most 0.5);` +
+    ` ${hidden.framesWhileHidden} frames while hidden, ` +
+    `${hidden.goesOn ? 'goes on when shown' : 'DID NOT GO ON when shown'}`);
+  console.log(`page frame times over ${times.composeMs.length} frames (medians):` +
+    ` composing ${fmt(composeMs, 3)} ms, presenting ${fmt(presentMs, 3)} ms` +
+    ' (target at most 0.5 ms)');
+  if (gaps.length) {
+    const sorted = [...gaps].sort((a, b) => a - b);
+    console.log(`  pictures ${fmt(median(gaps))} ms apart (median), from ${fmt(sorted[0])} to ` +
+      `${fmt(sorted[sorted.length - 1])} ms over ${gaps.length} frames` +
+      ' (eleven retraces: 174 to 186 ms at 60 Hz)');
+  }
+  if (existsSync(options.bench)) {
+    const report = JSON.parse(execFileSync(options.bench, ['--benchmark_filter=WholeFrame$',
+      '--benchmark_format=json', '--benchmark_repetitions=5',
+      '--benchmark_report_aggregates_only=true'], {maxBuffer: 1 << 24}).toString());
+    const result = report.benchmarks.find((entry) => entry.aggregate_name === 'median');
+    const nativeMs = result.real_time / (result.time_unit === 'us' ? 1e3 : result.time_unit === 'ns' ? 1e6 : 1);
+    console.log(`native whole frame (vv_bench BM_WholeFrame, median) ${fmt(nativeMs, 3)} ms:` +
+      ` composing is ${fmt(composeMs / nativeMs, 2)} times that (target at most 2.5)`);
+  } else {
+    console.log(`no native figure: ${options.bench} is missing (cmake -S . -B build/bench ` +
+      '-DCMAKE_BUILD_TYPE=Release && cmake --build build/bench --target vv_bench)');
+  }
+} finally {
+  server.close();
+}
