@@ -39,7 +39,7 @@ check_install() {
   local said
   said=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate failed: $said"
   [[ -z $said ]] || fail "desktop-file-validate says: $said"
-  grep -qx "Exec=\"$prefix/bin/va_vazuv\"" "$entry" ||
+  grep -qx "Exec=\"$prefix/bin/va_vazuv\" --fit" "$entry" ||
     fail "the desktop entry does not start $prefix/bin/va_vazuv: $(grep ^Exec "$entry")"
 
   for size in 48 64 128 256; do
