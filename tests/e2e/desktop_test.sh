@@ -8,7 +8,9 @@
 #    of its pixels as a 2x2 block in a 1920x1080 window;
 # 4. on a 1366x768 virtual X server, --fit lays the composition out for 1280x1024 and shows
 #    it whole in a window over the desktop: shrunk to 960x768 by area averaging (as
-#    ImageMagick's -scale does), the rows 1:1 would cut off included, black bars beside.
+#    ImageMagick's -scale does), the rows 1:1 would cut off included, black bars beside;
+# 5. Up starts the run again with Dist1 101 and Space pauses it on a frame of a fresh run
+#    of 101, which the title says; s saves exactly that picture in XDG_PICTURES_DIR.
 # Each held picture is compared, as raw RGB, with the frames a headless run records.
 #
 # Usage: tests/e2e/desktop_test.sh PROGRAM
@@ -179,4 +181,39 @@ for bar in 203x768+0+0 203x768+1163+0; do
 done
 quit_with_escape
 echo "fit: frame $held shown whole at 960x768"
+
+# --- 5. Dist1 and the s key while the animation runs. -------------------------------
+kill "$xvfb_pid"
+wait "$xvfb_pid" 2>/dev/null || true
+start_xvfb
+mkdir "$work/frames-101" "$work/pictures"
+"$program" --headless --dist1 101 --frames 80 --record "$work/frames-101" >/dev/null ||
+  fail "the headless run of Dist1 101 failed"
+for frame in "$work/frames-101"/frame-*.png; do
+  echo "$(convert "$frame" -depth 8 rgb:- | sha1sum | cut -d' ' -f1) $(basename "$frame")"
+done >"$work/hashes-101"
+XDG_PICTURES_DIR="$work/pictures" start_program_window --dist1 100
+timeout 5 xdotool windowfocus --sync "$window" || true
+sleep 1
+# Up starts the run again with 101; Space pauses it on one of that fresh run's frames.
+xdotool key Up
+sleep 1
+xdotool key space
+wait_for_held_frame frame_of "$work/hashes-101"
+name=$(xdotool getwindowname "$window")
+[[ $name == "VA_VAZUV - Dist1 101 - paused" ]] || fail "the paused window's title is '$name'"
+# s keeps the held picture, named after Dist1 and the frame, in the pictures folder.
+xdotool key s
+kept="$work/pictures/va_vazuv-dist1-101-frame-$held.png"
+for _ in $(seq 50); do
+  [[ -s $kept ]] && break
+  sleep 0.1
+done
+[[ -s $kept ]] || fail "s wrote no $kept: $(ls "$work/pictures") $(cat "$work/stderr")"
+printf -v reference '%s/frames-101/frame-%04d.png' "$work" "$held"
+cmp -s <(convert "$kept" rgb:-) <(convert "$reference" rgb:-) ||
+  fail "the kept picture is not the held frame $held"
+grep -qF "saved the picture as $kept" "$work/stderr" || fail "no note of the kept picture"
+quit_with_escape
+echo "keys: Up then Space held frame $held of Dist1 101, and s kept it"
 echo "PASS: desktop"
