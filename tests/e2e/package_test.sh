@@ -121,7 +121,7 @@ header=$(od -An -tx1 -N24 "$target/tmp/x.png" | tr -d ' \n')
   fail "/tmp/x.png is no 1920 x 1080 PNG: $header"
 
 entry=$target/usr/share/applications/org.vavazuv.VaVazuv.desktop
-grep -qx 'Exec="/usr/bin/va_vazuv"' "$entry" || fail "the desktop entry does not start /usr/bin/va_vazuv"
+grep -qx 'Exec="/usr/bin/va_vazuv" --fit' "$entry" || fail "the desktop entry does not start /usr/bin/va_vazuv --fit"
 [[ -f $target/usr/share/metainfo/org.vavazuv.VaVazuv.metainfo.xml ]] || fail "no AppStream metadata"
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
   "$target/usr/share/doc/va-vazuv/copyright" || fail "no machine-readable copyright file"
