@@ -106,8 +106,10 @@ constexpr std::array kOptions{
                storePath<&Options::screenshot>},
     OptionSpec{"--record", "", "PATH",
                "record every frame as shown during its hold: to an\n"
-               "animated GIF when PATH ends in .gif, else as\n"
-               "PATH/frame-0001.png, PATH/frame-0002.png, ...",
+               "animated GIF when PATH ends in .gif; as PNG frames\n"
+               "PATH/frame-0001.png, PATH/frame-0002.png, ... when PATH\n"
+               "is an existing directory, ends in / or has no extension;\n"
+               "any other extension is refused",
                storePath<&Options::record>},
     OptionSpec{"--loop", "", "",
                "with --record: record exactly one period of the animation\n"

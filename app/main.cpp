@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
           true};
     }
 #ifdef VV_HAVE_SDL
-    auto window = vv::SdlBackend::create({programName, options.fullscreen, options.zoom});
+    auto window =
+        vv::SdlBackend::create({programName, options.fullscreen, options.zoom, options.fit});
     if (std::holds_alternative<std::string>(window))
       return vv::NoWindow{"cannot open display " + *display, false};
     return std::unique_ptr<vv::Backend>(

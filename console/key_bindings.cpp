@@ -44,7 +44,7 @@ constexpr std::array kAnimationKeys{
     KeyBinding{{"Alt+Enter", "switch between window and full screen"},
                KeyAction::kToggleFullscreen,
                {kAltEnter}},
-    KeyBinding{{"close button", "ignored: the window stays until Escape"},
+    KeyBinding{{"close button", "ignored: the window stays until Escape, as its title says"},
                KeyAction::kNone,
                {KeyChord{keys::kCloseRequest}}},
 };

@@ -101,9 +101,13 @@ struct OutputFile::State {
     mode_t mode = 0666 & ~currentUmask();
     if (target.kind == OutputTarget::Kind::kRegularFile) {
       mode = target.mode & 07777;
-      // Only root may give a file away; for anyone else the new file is theirs.
-      if (target.owner != ::geteuid() || target.group != ::getegid())
-        (void)::fchown(fd, target.owner, target.group);
+      // Only root may give a file away; for anyone else the call fails and the new file is
+      // theirs, which is no error. (A (void) cast does not quiet warn_unused_result, which
+      // glibc's fortified headers put on fchown.)
+      if ((target.owner != ::geteuid() || target.group != ::getegid()) &&
+          ::fchown(fd, target.owner, target.group) != 0) {
+        // Kept by the caller, as any new file of theirs would be.
+      }
     }
     if (::fchmod(fd, mode) != 0) return failWithErrno(errno);
     return std::nullopt;

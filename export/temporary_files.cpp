@@ -18,12 +18,12 @@ namespace {
 constexpr std::array kEndingSignals{SIGINT, SIGTERM, SIGHUP, SIGPIPE};
 
 // Global mutable state, which the program otherwise keeps only where a callback without
-// arguments must find it (the lost-display handler's program name, the page's key queue
-// in web_backend.js). A signal handler (and an exit handler) gets no arguments, so the
-// names it must remove have to lie where it can find them, in fixed buffers because it may
-// not allocate. A slot's name is written before `used` turns true and is left alone until
-// `used` is false again, so a handler never reads half a name. Only the main thread
-// records and forgets names.
+// arguments must find it (the X error handlers' program name and the handler before them, the
+// page's key queue in web_backend.js). A signal handler (and an exit handler) gets no arguments, so
+// the names it must remove have to lie where it can find them, in fixed buffers because it may not
+// allocate. A slot's name is written before `used` turns true and is left alone until `used` is
+// false again, so a handler never reads half a name. Only the main thread records and forgets
+// names.
 struct Slot {
   std::atomic<bool> used{false};
   char name[PATH_MAX];

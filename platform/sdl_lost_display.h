@@ -9,6 +9,8 @@ namespace vv {
 // this makes that end the program's own: one line on standard error,
 // "<programName>: lost the connection to display <name>", and exit status 1 through
 // exit(), so that exit handlers still run (they remove the temporary files of outputs).
+// A protocol error on a window that no longer exists (BadWindow), which the window system's
+// messages can cause while the program quits, is ignored instead of ending the program.
 void exitWhenDisplayLost(std::string_view programName);
 
 }  // namespace vv

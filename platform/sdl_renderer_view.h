@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/frame_scaler.h"
 #include "platform/pixel_conversion.h"
 #include "platform/sdl_view.h"
 
@@ -16,10 +17,13 @@ struct SDL_Texture;
 namespace vv {
 
 // The frame buffer through an SDL renderer: changed rectangles are converted into a streaming
-// texture, which the renderer scales to the window whatever its size (full screen at another
-// mode, a window the window manager resized, a magnified window). Used where the window is
-// not 1:1 with the frame, and on a graphics card, where the renderer's present can wait for
-// the real vertical retrace.
+// texture, which the renderer shows whatever the window's size. Stretched (full screen at
+// another mode, a window the window manager resized) or in whole steps (a magnified window),
+// the texture is the frame and the renderer scales it; placed (fitted, or 1:1 from the
+// top-left), the texture is the picture a FrameScaler makes at the frame's place in the
+// window, copied there unscaled with black around. Used where the window's own pixels will
+// not do, and on a graphics card, where the renderer's present can wait for the real vertical
+// retrace.
 class SdlRendererView final : public SdlView {
  public:
   struct Deleter {
@@ -30,24 +34,27 @@ class SdlRendererView final : public SdlView {
 
   // The view drawing through `renderer`, which it owns, showing ColourIndex 0 everywhere; or
   // why it cannot be made. `atRetrace`: the renderer is known to present at the real retrace
-  // when it says it synchronises (SDL's software renderer only imitates that). `wholeSteps`:
-  // every frame pixel is scaled to a whole number of screen pixels (the zoom), with a border
-  // where the window is no multiple of the frame.
-  static std::variant<std::unique_ptr<SdlRendererView>, std::string> open(RendererPtr renderer,
-                                                                          int width, int height,
-                                                                          bool atRetrace,
-                                                                          bool wholeSteps = false);
+  // when it says it synchronises (SDL's software renderer only imitates that).
+  static std::variant<std::unique_ptr<SdlRendererView>, std::string> open(
+      RendererPtr renderer, int width, int height, bool atRetrace,
+      FrameLayout layout = FrameLayout::kStretched);
 
   std::uint64_t show(const Surface& picture, std::span<const PixelRect> changed,
                      std::optional<Caret> caret, bool whole) override;
   bool fitsWindow() const override { return true; }
+  void changeLayout(FrameLayout layout) override;
   bool presentsAtRetrace() const override { return presentWaitsForRetrace_; }
   bool showAgain() override;
   void texturesLost() override { textureLost_ = true; }
 
  private:
-  SdlRendererView(RendererPtr renderer, int width, int height, bool atRetrace, bool wholeSteps);
+  SdlRendererView(RendererPtr renderer, int width, int height, bool atRetrace);
 
+  // Sets the renderer's scaling up for `layout`; a placed layout is laid out at the next show.
+  void applyLayout(FrameLayout layout);
+  // For a placed layout: places the frame anew when the renderer's output has another size
+  // than when it was placed. Returns true when it did (the texture then starts anew).
+  bool placeForOutput();
   std::optional<std::string> createTexture();
   void upload(const Surface& picture, PixelRect rect);
   void render();
@@ -62,6 +69,14 @@ class SdlRendererView final : public SdlView {
   std::vector<std::uint32_t> rgb_;  // staging for one rectangle
   std::optional<Caret> caret_;      // the caret the last render drew
   std::uint8_t caretGrey_ = 255;
+
+  // A placed layout: where the frame lies in the renderer's output of outputWidth_ x
+  // outputHeight_ pixels, and the scaler that makes the texture, of the area's size.
+  FrameLayout layout_ = FrameLayout::kStretched;
+  std::optional<FrameScaler> scaler_;
+  PixelRect area_;
+  int outputWidth_ = 0;
+  int outputHeight_ = 0;
 };
 
 }  // namespace vv

@@ -5,14 +5,15 @@
 #include <span>
 
 #include "console/backend.h"
+#include "platform/frame_area.h"
 #include "platform/shown_picture.h"
 #include "raster/surface.h"
 
 namespace vv {
 
 // How the frame buffer reaches the window: straight into the window's own pixels
-// (SdlSurfaceView) or through a renderer that scales it (SdlRendererView). A view is sent
-// only what changed.
+// (SdlSurfaceView) or through a renderer that scales it (SdlRendererView), laid out in the
+// window as its FrameLayout says. A view is sent only what changed.
 class SdlView {
  public:
   virtual ~SdlView() = default;
@@ -26,6 +27,10 @@ class SdlView {
 
   // Whether the view still suits the window at its present size.
   virtual bool fitsWindow() const = 0;
+
+  // Lays the frame out anew: the window lost what it showed, and the next show must be whole.
+  // Only between the placed layouts (kFitted, kTopLeft), which suit a window of any size.
+  virtual void changeLayout(FrameLayout layout) = 0;
 
   // Whether show returns at the display's vertical retrace (a renderer on a graphics card
   // that synchronises with it).

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/caret_look.h"
+#include "platform/program_icon.h"
 #include "platform/sdl_keys.h"
 #include "platform/sdl_lost_display.h"
 #include "platform/sdl_renderer_view.h"
@@ -118,6 +119,16 @@ bool sameCaret(std::optional<Caret> a, std::optional<Caret> b) {
   return a->row == b->row && a->column == b->column;
 }
 
+void setProgramIcon(SDL_Window* window) {
+  // SDL copies the pixels; it never writes to them.
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint32_t*>(kProgramIcon.data()), kProgramIconSize, kProgramIconSize, 32,
+      kProgramIconSize * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (icon == nullptr) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 // The program uses SDL for nothing else, so the backend owns all of it: SDL_Quit also
@@ -157,7 +168,7 @@ std::variant<std::unique_ptr<SdlBackend>, std::string> SdlBackend::create(Option
 }
 
 SdlBackend::SdlBackend(std::unique_ptr<Video> video, Options options)
-    : video_(std::move(video)), options_(std::move(options)) {}
+    : video_(std::move(video)), options_(std::move(options)), fitted_(options_.fit) {}
 
 // Members go in reverse order: the view and the window before the video subsystem.
 SdlBackend::~SdlBackend() = default;
@@ -172,8 +183,13 @@ DesktopMode SdlBackend::queryDesktop() {
 std::optional<std::string> SdlBackend::openScreen(int width, int height) {
   if (width <= 0 || height <= 0) return "cannot open a screen of " + sizeText(width, height);
   const char* title = options_.title.c_str();
-  const int windowWidth = width * options_.zoom;
-  const int windowHeight = height * options_.zoom;
+  int windowWidth = width * options_.zoom;
+  int windowHeight = height * options_.zoom;
+  SDL_DisplayMode desktop;
+  if (options_.fit && SDL_GetCurrentDisplayMode(0, &desktop) == 0) {
+    windowWidth = desktop.w;
+    windowHeight = desktop.h;
+  }
   if (!options_.startFullscreen) {
     window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    windowWidth, windowHeight, 0));
@@ -183,6 +199,7 @@ std::optional<std::string> SdlBackend::openScreen(int width, int height) {
                                    windowWidth, windowHeight, SDL_WINDOW_FULLSCREEN));
   }
   if (!window_) return sdlError("cannot open a window of " + sizeText(windowWidth, windowHeight));
+  setProgramIcon(window_.get());
   width_ = width;
   height_ = height;
 
@@ -194,8 +211,7 @@ std::optional<std::string> SdlBackend::openScreen(int width, int height) {
   if (probe && (renderDriverAskedFor() || onGraphicsCard(probe.get()))) {
     keepRenderer_ = true;
     const bool atRetrace = onGraphicsCard(probe.get());
-    auto view =
-        SdlRendererView::open(std::move(probe), width, height, atRetrace, options_.zoom > 1);
+    auto view = SdlRendererView::open(std::move(probe), width, height, atRetrace, layout());
     if (auto* error = std::get_if<std::string>(&view)) return *error;
     view_ = std::get<std::unique_ptr<SdlRendererView>>(std::move(view));
   } else {
@@ -224,14 +240,14 @@ std::optional<std::string> SdlBackend::chooseView() {
   if (keepRenderer_ || (view_ && view_->fitsWindow())) return std::nullopt;
   repaint_ = true;
   view_.reset();  // a renderer lets go of the window's pixels before they are taken directly
-  view_ = SdlSurfaceView::open(window_.get(), width_, height_);
+  view_ = SdlSurfaceView::open(window_.get(), width_, height_, layout());
   if (view_) return std::nullopt;
   // Another size than the frame's: SDL's software renderer scales into the window's pixels.
   SdlRendererView::RendererPtr renderer(
       SDL_CreateRenderer(window_.get(), softwareRenderDriver(), 0));
   if (!renderer) renderer.reset(SDL_CreateRenderer(window_.get(), -1, 0));
   if (!renderer) return sdlError("cannot draw into the window");
-  auto view = SdlRendererView::open(std::move(renderer), width_, height_, false, options_.zoom > 1);
+  auto view = SdlRendererView::open(std::move(renderer), width_, height_, false, layout());
   if (auto* error = std::get_if<std::string>(&view)) return *error;
   view_ = std::get<std::unique_ptr<SdlRendererView>>(std::move(view));
   return std::nullopt;
@@ -275,8 +291,13 @@ bool SdlBackend::waitForKeys(const Surface& surface, KeyQueue& keys, std::option
     const bool caretOn = (elapsed / kCaretBlinkMs) % 2 == 0;
     present(surface, caretOn ? caret : std::nullopt, keys);
     SDL_Event event;
-    const Uint64 untilBlink = kCaretBlinkMs - elapsed % kCaretBlinkMs;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(untilBlink)) != 0) handleEvent(event, keys);
+    Uint64 untilWake = kCaretBlinkMs - elapsed % kCaretBlinkMs;
+    // The title drops the quit hint on time even while no event comes.
+    if (const auto hintEnd = title_.hintEndsAtMs()) {
+      const Uint64 now = SDL_GetTicks64();
+      untilWake = std::clamp<Uint64>(*hintEnd > now ? *hintEnd - now : 0, 1, untilWake);
+    }
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(untilWake)) != 0) handleEvent(event, keys);
   }
 }
 
@@ -292,17 +313,18 @@ bool SdlBackend::sleepOffOwedRetraces(KeyQueue& keys) {
 void SdlBackend::handleEvents(KeyQueue& keys) {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) handleEvent(event, keys);
+  updateTitle();
 }
 
 void SdlBackend::handleEvent(const SDL_Event& event, KeyQueue& keys) {
   switch (event.type) {
     case SDL_QUIT:
-      keys.push(keys::kCloseRequest);
+      closeRequested(keys);
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
-          keys.push(keys::kCloseRequest);
+          closeRequested(keys);
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           checkViewFits_ = true;
@@ -336,6 +358,38 @@ void SdlBackend::handleEvent(const SDL_Event& event, KeyQueue& keys) {
     default:
       break;
   }
+}
+
+// The close request is a key the program ignores: the window stays, and its title says how
+// to quit for a while.
+void SdlBackend::closeRequested(KeyQueue& keys) {
+  keys.push(keys::kCloseRequest);
+  title_.closeRequested(SDL_GetTicks64());
+  updateTitle();
+}
+
+void SdlBackend::showRunStatus(const RunStatus& status) {
+  title_.showStatus(status);
+  updateTitle();
+}
+
+void SdlBackend::updateTitle() {
+  if (!window_) return;
+  if (const auto title = title_.changedTitle(SDL_GetTicks64())) {
+    SDL_SetWindowTitle(window_.get(), title->c_str());
+  }
+}
+
+FrameLayout SdlBackend::layout() const {
+  if (options_.fit) return fitted_ ? FrameLayout::kFitted : FrameLayout::kTopLeft;
+  return options_.zoom > 1 ? FrameLayout::kWholeSteps : FrameLayout::kStretched;
+}
+
+void SdlBackend::toggleFit() {
+  if (!options_.fit) return;
+  fitted_ = !fitted_;
+  if (view_) view_->changeLayout(layout());
+  repaint_ = true;
 }
 
 void SdlBackend::toggleFullscreen() {

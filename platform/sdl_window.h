@@ -10,6 +10,7 @@
 #include "platform/retrace_clock.h"
 #include "platform/sdl_view.h"
 #include "platform/shown_picture.h"
+#include "platform/window_title.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -23,7 +24,9 @@ namespace vv {
 // gets them straight into its own pixels; any other size, or a graphics card, goes through
 // a renderer that scales (see SdlView). Window events become keys; the close button is
 // queued as a key and never closes the window; Alt+Enter switches between window and full
-// screen.
+// screen. Asked to fit, the window covers the desktop whatever the frame's size, and shows the
+// frame whole in it (or 1:1 from the top-left, switched by toggleFit). The window carries the
+// program's icon, and once the animation runs, its status as the title.
 class SdlBackend final : public Backend {
  public:
   struct Options {
@@ -33,6 +36,9 @@ class SdlBackend final : public Backend {
     // the desktop reported to the program is the real one divided by zoom, the window
     // zoom times the surface.
     int zoom = 1;
+    // The window covers the desktop and shows the frame, of whatever size, scaled to fit it
+    // (see fittedArea): shrunk smoothly, or enlarged by whole factors.
+    bool fit = false;
   };
 
   // Starts SDL's video subsystem. Returns the reason there is no real video device
@@ -47,9 +53,9 @@ class SdlBackend final : public Backend {
   // counts the padding of 32-bit formats (a 24-bit colour desktop stored in 32 bits
   // reports 32).
   DesktopMode queryDesktop() override;
-  // A titled window whose drawing area is width x height times the zoom, centred; full
-  // screen at that size when no such window can be opened (or when asked to start full
-  // screen).
+  // A titled window whose drawing area is width x height times the zoom (the desktop's size
+  // when fitting), centred; full screen at that size when no such window can be opened (or
+  // when asked to start full screen).
   std::optional<std::string> openScreen(int width, int height) override;
   // Presents the surface if it changed, then waits for the next retrace: where the display
   // offers a real wait, the renderer's present returns at it. Otherwise the retrace is the
@@ -64,6 +70,13 @@ class SdlBackend final : public Backend {
   // until a key arrives.
   // Always true: the window can always deliver another key.
   bool waitForKeys(const Surface& surface, KeyQueue& keys, std::optional<Caret> caret) override;
+  // The title says the status from now on; for WindowTitle::kQuitHintMs after a close
+  // request, with the hint how to quit.
+  void showRunStatus(const RunStatus& status) override;
+  // Fitting: switches between the frame fitted to the window and 1:1 from its top-left
+  // corner. Without fitting the frame is laid out for the window itself, fitted or not the
+  // same picture, and this does nothing.
+  void toggleFit() override;
 
   // How many times a new picture (changed pixels, a caret that appeared, moved, blinked or
   // went, or a repaint) was sent to the window so far; a hold without changes adds one at
@@ -82,7 +95,12 @@ class SdlBackend final : public Backend {
 
   void handleEvents(KeyQueue& keys);
   void handleEvent(const SDL_Event& event, KeyQueue& keys);
+  void closeRequested(KeyQueue& keys);
   void toggleFullscreen();
+  // How the view lays the frame out in the window.
+  FrameLayout layout() const;
+  // Gives the window the title WindowTitle says, when that changed.
+  void updateTitle();
   // Makes the view suit the window's present size: straight into the window's pixels when it
   // is 1:1 with the frame and no graphics card renders, through a scaling renderer otherwise.
   std::optional<std::string> chooseView();
@@ -109,6 +127,8 @@ class SdlBackend final : public Backend {
   bool repaint_ = true;                 // the window must be presented even if unchanged
   bool checkViewFits_ = false;          // the window's size may have changed
   std::optional<Caret> caretOnScreen_;  // the caret the last presentation drew
+  bool fitted_ = false;                 // fitting: the frame fitted rather than 1:1
+  WindowTitle title_;
   std::uint64_t presentations_ = 0;
   std::uint64_t pixelsSent_ = 0;
 };

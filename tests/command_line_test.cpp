@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/usage_text.h"
+#include "export/message.h"
 
 namespace vv {
 namespace {
@@ -91,14 +92,14 @@ TEST(CommandLine, AcceptsTheEndsOfTheDist1Range) {
 TEST(CommandLine, HelpListsEachOptionOnceWithinEightyColumns) {
   const std::string usage = usageText("va_vazuv");
   for (const OptionSpec& option : optionTable()) {
-    std::string term = "  " + std::string(option.name);
-    if (!option.shortName.empty())
-      term = "  " + std::string(option.shortName) + ", " + term.substr(2);
-    if (!option.valueName.empty()) term += " " + std::string(option.valueName);
-    EXPECT_NE(usage.find("\n" + term + " "), std::string::npos) << term;
+    // Joined by message(): GCC 12 at -O3 warns (-Wrestrict, falsely) on "literal" + string.
+    std::string term = option.shortName.empty() ? message("  ", option.name)
+                                                : message("  ", option.shortName, ", ", option.name);
+    if (!option.valueName.empty()) term += message(" ", option.valueName);
+    EXPECT_NE(usage.find(message("\n", term, " ")), std::string::npos) << term;
   }
   for (const auto& key : {"Space", "Right", "Escape", "Alt+Enter", "Up, Down"})
-    EXPECT_NE(usage.find("\n  " + std::string(key) + " "), std::string::npos) << key;
+    EXPECT_NE(usage.find(message("\n  ", key, " ")), std::string::npos) << key;
   std::istringstream lines(usage);
   for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
   EXPECT_EQ(usage.find("{0}"), std::string::npos);
@@ -110,13 +111,13 @@ TEST(CommandLine, TheReadmeDescribesEveryOptionAndKey) {
   ASSERT_TRUE(file) << "README.md";
   const std::string readme{std::istreambuf_iterator<char>(file), {}};
   for (const OptionSpec& option : optionTable())
-    EXPECT_NE(readme.find("`" + std::string(option.name)), std::string::npos) << option.name;
+    EXPECT_NE(readme.find(message("`", option.name)), std::string::npos) << option.name;
   std::vector<KeyHelp> keys(promptKeys().begin(), promptKeys().end());
   for (const KeyBinding& binding : animationKeys()) {
     if (!binding.help.keys.empty()) keys.push_back(binding.help);
   }
   for (const KeyHelp& key : keys)
-    EXPECT_NE(readme.find("**" + std::string(key.keys) + "**"), std::string::npos) << key.keys;
+    EXPECT_NE(readme.find(message("**", key.keys, "**")), std::string::npos) << key.keys;
 }
 
 }  // namespace

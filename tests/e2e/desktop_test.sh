@@ -5,7 +5,12 @@
 # 2. on a virtual X server (1920x1080): Space pauses on a frame's held picture, which
 #    stays on screen unchanged; Right shows exactly the next frame's; Escape quits;
 # 3. --zoom 2 lays the composition out for 960x540, says what is cut off, and shows each
-#    of its pixels as a 2x2 block in a 1920x1080 window.
+#    of its pixels as a 2x2 block in a 1920x1080 window;
+# 4. on a 1366x768 virtual X server, --fit lays the composition out for 1280x1024 and shows
+#    it whole in a window over the desktop: shrunk to 960x768 by area averaging (as
+#    ImageMagick's -scale does), the rows 1:1 would cut off included, black bars beside;
+# 5. Up starts the run again with Dist1 101 and Space pauses it on a frame of a fresh run
+#    of 101, which the title says; s saves exactly that picture in XDG_PICTURES_DIR.
 # Each held picture is compared, as raw RGB, with the frames a headless run records.
 #
 # Usage: tests/e2e/desktop_test.sh PROGRAM
@@ -46,34 +51,50 @@ grep -q "neither DISPLAY nor WAYLAND_DISPLAY is set" "$work/err" ||
 echo "display errors: ok"
 
 # --- Helpers for the window. --------------------------------------------------------
+# The frames a headless run records into $work/frames-SIZE.
+record_frames() { # SIZE FRAMES
+  mkdir -p "$work/frames-$1"
+  "$program" --headless --dist1 100 --size "$1" --frames "$2" --record "$work/frames-$1" \
+    >/dev/null || fail "the headless run at $1 failed"
+}
 # The hashes of the frames a headless run records: "HASH frame-NNNN.png" per line.
 record_hashes() { # SIZE FRAMES OUT
-  local frames=$work/frames-$1
-  mkdir -p "$frames"
-  "$program" --headless --dist1 100 --size "$1" --frames "$2" --record "$frames" >/dev/null ||
-    fail "the headless run at $1 failed"
-  for frame in "$frames"/frame-*.png; do
+  record_frames "$1" "$2"
+  for frame in "$work/frames-$1"/frame-*.png; do
     echo "$(convert "$frame" -depth 8 rgb:- | sha1sum | cut -d' ' -f1) $(basename "$frame")"
   done >"$3"
 }
-# The frame number (1, 2, ...) whose hash equals the RGB of image $1, or nothing.
+# The number (1, 2, ...) of the frame whose hash equals the RGB of image $1, or nothing.
 frame_of() { # IMAGE HASHES
   local hash
   hash=$(convert "$1" -depth 8 rgb:- | sha1sum | cut -d' ' -f1)
   awk -v h="$hash" '$1 == h { sub(/frame-0*/, "", $2); sub(/\.png/, "", $2); print $2; exit }' "$2"
 }
-# Waits until the paused window shows one of the recorded frames; sets `held`.
-wait_for_held_frame() { # HASHES [SAMPLE]
+# The number of the frame in DIR (frame-NNNN.png) that image $1 equals but for rounding (a
+# colour value one off), or nothing.
+frame_near() { # IMAGE DIR
+  local frame number
+  for frame in "$2"/frame-*.png; do
+    if [[ $(compare -fuzz 1% -metric AE "$1" "$frame" null: 2>&1) == 0 ]]; then
+      number=${frame##*/frame-}
+      echo $((10#${number%.png}))
+      return
+    fi
+  done
+}
+# Waits until the paused window, after the ImageMagick options given if any, shows one of
+# the recorded frames as MATCH (frame_of or frame_near) finds it in REFERENCE; sets `held`.
+wait_for_held_frame() { # MATCH REFERENCE [OPTION...]
   held=""
   for _ in $(seq 20); do
     sleep 0.5
     grab_window
     local image=$work/window.png
-    if [[ -n ${2:-} ]]; then
-      convert "$image" -sample "$2" "$work/sampled.png"
+    if [[ $# -gt 2 ]]; then
+      convert "$image" "${@:3}" "$work/sampled.png"
       image=$work/sampled.png
     fi
-    held=$(frame_of "$image" "$1")
+    held=$("$1" "$image" "$2")
     [[ -n $held ]] && return
   done
   fail "the paused window shows no recorded frame"
@@ -98,7 +119,7 @@ start_program_window --dist1 100
 timeout 5 xdotool windowfocus --sync "$window" || true
 sleep 1
 xdotool key space
-wait_for_held_frame "$work/hashes"
+wait_for_held_frame frame_of "$work/hashes"
 first=$held
 cp "$work/window.png" "$work/paused.png"
 sleep 1
@@ -106,10 +127,10 @@ grab_window
 cmp -s <(convert "$work/paused.png" rgb:-) <(convert "$work/window.png" rgb:-) ||
   fail "the paused picture changed"
 xdotool key Right
-wait_for_held_frame "$work/hashes"
+wait_for_held_frame frame_of "$work/hashes"
 [[ $held -eq $((first + 1)) ]] || fail "Right went from frame $first to frame $held"
 xdotool key Right
-wait_for_held_frame "$work/hashes"
+wait_for_held_frame frame_of "$work/hashes"
 [[ $held -eq $((first + 2)) ]] || fail "the second Right went to frame $held"
 quit_with_escape
 echo "pause and step: held frame $first, then $((first + 1)) and $((first + 2))"
@@ -125,7 +146,7 @@ grep -q "at --zoom 2 the window shows 960x540 of the 1280x1010 pixels" "$work/st
 timeout 5 xdotool windowfocus --sync "$window" || true
 sleep 1
 xdotool key space
-wait_for_held_frame "$work/hashes-zoom" 50%
+wait_for_held_frame frame_of "$work/hashes-zoom" -sample 50%
 [[ $window_size == 1920x1080 ]] || fail "zoomed window is $window_size"
 # Every pixel of the frame is a 2x2 block: sampling down and up again changes nothing.
 convert "$work/window.png" -sample 50% -sample 200% "$work/blocks.png"
@@ -133,4 +154,66 @@ cmp -s <(convert "$work/window.png" rgb:-) <(convert "$work/blocks.png" rgb:-) |
   fail "the zoomed window is not made of 2x2 blocks"
 quit_with_escape
 echo "zoom: frame $held shown in 2x2 blocks"
+
+# --- 4. Fit. ------------------------------------------------------------------------
+kill "$xvfb_pid"
+wait "$xvfb_pid" 2>/dev/null || true
+start_xvfb 1366x768
+# 1280x1024 on 1366x768: shrunk to 960x768, 203 columns of black on either side. The
+# frames are shrunk alike by ImageMagick, which may round a colour value the other way.
+record_frames 1280x1024 80
+mkdir "$work/fitted"
+for frame in "$work/frames-1280x1024"/frame-*.png; do
+  convert "$frame" -scale 960x768 -depth 8 "$work/fitted/$(basename "$frame")"
+done
+start_program_window --dist1 100 --fit
+[[ $(head -n1 "$work/stdout") == $'1280=width x1024=height x32=depth\r' ]] ||
+  fail "fitted size line: $(head -n1 "$work/stdout")"
+! grep -q "cut off" "$work/stderr" || fail "a cut-off note with --fit: $(cat "$work/stderr")"
+timeout 5 xdotool windowfocus --sync "$window" || true
+sleep 1
+xdotool key space
+wait_for_held_frame frame_near "$work/fitted" -crop 960x768+203+0 +repage
+[[ $window_size == 1366x768 ]] || fail "fitted window is $window_size"
+for bar in 203x768+0+0 203x768+1163+0; do
+  [[ $(convert "$work/window.png" -crop "$bar" -format '%[fx:maxima]' info:) == 0 ]] ||
+    fail "the bar $bar beside the fitted frame is not black"
+done
+quit_with_escape
+echo "fit: frame $held shown whole at 960x768"
+
+# --- 5. Dist1 and the s key while the animation runs. -------------------------------
+kill "$xvfb_pid"
+wait "$xvfb_pid" 2>/dev/null || true
+start_xvfb
+mkdir "$work/frames-101" "$work/pictures"
+"$program" --headless --dist1 101 --frames 80 --record "$work/frames-101" >/dev/null ||
+  fail "the headless run of Dist1 101 failed"
+for frame in "$work/frames-101"/frame-*.png; do
+  echo "$(convert "$frame" -depth 8 rgb:- | sha1sum | cut -d' ' -f1) $(basename "$frame")"
+done >"$work/hashes-101"
+XDG_PICTURES_DIR="$work/pictures" start_program_window --dist1 100
+timeout 5 xdotool windowfocus --sync "$window" || true
+sleep 1
+# Up starts the run again with 101; Space pauses it on one of that fresh run's frames.
+xdotool key Up
+sleep 1
+xdotool key space
+wait_for_held_frame frame_of "$work/hashes-101"
+name=$(xdotool getwindowname "$window")
+[[ $name == "VA_VAZUV - Dist1 101 - paused" ]] || fail "the paused window's title is '$name'"
+# s keeps the held picture, named after Dist1 and the frame, in the pictures folder.
+xdotool key s
+kept="$work/pictures/va_vazuv-dist1-101-frame-$held.png"
+for _ in $(seq 50); do
+  [[ -s $kept ]] && break
+  sleep 0.1
+done
+[[ -s $kept ]] || fail "s wrote no $kept: $(ls "$work/pictures") $(cat "$work/stderr")"
+printf -v reference '%s/frames-101/frame-%04d.png' "$work" "$held"
+cmp -s <(convert "$kept" rgb:-) <(convert "$reference" rgb:-) ||
+  fail "the kept picture is not the held frame $held"
+grep -qF "saved the picture as $kept" "$work/stderr" || fail "no note of the kept picture"
+quit_with_escape
+echo "keys: Up then Space held frame $held of Dist1 101, and s kept it"
 echo "PASS: desktop"

@@ -2,9 +2,10 @@
 # Installs a build into a scratch prefix, and again staged with DESTDIR under another
 # prefix, and checks what lands there: the program, a manual page that renders without
 # groff warnings, a desktop entry that desktop-file-validate accepts silently and that
-# starts the installed program, and the hicolor icons.
+# starts the installed program, the hicolor icons, and AppStream metadata that
+# appstreamcli accepts without a warning and whose launchable is that desktop entry.
 # Usage: tests/e2e/install_test.sh BUILD_DIR
-# Needs: groff, desktop-file-validate (desktop-file-utils).
+# Needs: groff, desktop-file-validate (desktop-file-utils), appstreamcli (appstream).
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
@@ -34,13 +35,21 @@ check_install() {
     grep -qF -- "$expected" <<<"$text" || fail "the manual page lacks '$expected'"
   done
 
-  local entry=$base/share/applications/va_vazuv.desktop
+  local id=org.vavazuv.VaVazuv
+  local entry=$base/share/applications/$id.desktop
   [[ -f $entry ]] || fail "no desktop entry $entry"
   local said
   said=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate failed: $said"
   [[ -z $said ]] || fail "desktop-file-validate says: $said"
-  grep -qx "Exec=\"$prefix/bin/va_vazuv\"" "$entry" ||
+  grep -qx "Exec=\"$prefix/bin/va_vazuv\" --fit" "$entry" ||
     fail "the desktop entry does not start $prefix/bin/va_vazuv: $(grep ^Exec "$entry")"
+
+  local metainfo=$base/share/metainfo/$id.metainfo.xml
+  [[ -f $metainfo ]] || fail "no AppStream metadata $metainfo"
+  said=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli: $said"
+  ! grep -qE '^[EW]:' <<<"$said" || fail "appstreamcli warns: $said"
+  grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "the AppStream metadata does not launch $id.desktop"
 
   for size in 48 64 128 256; do
     local icon=$base/share/icons/hicolor/${size}x${size}/apps/va_vazuv.png

@@ -12,11 +12,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A 1920x1080 virtual X server; it picks a free display number and writes it once it
-# accepts clients. -noreset: by default the server resets when its last client goes, and a
-# window test that connects during the reset finds no display.
-start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+# A virtual X server, 1920x1080 unless given another WxH; it picks a free display number and
+# writes it once it accepts clients. -noreset: by default the server resets when its last
+# client goes, and a window test that connects during the reset finds no display.
+start_xvfb() { # [SIZE]
+  Xvfb -displayfd 3 -screen 0 "${1:-1920x1080}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [[ -s $work/display ]] && break
@@ -35,10 +35,11 @@ start_program_window() {
     "$program" "$@" >"$work/stdout" 2>"$work/stderr" &
   program_pid=$!
   # Polled rather than xdotool search --sync, which gives up when a window it looks at
-  # disappears meanwhile (SDL opens and closes helper windows while it starts).
+  # disappears meanwhile (SDL opens and closes helper windows while it starts). The title is
+  # the program's name until the animation runs, then the run's status.
   window=""
   for _ in $(seq 200); do
-    window=$(xdotool search --name "^${title}\$" 2>/dev/null | head -n1) || true
+    window=$(xdotool search --name "^(${title}|VA_VAZUV - .*)\$" 2>/dev/null | head -n1) || true
     [[ -n $window ]] && break
     kill -0 "$program_pid" 2>/dev/null || fail "the program ended: $(cat "$work/stderr")"
     sleep 0.1

@@ -10,9 +10,18 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/caret_look.h"
+#include "platform/frame_area.h"
+#include "platform/frame_scaler.h"
+#include "platform/program_icon.h"
+#include "platform/run_title.h"
 #include "raster/draw.h"
 #include "tests/window/shown_pixels.h"
 
@@ -20,6 +29,13 @@ namespace vv {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Pushes a close request as the window manager's close button would.
+void pushCloseRequest() {
+  SDL_Event event{};
+  event.type = SDL_QUIT;
+  SDL_PushEvent(&event);
+}
 
 // Pushes an SDL key press as the window system would deliver it.
 void pressKey(SDL_Keycode key, Uint16 modifiers) {
@@ -33,16 +49,28 @@ void pressKey(SDL_Keycode key, Uint16 modifiers) {
 
 class SdlWindow : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { open({"sdl_window_test", false}, kWidth, kHeight); }
+
+  // The backend with `options` and its window for a frame of width x height, once the X
+  // server has shown it. `renderDriver`: the SDL render driver asked for by name, which makes
+  // the window draw through a renderer; none: as SDL finds best.
+  void open(SdlBackend::Options options, int width, int height,
+            const char* renderDriver = nullptr) {
+    if (backend_) SDL_DelEventWatch(noteExposure, this);
+    backend_.reset();
+    // Set after the backend before has gone: SDL_Quit forgets hints.
+    if (renderDriver != nullptr) SDL_SetHint(SDL_HINT_RENDER_DRIVER, renderDriver);
+    exposed_ = false;
+    surface_ = Surface(width, height);
     const bool required = std::getenv("VV_WINDOW_REQUIRED") != nullptr;
-    auto created = SdlBackend::create({"sdl_window_test", false});
+    auto created = SdlBackend::create(std::move(options));
     if (auto* why = std::get_if<std::string>(&created)) {
       if (required) FAIL() << "no window under the X server: " << *why;
       GTEST_SKIP() << *why;
     }
     backend_ = std::get<std::unique_ptr<SdlBackend>>(std::move(created));
     SDL_AddEventWatch(noteExposure, this);
-    ASSERT_FALSE(backend_->openScreen(kWidth, kHeight));
+    ASSERT_FALSE(backend_->openScreen(width, height));
     window_ = theOnlyWindow();
     ASSERT_NE(window_, nullptr);
     // The window has settled once the X server has exposed it and the repaint that asks for
@@ -76,6 +104,18 @@ class SdlWindow : public ::testing::Test {
       if (SDL_Window* w = SDL_GetWindowFromID(id)) found = w;
     }
     return found;
+  }
+
+  // Waits for keys with `caret` showing; Enter arrives a moment after the wait has shown the
+  // caret, well before it blinks off.
+  bool waitForEnterWithCaret(Caret caret) {
+    std::thread typist([] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));
+      pressKey(SDLK_RETURN, KMOD_NONE);
+    });
+    const bool gotKey = backend_->waitForKeys(surface_, keys_, caret);
+    typist.join();
+    return gotKey;
   }
 
   bool fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
@@ -120,14 +160,7 @@ TEST_F(SdlWindow, CaretUnderlinesItsCellInAColourThatShows) {
   for (const Case c : {Case{1, 0x0000AA, 0xFFFFFF}, Case{15, 0xFFFFFF, 0x000000}}) {
     SCOPED_TRACE(::testing::Message() << "background " << int{c.background});
     fillBox(surface_, {0, 0}, {kWidth - 1.0f, kHeight - 1.0f}, c.background);
-    // A key arrives a moment after the wait has shown the caret, well before it blinks off.
-    std::thread typist([] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(150));
-      pressKey(SDLK_RETURN, KMOD_NONE);
-    });
-    const bool gotKey = backend_->waitForKeys(surface_, keys_, Caret{3, 5});
-    typist.join();
-    ASSERT_TRUE(gotKey);
+    ASSERT_TRUE(waitForEnterWithCaret({3, 5}));
     EXPECT_EQ(keys_.pop(), Key{13});
     const std::vector<std::uint32_t> shown = shownPixels(window_, kWidth, kHeight);
     ASSERT_EQ(shown.size(), static_cast<std::size_t>(kWidth * kHeight));
@@ -173,6 +206,151 @@ TEST_F(SdlWindow, ABlinkingCaretSendsOnlyItsUnderline) {
   EXPECT_GE(blinks, 2u);  // on, off, on again
   EXPECT_EQ(backend_->pixelsSent() - sentBefore, blinks * 8 * 2);
   SDL_QuitSubSystem(SDL_INIT_TIMER);
+}
+
+// The title says nothing of the run until the animation starts; then its status, and for
+// three seconds after each close request, which leaves the window open, how to quit.
+TEST_F(SdlWindow, TheTitleSaysTheRunStatusAndTheQuitHintAfterACloseRequest) {
+  pushCloseRequest();
+  backend_->pumpEvents(surface_, keys_);
+  EXPECT_EQ(keys_.pop(), keys::kCloseRequest);
+  EXPECT_STREQ(SDL_GetWindowTitle(window_), "sdl_window_test");
+
+  const RunStatus status{-42, true, 22};
+  backend_->showRunStatus(status);
+  EXPECT_EQ(SDL_GetWindowTitle(window_), runTitle(status));
+
+  pushCloseRequest();
+  backend_->pumpEvents(surface_, keys_);
+  EXPECT_EQ(keys_.pop(), keys::kCloseRequest);
+  const Clock::time_point requested = Clock::now();
+  EXPECT_EQ(SDL_GetWindowTitle(window_), runTitleWithQuitHint(status));
+  // Looked at whenever events are gathered: the hint goes after about three seconds.
+  const Clock::time_point deadline = requested + std::chrono::seconds(10);
+  while (SDL_GetWindowTitle(window_) != runTitle(status) && Clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    backend_->pumpEvents(surface_, keys_);
+  }
+  EXPECT_EQ(SDL_GetWindowTitle(window_), runTitle(status));
+  EXPECT_GE(Clock::now() - requested, std::chrono::milliseconds(2900));
+}
+
+TEST_F(SdlWindow, TheWindowCarriesTheProgramsIcon) {
+  const std::vector<std::uint32_t> icon = shownIcon(window_);
+  ASSERT_EQ(icon.size(), 2 + kProgramIcon.size());
+  EXPECT_EQ(icon[0], static_cast<std::uint32_t>(kProgramIconSize));
+  EXPECT_EQ(icon[1], static_cast<std::uint32_t>(kProgramIconSize));
+  EXPECT_TRUE(std::equal(kProgramIcon.begin(), kProgramIcon.end(), icon.begin() + 2));
+}
+
+// Fitting, the window covers the desktop and shows the frame, of another size, laid out in
+// it: its picture as FrameScaler makes it at its place, black around.
+class SdlFitWindow : public SdlWindow {
+ protected:
+  void SetUp() override {}
+
+  // Without a render driver named, straight into the window's pixels on this X server.
+  void openFitted(int width, int height, const char* renderDriver = nullptr) {
+    ASSERT_NO_FATAL_FAILURE(open({"sdl_window_test", false, 1, true}, width, height, renderDriver));
+    if (IsSkipped()) return;
+    SDL_DisplayMode desktop;
+    ASSERT_EQ(SDL_GetCurrentDisplayMode(0, &desktop), 0) << SDL_GetError();
+    desktopWidth_ = desktop.w;
+    desktopHeight_ = desktop.h;
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GetWindowSizeInPixels(window_, &windowWidth, &windowHeight);
+    ASSERT_EQ(windowWidth, desktopWidth_);
+    ASSERT_EQ(windowHeight, desktopHeight_);
+    std::mt19937 random(5);
+    for (ColourIndex& pixel : surface_.pixels()) pixel = static_cast<ColourIndex>(random() % 256);
+  }
+
+  // Where the window does not show what it should: the first such pixel, or nothing.
+  std::optional<std::string> differenceFrom(PixelRect area, std::optional<Caret> caret = {}) {
+    FrameScaler scaler(surface_.width(), surface_.height(), area.width, area.height);
+    std::vector<std::uint32_t> picture(static_cast<std::size_t>(area.width) *
+                                       static_cast<std::size_t>(area.height));
+    scaler.render(surface_, {0, 0, area.width, area.height}, picture.data(),
+                  static_cast<std::size_t>(area.width));
+    PixelRect underline;
+    if (caret) underline = scaler.pictureArea(caretUnderline(*caret));
+    const std::uint32_t grey = caret ? caretGrey(surface_, *caret) * 0x010101u : 0;
+    const std::vector<std::uint32_t> shown = shownPixels(window_, desktopWidth_, desktopHeight_);
+    if (shown.empty()) return "the window's pixels cannot be read";
+    for (int y = 0; y < desktopHeight_; ++y) {
+      for (int x = 0; x < desktopWidth_; ++x) {
+        const int px = x - area.x;
+        const int py = y - area.y;
+        std::uint32_t expected = 0;
+        if (px >= 0 && py >= 0 && px < area.width && py < area.height) {
+          const bool onCaret = px >= underline.x && px < underline.x + underline.width &&
+                               py >= underline.y && py < underline.y + underline.height;
+          expected =
+              onCaret ? grey : picture[static_cast<std::size_t>(py * area.width + px)] & 0xFFFFFF;
+        }
+        const std::uint32_t actual = shown[static_cast<std::size_t>(y * desktopWidth_ + x)];
+        if (actual != expected) {
+          std::ostringstream where;
+          where << "(" << x << ", " << y << "): shows " << std::hex << actual << ", not "
+                << expected;
+          return where.str();
+        }
+      }
+    }
+    return std::nullopt;
+  }
+
+  int desktopWidth_ = 0;
+  int desktopHeight_ = 0;
+};
+
+// Enlarged by a whole factor and shrunk by area averaging, in the window's pixels or through
+// a renderer; a change sends only the picture of its tile where the window's pixels take it;
+// toggleFit switches to 1:1 from the top-left corner (cut off where the frame is larger) and
+// back.
+TEST_F(SdlFitWindow, ShowsTheFrameFittedOrOneToOne) {
+  const struct {
+    int width, height;
+    const char* renderDriver;
+  } cases[] = {{320, 200, nullptr}, {2400, 1500, nullptr}, {2400, 1500, "software"}};
+  for (const auto& [width, height, renderDriver] : cases) {
+    SCOPED_TRACE(::testing::Message() << width << "x" << height << " "
+                                      << (renderDriver ? renderDriver : "window pixels"));
+    ASSERT_NO_FATAL_FAILURE(openFitted(width, height, renderDriver));
+    if (IsSkipped()) return;
+    const PixelRect fitted = fittedArea(width, height, desktopWidth_, desktopHeight_);
+    backend_->waitVSync(surface_, keys_);
+    EXPECT_EQ(differenceFrom(fitted), std::nullopt);
+
+    const std::uint64_t sentBefore = backend_->pixelsSent();
+    fillBox(surface_, {37, 41}, {46, 46}, 14);
+    backend_->waitVSync(surface_, keys_);
+    const PixelRect tile =
+        FrameScaler(width, height, fitted.width, fitted.height)
+            .pictureArea({32, 32, ShownPicture::kTileSize, ShownPicture::kTileSize});
+    if (renderDriver == nullptr) {
+      EXPECT_EQ(backend_->pixelsSent() - sentBefore,
+                static_cast<std::uint64_t>(tile.width) * static_cast<std::uint64_t>(tile.height));
+    }
+    EXPECT_EQ(differenceFrom(fitted), std::nullopt);
+
+    backend_->toggleFit();
+    backend_->waitVSync(surface_, keys_);
+    EXPECT_EQ(differenceFrom({0, 0, width, height}), std::nullopt);
+    backend_->toggleFit();
+    backend_->waitVSync(surface_, keys_);
+    EXPECT_EQ(differenceFrom(fitted), std::nullopt);
+  }
+}
+
+// The caret of a line being typed underlines its cell of the fitted picture.
+TEST_F(SdlFitWindow, TheCaretIsFittedWithThePicture) {
+  ASSERT_NO_FATAL_FAILURE(openFitted(320, 200));
+  if (IsSkipped()) return;
+  ASSERT_TRUE(waitForEnterWithCaret({3, 5}));
+  EXPECT_EQ(differenceFrom(fittedArea(320, 200, desktopWidth_, desktopHeight_), Caret{3, 5}),
+            std::nullopt);
 }
 
 }  // namespace

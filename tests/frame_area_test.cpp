@@ -1,0 +1,40 @@
+#include "platform/frame_area.h"
+
+#include <gtest/gtest.h>
+
+namespace vv {
+namespace {
+
+// Shrunk, the frame touches two opposite sides with its aspect kept; enlarged, it grows by
+// the largest whole factor that fits; either way it is centred.
+TEST(FittedArea, ShowsTheWholeFrameCentredInTheWindow) {
+  struct Case {
+    int frameWidth, frameHeight, windowWidth, windowHeight;
+    PixelRect area;
+  };
+  const Case cases[] = {
+      {1280, 1024, 1366, 768, {203, 0, 960, 768}},      // shrunk to 3/4, bars left and right
+      {1280, 1024, 1920, 1080, {320, 28, 1280, 1024}},  // fits once: 1:1, centred
+      {1280, 1024, 3840, 2160, {640, 56, 2560, 2048}},  // twice, not 2.1 times
+      {1280, 1024, 1280, 1024, {0, 0, 1280, 1024}},     // the window's own size
+      {1280, 1024, 2560, 2048, {0, 0, 2560, 2048}},     // exactly twice
+      {1280, 1024, 1280, 720, {190, 0, 900, 720}},      // wider than high: the height decides
+      {1280, 1024, 1024, 1280, {0, 230, 1024, 819}},    // higher than wide: the width decides
+      {1280, 1024, 1279, 1024, {0, 0, 1279, 1023}},     // a pixel short: shrunk, rounded
+      {1280, 1024, 600, 400, {50, 0, 500, 400}},        // below a half
+      {3, 2, 1, 1, {0, 0, 1, 1}},                       // never less than a pixel
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(fittedArea(c.frameWidth, c.frameHeight, c.windowWidth, c.windowHeight), c.area)
+        << c.frameWidth << "x" << c.frameHeight << " in " << c.windowWidth << "x" << c.windowHeight;
+  }
+}
+
+TEST(FrameArea, TopLeftIsTheFrameItselfWhateverTheWindow) {
+  EXPECT_EQ(frameArea(FrameLayout::kTopLeft, 1280, 1024, 1366, 768), (PixelRect{0, 0, 1280, 1024}));
+  EXPECT_EQ(frameArea(FrameLayout::kFitted, 1280, 1024, 1366, 768),
+            fittedArea(1280, 1024, 1366, 768));
+}
+
+}  // namespace
+}  // namespace vv
