@@ -500,8 +500,9 @@ describe('the browser page', () => {
     // animation frames the page asked for.
     const holds = async (count) => {
       const before = await progress(page);
+      // Polled by a timer: playwright's default polling asks for an animation frame.
       await page.waitForFunction((pictures) => Module.frameTimes.shownAtMs.length >= pictures,
-        before.pictures + count, {timeout: 20_000});
+        before.pictures + count, {timeout: 20_000, polling: 100});
       const after = await progress(page);
       const shown = await page.evaluate((from) => Module.frameTimes.shownAtMs.slice(from),
         before.pictures - 1);
