@@ -91,8 +91,8 @@ std::optional<std::string> SdlRendererView::createTexture() {
   return std::nullopt;
 }
 
-std::uint64_t SdlRendererView::show(const Surface& picture, std::span<const PixelRect> changed,
-                                    std::optional<Caret> caret, bool whole) {
+std::uint64_t SdlRendererView::show(const Surface& picture, const Presentation& presentation) {
+  bool whole = presentation.whole;
   // A placed frame follows the window's size: placed anew, its texture starts anew.
   if (isPlaced(layout_) && placeForOutput()) textureLost_ = true;
   if (textureLost_) {
@@ -102,10 +102,10 @@ std::uint64_t SdlRendererView::show(const Surface& picture, std::span<const Pixe
   if (whole) {
     upload(picture, {0, 0, width_, height_});
   } else {
-    for (const PixelRect& rect : changed) upload(picture, rect);
+    for (const PixelRect& rect : presentation.changed) upload(picture, rect);
   }
-  caret_ = caret;
-  if (caret) caretGrey_ = caretGrey(picture, *caret);
+  caret_ = presentation.caret;
+  if (caret_) caretGrey_ = caretGrey(picture, *caret_);
   render();
   // The renderer draws the whole window every time.
   return static_cast<std::uint64_t>(width_) * static_cast<std::uint64_t>(height_);

@@ -39,8 +39,7 @@ class SdlRendererView final : public SdlView {
       RendererPtr renderer, int width, int height, bool atRetrace,
       FrameLayout layout = FrameLayout::kStretched);
 
-  std::uint64_t show(const Surface& picture, std::span<const PixelRect> changed,
-                     std::optional<Caret> caret, bool whole) override;
+  std::uint64_t show(const Surface& picture, const Presentation& presentation) override;
   bool fitsWindow() const override { return true; }
   void changeLayout(FrameLayout layout) override;
   bool presentsAtRetrace() const override { return presentWaitsForRetrace_; }

@@ -8,11 +8,6 @@
 namespace vv {
 namespace {
 
-bool sameCaret(std::optional<Caret> a, std::optional<Caret> b) {
-  if (!a || !b) return a.has_value() == b.has_value();
-  return a->row == b->row && a->column == b->column;
-}
-
 SDL_Rect toSdl(PixelRect rect) {
   return {rect.x, rect.y, rect.width, rect.height};
 }
@@ -77,11 +72,10 @@ void SdlSurfaceView::changeLayout(FrameLayout layout) {
   needsWhole_ = true;
 }
 
-std::uint64_t SdlSurfaceView::show(const Surface& picture, std::span<const PixelRect> changed,
-                                   std::optional<Caret> caret, bool whole) {
+std::uint64_t SdlSurfaceView::show(const Surface& picture, const Presentation& presentation) {
   SDL_Surface* pixels = windowPixels();
   if (pixels == nullptr) return 0;
-  whole = whole || needsWhole_;
+  const bool whole = presentation.whole || needsWhole_;
   needsWhole_ = false;
   // The black around a placed frame.
   if (whole && scaler_) SDL_FillRect(pixels, nullptr, pixelOf_[0]);
@@ -91,14 +85,10 @@ std::uint64_t SdlSurfaceView::show(const Surface& picture, std::span<const Pixel
   if (whole) {
     paint(picture, {0, 0, width_, height_});
   } else {
-    for (const PixelRect& rect : changed) paint(picture, rect);
-    // The picture comes back where the caret went away from.
-    if (caretOnScreen_ && !sameCaret(caret, caretOnScreen_)) {
-      paint(picture, insidePicture(caretUnderline(*caretOnScreen_), width_, height_));
-    }
+    for (const PixelRect& rect : presentation.changed) paint(picture, rect);
+    paint(picture, presentation.uncovered);
   }
-  if (caret) paintCaret(picture, *caret);
-  caretOnScreen_ = caret;
+  if (presentation.caret) paintCaret(picture, *presentation.caret);
 
   if (SDL_MUSTLOCK(pixels)) SDL_UnlockSurface(pixels);
   std::uint64_t pixelCount = 0;

@@ -28,8 +28,7 @@ class SdlSurfaceView final : public SdlView {
   static std::unique_ptr<SdlSurfaceView> open(SDL_Window* window, int width, int height,
                                               FrameLayout layout = FrameLayout::kStretched);
 
-  std::uint64_t show(const Surface& picture, std::span<const PixelRect> changed,
-                     std::optional<Caret> caret, bool whole) override;
+  std::uint64_t show(const Surface& picture, const Presentation& presentation) override;
   bool fitsWindow() const override;
   void changeLayout(FrameLayout layout) override;
   bool presentsAtRetrace() const override { return false; }
@@ -56,8 +55,7 @@ class SdlSurfaceView final : public SdlView {
   SDL_Surface* pixels_ = nullptr;  // the window's pixels, owned by the window
   PixelTable pixelOf_{};           // the palette in the layout of pixels_
   std::vector<PixelRect> sent_;    // the rectangles of this show
-  std::optional<Caret> caretOnScreen_;
-  bool needsWhole_ = false;  // the window's pixels or the frame's place are new
+  bool needsWhole_ = false;        // the window's pixels or the frame's place are new
 
   // Placed: the scaler making the frame's picture, where that lies in the window's pixels
   // (reaching past them when the window is smaller), and the picture's pixels on their way

@@ -6,7 +6,7 @@
 
 #include "console/backend.h"
 #include "platform/frame_area.h"
-#include "platform/shown_picture.h"
+#include "platform/presenter.h"
 #include "raster/surface.h"
 
 namespace vv {
@@ -18,12 +18,10 @@ class SdlView {
  public:
   virtual ~SdlView() = default;
 
-  // Shows `picture`, of which the rectangles `changed` are new since the last call, with the
-  // caret underline at `caret` (none: no caret). `whole`: the window lost what it showed
-  // (exposed, resized, reset), so everything goes again. Returns how many frame pixels it
+  // Shows `picture` as `presentation` says what is new since the last call (everything, when
+  // the window lost what it showed: exposed, resized, reset). Returns how many frame pixels it
   // sent to the window system.
-  virtual std::uint64_t show(const Surface& picture, std::span<const PixelRect> changed,
-                             std::optional<Caret> caret, bool whole) = 0;
+  virtual std::uint64_t show(const Surface& picture, const Presentation& presentation) = 0;
 
   // Whether the view still suits the window at its present size.
   virtual bool fitsWindow() const = 0;

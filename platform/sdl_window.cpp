@@ -1,15 +1,14 @@
 #include "platform/sdl_window.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_opengl.h>
 
 #include <algorithm>
 #include <cassert>
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/caret_look.h"
 #include "platform/program_icon.h"
+#include "platform/sdl_drivers.h"
 #include "platform/sdl_keys.h"
 #include "platform/sdl_lost_display.h"
 #include "platform/sdl_renderer_view.h"
@@ -17,78 +16,6 @@
 
 namespace vv {
 namespace {
-
-// Drivers that run without showing anything: with them there is no display to open.
-constexpr std::string_view kHeadlessDrivers[] = {"offscreen", "dummy"};
-
-bool isHeadlessDriver(std::string_view name) {
-  return std::ranges::find(kHeadlessDrivers, name) != std::end(kHeadlessDrivers);
-}
-
-// Whether a Wayland compositor can be found at all: without a socket, an absolute display
-// path or a runtime directory, trying the Wayland driver only prints an error.
-bool waylandReachable() {
-  const char* display = std::getenv("WAYLAND_DISPLAY");
-  return std::getenv("WAYLAND_SOCKET") != nullptr || (display != nullptr && display[0] == '/') ||
-         std::getenv("XDG_RUNTIME_DIR") != nullptr;
-}
-
-// The video drivers worth trying, in SDL's order, as a list for SDL_HINT_VIDEODRIVER:
-// the ones that show a window, less Wayland when no compositor can be reached.
-std::string windowingDrivers() {
-  std::string list;
-  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
-    const std::string_view name = SDL_GetVideoDriver(i);
-    if (isHeadlessDriver(name) || (name == "wayland" && !waylandReachable())) continue;
-    if (!list.empty()) list += ',';
-    list += name;
-  }
-  return list;
-}
-
-// Whether `renderer` draws through an OpenGL that rasterises on the CPU (Mesa's llvmpipe
-// or softpipe, as on a virtual X server): it then redraws the whole window on every
-// presentation at a cost several times that of SDL's software renderer, and like it has
-// no retrace to wait for.
-bool isCpuOpenGl(SDL_Renderer* renderer) {
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
-  const std::string_view name = info.name;
-  if (name != "opengl" && name != "opengles2") return false;
-  // The renderer's context is current once it has been created.
-  using GetString = const GLubyte*(APIENTRY*)(GLenum);
-  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  const auto* text = getString != nullptr ? getString(GL_RENDERER) : nullptr;
-  if (text == nullptr) return false;
-  const std::string_view glRenderer = reinterpret_cast<const char*>(text);
-  constexpr std::string_view kCpuRasterisers[] = {"llvmpipe", "softpipe", "Software Rasterizer"};
-  return std::ranges::any_of(kCpuRasterisers, [&](std::string_view cpu) {
-    return glRenderer.find(cpu) != std::string_view::npos;
-  });
-}
-
-int softwareRenderDriver() {
-  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
-    SDL_RendererInfo info;
-    if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string_view(info.name) == "software") {
-      return i;
-    }
-  }
-  return -1;
-}
-
-bool renderDriverAskedFor() {
-  const char* askedFor = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  return askedFor != nullptr && *askedFor != '\0';
-}
-
-// Whether `renderer` draws on a graphics card: neither SDL's software renderer nor an OpenGL
-// that rasterises on the CPU.
-bool onGraphicsCard(SDL_Renderer* renderer) {
-  SDL_RendererInfo info;
-  return SDL_GetRendererInfo(renderer, &info) == 0 &&
-         (info.flags & SDL_RENDERER_ACCELERATED) != 0 && !isCpuOpenGl(renderer);
-}
 
 // Without a refresh rate from the display, the retrace is taken to come every 16 ms.
 constexpr int kFallbackRefreshPeriodMs = 16;
@@ -112,11 +39,6 @@ std::string sizeText(int width, int height) {
 // A padded 32-bit format (24 bits of colour) counts as the 32 bits it occupies.
 int bitsPerPixel(Uint32 format) {
   return SDL_BYTESPERPIXEL(format) == 4 ? 32 : static_cast<int>(SDL_BITSPERPIXEL(format));
-}
-
-bool sameCaret(std::optional<Caret> a, std::optional<Caret> b) {
-  if (!a || !b) return a.has_value() == b.has_value();
-  return a->row == b->row && a->column == b->column;
 }
 
 void setProgramIcon(SDL_Window* window) {
@@ -156,6 +78,9 @@ std::variant<std::unique_ptr<SdlBackend>, std::string> SdlBackend::create(Option
   const std::string drivers = windowingDrivers();
   if (drivers.empty()) return "no display: SDL has no window system driver";
   SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  // Before SDL's X11 driver starts: it keeps the handlers it finds and puts them back as it
+  // quits, before it closes its connections, whose last errors must still reach ours.
+  exitWhenDisplayLost(options.title);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return sdlError("no display");
   auto video = std::make_unique<Video>();
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -163,7 +88,6 @@ std::variant<std::unique_ptr<SdlBackend>, std::string> SdlBackend::create(Option
   if (driverName.empty() || isHeadlessDriver(driverName)) {
     return "no display: the video driver is \"" + std::string(driverName) + "\"";
   }
-  if (driverName == "x11") exitWhenDisplayLost(options.title);
   return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(video), std::move(options)));
 }
 
@@ -230,7 +154,8 @@ std::optional<std::string> SdlBackend::openScreen(int width, int height) {
           : kFallbackRefreshPeriodMs;
   refreshPeriodMs_ = std::max(periodMs, 1);
   retraceClock_.emplace(SDL_GetTicks64(), refreshPeriodMs_);
-  shown_.emplace(width, height);
+  presenter_.emplace(width, height);
+  presenter_->repaint();
   SDL_StartTextInput();
   return std::nullopt;
 }
@@ -238,7 +163,7 @@ std::optional<std::string> SdlBackend::openScreen(int width, int height) {
 std::optional<std::string> SdlBackend::chooseView() {
   checkViewFits_ = false;
   if (keepRenderer_ || (view_ && view_->fitsWindow())) return std::nullopt;
-  repaint_ = true;
+  repaint();
   view_.reset();  // a renderer lets go of the window's pixels before they are taken directly
   view_ = SdlSurfaceView::open(window_.get(), width_, height_, layout());
   if (view_) return std::nullopt;
@@ -287,11 +212,10 @@ bool SdlBackend::waitForKeys(const Surface& surface, KeyQueue& keys, std::option
   for (;;) {
     handleEvents(keys);
     if (!keys.empty()) return true;
-    const Uint64 elapsed = SDL_GetTicks64() - start;
-    const bool caretOn = (elapsed / kCaretBlinkMs) % 2 == 0;
-    present(surface, caretOn ? caret : std::nullopt, keys);
+    const CaretBlink blink = caretBlinkAt(caret, SDL_GetTicks64() - start);
+    present(surface, blink.shown, keys);
     SDL_Event event;
-    Uint64 untilWake = kCaretBlinkMs - elapsed % kCaretBlinkMs;
+    Uint64 untilWake = blink.msToBlink;
     // The title drops the quit hint on time even while no event comes.
     if (const auto hintEnd = title_.hintEndsAtMs()) {
       const Uint64 now = SDL_GetTicks64();
@@ -328,23 +252,23 @@ void SdlBackend::handleEvent(const SDL_Event& event, KeyQueue& keys) {
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           checkViewFits_ = true;
-          repaint_ = true;
+          repaint();
           break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESTORED:
-          repaint_ = true;
+          repaint();
           break;
         default:
           break;
       }
       break;
     case SDL_RENDER_TARGETS_RESET:
-      repaint_ = true;
+      repaint();
       break;
     case SDL_RENDER_DEVICE_RESET:
       if (view_) view_->texturesLost();
-      repaint_ = true;
+      repaint();
       break;
     case SDL_KEYDOWN:
       if (isFullscreenToggle(event.key.keysym.sym, event.key.keysym.mod) && event.key.repeat == 0) {
@@ -389,7 +313,7 @@ void SdlBackend::toggleFit() {
   if (!options_.fit) return;
   fitted_ = !fitted_;
   if (view_) view_->changeLayout(layout());
-  repaint_ = true;
+  repaint();
 }
 
 void SdlBackend::toggleFullscreen() {
@@ -397,21 +321,23 @@ void SdlBackend::toggleFullscreen() {
   const bool fullscreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
   SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN);
   checkViewFits_ = true;
-  repaint_ = true;
+  repaint();
+}
+
+void SdlBackend::repaint() {
+  if (presenter_) presenter_->repaint();
 }
 
 bool SdlBackend::present(const Surface& surface, std::optional<Caret> caret, KeyQueue& keys) {
-  if (!view_ || !shown_) return false;
+  if (!view_ || !presenter_) return false;
   assert(surface.width() == width_ && surface.height() == height_);
   if (surface.width() != width_ || surface.height() != height_) return false;
   if (checkViewFits_ && chooseView()) return false;
-  const auto changed = shown_->takeChanges(surface);
-  if (changed.empty() && !repaint_ && sameCaret(caret, caretOnScreen_)) return false;
+  const auto presentation = presenter_->present(surface, caret);
+  if (!presentation) return false;
   // The picture before stays for the retraces already waited for.
   sleepOffOwedRetraces(keys);
-  pixelsSent_ += view_->show(surface, changed, caret, repaint_);
-  caretOnScreen_ = caret;
-  repaint_ = false;
+  pixelsSent_ += view_->show(surface, *presentation);
   ++presentations_;
   return true;
 }

@@ -7,9 +7,9 @@
 #include <variant>
 
 #include "console/backend.h"
+#include "platform/presenter.h"
 #include "platform/retrace_clock.h"
 #include "platform/sdl_view.h"
-#include "platform/shown_picture.h"
 #include "platform/window_title.h"
 
 struct SDL_Window;
@@ -97,6 +97,8 @@ class SdlBackend final : public Backend {
   void handleEvent(const SDL_Event& event, KeyQueue& keys);
   void closeRequested(KeyQueue& keys);
   void toggleFullscreen();
+  // The window lost what it showed: the next presentation sends everything.
+  void repaint();
   // How the view lays the frame out in the window.
   FrameLayout layout() const;
   // Gives the window the title WindowTitle says, when that changed.
@@ -120,14 +122,12 @@ class SdlBackend final : public Backend {
   bool keepRenderer_ = false;      // a graphics card, or a render driver asked for by name
   int width_ = 0;
   int height_ = 0;
-  std::optional<ShownPicture> shown_;
+  std::optional<Presenter> presenter_;  // what the window shows, once open
   int refreshPeriodMs_ = 16;
   std::optional<RetraceClock> retraceClock_;
-  int quickRetraces_ = 0;               // presents at the retrace in a row that returned at once
-  bool repaint_ = true;                 // the window must be presented even if unchanged
-  bool checkViewFits_ = false;          // the window's size may have changed
-  std::optional<Caret> caretOnScreen_;  // the caret the last presentation drew
-  bool fitted_ = false;                 // fitting: the frame fitted rather than 1:1
+  int quickRetraces_ = 0;       // presents at the retrace in a row that returned at once
+  bool checkViewFits_ = false;  // the window's size may have changed
+  bool fitted_ = false;         // fitting: the frame fitted rather than 1:1
   WindowTitle title_;
   std::uint64_t presentations_ = 0;
   std::uint64_t pixelsSent_ = 0;

@@ -74,7 +74,7 @@ std::optional<std::string> WebBackend::openScreen(int width, int height) {
   width_ = width;
   height_ = height;
   const std::size_t pixelCount = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  shown_.emplace(width, height);
+  presenter_.emplace(width, height);
   rgba_.assign(pixelCount, palette_[0]);
   const PixelRect whole{0, 0, width, height};
   vv_page_put(rgba_.data(), width_, height_, &whole, 1);
@@ -123,10 +123,10 @@ bool WebBackend::waitForKeys(const Surface& surface, KeyQueue& keys, std::option
   for (;;) {
     takeKeys(keys);
     if (!keys.empty()) break;
-    const auto elapsed = static_cast<std::uint32_t>(emscripten_get_now() - start);
-    const bool caretOn = (elapsed / kCaretBlinkMs) % 2 == 0;
-    present(surface, caretOn ? caret : std::nullopt);
-    vv_page_wait_key(caret ? static_cast<int>(kCaretBlinkMs - elapsed % kCaretBlinkMs) : -1);
+    const auto elapsed = static_cast<std::uint64_t>(emscripten_get_now() - start);
+    const CaretBlink blink = caretBlinkAt(caret, elapsed);
+    present(surface, blink.shown);
+    vv_page_wait_key(caret ? static_cast<int>(blink.msToBlink) : -1);
     handedBackAt_ = emscripten_get_now();
   }
   startBusy();
@@ -157,35 +157,34 @@ void WebBackend::takeKeys(KeyQueue& keys) {
 }
 
 void WebBackend::present(const Surface& surface, std::optional<Caret> caret) {
-  const auto changes = shown_->takeChanges(surface);
-  const bool caretMoved = caret != caretOnScreen_;
-  if (changes.empty() && !caretMoved) return;
+  const auto presentation = presenter_->present(surface, caret);
+  if (!presentation) return;
   // The picture before stays for the retraces already waited for.
   sleepOffOwedRetraces();
   const double start = emscripten_get_now();
+  const PixelRect whole{0, 0, width_, height_};
+  const std::span<const PixelRect> changed =
+      presentation->whole ? std::span(&whole, 1) : presentation->changed;
   const auto rowWidth = static_cast<std::size_t>(width_);
-  for (const PixelRect& rect : changes) {
+  for (const PixelRect& rect : changed) {
     convertRect(surface, rect, palette_,
                 rgba_.data() + static_cast<std::size_t>(rect.y) * rowWidth +
                     static_cast<std::size_t>(rect.x),
                 rowWidth);
   }
-  mergeStacked(changes, puts_);
-  // The canvas under a caret that went or moved gets its pixels back; the caret is drawn
-  // anew where it appears or where new pixels may have covered it.
-  if (caretMoved && caretOnScreen_) {
-    const PixelRect under = insidePicture(caretUnderline(*caretOnScreen_), width_, height_);
-    if (under.width > 0 && under.height > 0) puts_.push_back(under);
-  }
+  // The canvas keeps what it was given: the caret over it is drawn by the page alone, so the
+  // pixels it uncovered go again.
+  mergeStacked(changed, puts_);
+  const PixelRect& uncovered = presentation->uncovered;
+  if (uncovered.width > 0 && uncovered.height > 0) puts_.push_back(uncovered);
   if (!puts_.empty()) {
     vv_page_put(rgba_.data(), width_, height_, puts_.data(), static_cast<int>(puts_.size()));
   }
-  if (caret && (caretMoved || !changes.empty())) {
+  if (presentation->caretToDraw) {
     const PixelRect bar = caretUnderline(*caret);
     vv_page_draw_caret(bar.x, bar.y, bar.width, bar.height, caretGrey(surface, *caret));
   }
-  caretOnScreen_ = caret;
-  if (!changes.empty()) pictureShownAt_ = retraces_->nextAfter(start);
+  if (!changed.empty()) pictureShownAt_ = retraces_->nextAfter(start);
   framePresentMs_ += emscripten_get_now() - start;
 }
 

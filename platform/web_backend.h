@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "console/backend.h"
+#include "platform/presenter.h"
 #include "platform/retrace_clock.h"
-#include "platform/shown_picture.h"
 
 namespace vv {
 
@@ -77,11 +77,10 @@ class WebBackend final : public Backend {
 
   int width_ = 0;
   int height_ = 0;
-  std::optional<ShownPicture> shown_;         // what the canvas holds, once open
+  std::optional<Presenter> presenter_;        // what the canvas shows, once open
   std::vector<std::uint32_t> rgba_;           // the canvas pixels, bytes R, G, B, A
   std::vector<PixelRect> puts_;               // the rectangles of rgba_ to put on the canvas
   std::array<std::uint32_t, 256> palette_{};  // the palette as canvas pixels
-  std::optional<Caret> caretOnScreen_;        // the caret drawn over the canvas now
   std::optional<BasicRetraceClock<double>> retraces_;  // on the animation frames, once open
   double handedBackAt_ = 0;  // when control last came back from the browser, in ms
 
