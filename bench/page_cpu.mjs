@@ -1,8 +1,9 @@
 // What the browser page costs, beside what any page costs: CPU time of all chromium processes
 // (headless, software rendering, as the browser tests run it) over some seconds at 1920x1080,
 // for VA_VAZUV's page running the animation at Dist1 100, a bare page that only requests an
-// animation frame at every retrace, an idle page with a canvas of the same size, and
-// VA_VAZUV's page hidden. Then the page's own frame timings (Module.frameTimes, medians:
+// animation frame at every retrace, an idle page with a canvas of the same size, a page that
+// only changes a corner of its canvas once per hold (a timer, then an animation frame: the
+// least any animation at this pace costs the browser) and VA_VAZUV's page hidden. Then the page's own frame timings (Module.frameTimes, medians:
 // composing and presenting per frame, the time from one picture to the next) beside the
 // native frame time of the Release benchmark (vv_bench, BM_WholeFrame), so that the ratios
 // can be checked on any machine. Each page gets a browser of its own.
@@ -105,6 +106,14 @@ const kCanvas = `<style>html, body { margin: 0; background: #000; overflow: hidd
   context.fillRect(0, 0, ${kViewport.width}, ${kViewport.height});
 </script>`;
 const kBare = `${kCanvas}<script>requestAnimationFrame(function next() { requestAnimationFrame(next); });</script>`;
+const kPerHold = `${kCanvas}<script>
+  const corner = new ImageData(64, 64);
+  let shade = 0;
+  setInterval(() => requestAnimationFrame(() => {
+    corner.data.fill(++shade & 255);
+    context.putImageData(corner, 0, 0);
+  }), 11000 / 60);
+</script>`;
 
 // Makes the page hidden as far as it can tell (headless chromium keeps its pages visible).
 function hide(page, hidden) {
@@ -149,6 +158,7 @@ const polled = (page) => page.evaluate(() => Module.frameTimes.composeMs.length)
 try {
   const idle = await withPage((page) => page.setContent(kCanvas), browserShare);
   const bare = await withPage((page) => page.setContent(kBare), browserShare);
+  const perHold = await withPage((page) => page.setContent(kPerHold), browserShare);
   const running = await withPage(openProgram, async (page) => {
     const from = await polled(page);
     const share = await browserShare(page);
@@ -176,6 +186,8 @@ try {
     `  (${fmt(running.share / bare * 100, 0)}% of the bare page's; target at most 25%)`);
   console.log(`  bare animation-frame page  ${fmt(bare)}%`);
   console.log(`  idle page with a canvas    ${fmt(idle)}%`);
+  console.log(`  a corner changed per hold  ${fmt(perHold)}%` +
+    `  (${fmt(perHold / bare * 100, 0)}% of the bare page's: the browser's own cost of a new picture)`);
   console.log(`  VA_VAZUV page hidden       ${fmt(hidden.share)}%` +
     `  (${fmt(hidden.share - idle)} points above the idle page; target at most 0.5);` +
     ` ${hidden.framesWhileHidden} frames while hidden, ` +
