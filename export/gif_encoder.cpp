@@ -126,6 +126,13 @@ bool GifEncoder::writeNextPart(std::vector<std::uint8_t>& out) {
   return true;
 }
 
+std::size_t GifEncoder::heldBytes() const {
+  std::size_t bytes = held_.capacity() * sizeof(HeldImage);
+  for (const HeldImage& image : held_)
+    bytes += image.codes.capacity() + image.colours.colours.capacity();
+  return bytes;
+}
+
 void GifEncoder::writeHeader(std::vector<std::uint8_t>& out) {
   global_.emplace(colourUse_);
   // The table covers every entry an image writes, its transparent one included.

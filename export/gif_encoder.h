@@ -40,6 +40,10 @@ class GifEncoder {
   // appending nothing, once the file is complete.
   bool writeNextPart(std::vector<std::uint8_t>& out);
 
+  // The bytes held for images not yet written: their codes, colours and bookkeeping (not
+  // the previous frame, nor the buffers of the image being coded).
+  std::size_t heldBytes() const;
+
   int width() const { return width_; }
   int height() const { return height_; }
 
