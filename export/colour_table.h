@@ -54,8 +54,9 @@ struct GlobalNumbering {
 
 // The file's global colour table. An image can use it only when its codes reach all its
 // colours, and a free entry for transparency, below 1 << its minimum code size; so the
-// colours that more images use come first, and among those the colours of earlier images
-// (the first image, with most colours, then needs no table of its own).
+// colours that more images use come first. Among colours used as often, those of earlier
+// images come first: the first image, the whole screen, has many colours that no later
+// image shows, and they then stay within its reach.
 class GlobalTable {
  public:
   explicit GlobalTable(const ColourUse& use);

@@ -25,7 +25,8 @@ namespace vv {
 // held until the last one is in: each as its compressed image, coded with a numbering of
 // its own colours that needs the fewest bits. Once the table is known, an image whose
 // colours it holds within that many bits is renumbered into it; any other keeps a local
-// table of its own. Memory thus stays near the size of the file, plus one frame.
+// table of its own. Memory thus stays near the size of the file, plus the previous frame
+// and the buffers of the image being coded.
 class GifEncoder {
  public:
   // For frames of width x height, both 1..65535; delayCs 0..65535.
