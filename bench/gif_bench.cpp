@@ -5,12 +5,14 @@
 
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "animation/frame_loop.h"
 #include "app/startup.h"
+#include "export/gif_encoder.h"
 #include "export/gif_writer.h"
 #include "model/build_model.h"
 #include "platform/headless_backend.h"
@@ -41,13 +43,9 @@ std::filesystem::path benchFile(const char* name) {
   return std::filesystem::temp_directory_path() / name;
 }
 
-// Renders the turn and records it to `target` as the program does; an error message or
-// nothing.
-std::optional<std::string> recordOneTurn(const std::filesystem::path& target) {
+// Renders the turn, handing each frame to `onFrame` as the program hands it to its recorder.
+void renderOneTurn(const std::function<void(const Surface&)>& onFrame) {
   const DesktopMode desktop = HeadlessBackend::kDefaultDesktop;
-  auto opened = GifRecorder::open(target, desktop.width, desktop.height, defaultPalette());
-  if (auto* error = std::get_if<std::string>(&opened)) return *error;
-  auto& recorder = std::get<GifRecorder>(opened);
   Screen screen(desktop.width, desktop.height);
   KeyQueue keys;
   HeadlessBackend backend(desktop);
@@ -55,12 +53,24 @@ std::optional<std::string> recordOneTurn(const std::filesystem::path& target) {
   drawInitialTraces(screen.surface, model);
   FrameLoopState state;
   prepareFirstFrame(screen, state);
-  std::optional<std::string> failed;
   const HoldObserver record = [&](const Surface& surface, long) {
-    if (!failed) failed = recorder.addFrame(surface);
+    onFrame(surface);
     return true;
   };
   while (state.frameNumber < kOneTurn) (void)runFrame(screen, keys, backend, model, state, record);
+}
+
+// Renders the turn and records it to `target` as the program does; an error message or
+// nothing.
+std::optional<std::string> recordOneTurn(const std::filesystem::path& target) {
+  const DesktopMode desktop = HeadlessBackend::kDefaultDesktop;
+  auto opened = GifRecorder::open(target, desktop.width, desktop.height, defaultPalette());
+  if (auto* error = std::get_if<std::string>(&opened)) return *error;
+  auto& recorder = std::get<GifRecorder>(opened);
+  std::optional<std::string> failed;
+  renderOneTurn([&](const Surface& surface) {
+    if (!failed) failed = recorder.addFrame(surface);
+  });
   if (failed) return failed;
   return recorder.finish();
 }
@@ -79,6 +89,26 @@ void BM_OneTurnGifOurs(benchmark::State& state) {
   std::filesystem::remove(target);
 }
 BENCHMARK(BM_OneTurnGifOurs)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The memory the encoder holds until the recording ends, once every frame is in: the
+// compressed images with their bookkeeping, against the bytes of the file they make and of
+// one frame (which it keeps too, as the frame to compare the next one with).
+void BM_OneTurnGifHeldMemory(benchmark::State& state) {
+  const DesktopMode desktop = HeadlessBackend::kDefaultDesktop;
+  for (auto _ : state) {
+    GifEncoder encoder(desktop.width, desktop.height, defaultPalette(), 18);
+    renderOneTurn([&](const Surface& surface) { encoder.addFrame(surface); });
+    const auto held = static_cast<double>(encoder.heldBytes());
+    std::vector<std::uint8_t> file;
+    while (encoder.writeNextPart(file)) {
+    }
+    state.counters["held"] = held;
+    state.counters["file"] = static_cast<double>(file.size());
+    state.counters["frame"] = static_cast<double>(desktop.width) * desktop.height;
+    state.counters["held/file"] = held / static_cast<double>(file.size());
+  }
+}
+BENCHMARK(BM_OneTurnGifHeldMemory)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
 // Runs gifsicle -O3 on `input`; the child's CPU seconds, or a negative value when it could
 // not run or failed.

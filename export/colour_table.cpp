@@ -10,51 +10,59 @@ int tableBitsFor(int count) {
   return bits;
 }
 
-ColourTable::ColourTable(const ColourSet& colours, const Palette& palette, int spare) {
-  entryOf.fill(-1);
+LocalColours::LocalColours(const ColourSet& used, bool transparent) : transparent(transparent) {
   for (int index = 0; index < 256; ++index) {
-    if (!colours[static_cast<std::size_t>(index)]) continue;
-    entryOf[static_cast<std::size_t>(index)] = static_cast<std::int16_t>(entries.size());
-    entries.push_back(palette[static_cast<std::size_t>(index)]);
+    if (used[static_cast<std::size_t>(index)]) colours.push_back(static_cast<ColourIndex>(index));
   }
-  used = static_cast<int>(entries.size());
-  bits = tableBitsFor(used + spare);
-  entries.resize(std::size_t{1} << bits, Rgb{});
 }
 
-Numbering numberingFor(const ColourTable& global, const ColourSet& changedColours,
-                       bool transparency, const Palette& palette) {
-  const int changedCount =
-      static_cast<int>(std::count(changedColours.begin(), changedColours.end(), true));
-  const int ownBits = tableBitsFor(changedCount + (transparency ? 1 : 0));
+std::array<std::int16_t, 256> LocalColours::entryOf() const {
+  std::array<std::int16_t, 256> entries;
+  entries.fill(-1);
+  for (std::size_t entry = 0; entry < colours.size(); ++entry)
+    entries[colours[entry]] = static_cast<std::int16_t>(entry);
+  return entries;
+}
 
-  Numbering numbering;
+void ColourUse::count(const LocalColours& image) {
+  for (const ColourIndex colour : image.colours) {
+    if (images[colour]++ == 0) firstImage[colour] = imagesCounted;
+  }
+  ++imagesCounted;
+}
+
+GlobalTable::GlobalTable(const ColourUse& use) {
+  for (int index = 0; index < 256; ++index) {
+    if (use.images[static_cast<std::size_t>(index)] > 0)
+      colours_.push_back(static_cast<ColourIndex>(index));
+  }
+  std::stable_sort(colours_.begin(), colours_.end(), [&](ColourIndex a, ColourIndex b) {
+    if (use.images[a] != use.images[b]) return use.images[a] > use.images[b];
+    return use.firstImage[a] < use.firstImage[b];
+  });
+  entryOf_.fill(-1);
+  for (std::size_t entry = 0; entry < colours_.size(); ++entry)
+    entryOf_[colours_[entry]] = static_cast<std::int16_t>(entry);
+}
+
+std::optional<GlobalNumbering> GlobalTable::numbering(const LocalColours& image,
+                                                      int minCodeSize) const {
+  const int reach = 1 << minCodeSize;
+  GlobalNumbering numbering;
   ColourSet taken{};
-  int highest = 0;
-  bool fits = true;
-  for (std::size_t index = 0; index < 256 && fits; ++index) {
-    if (!changedColours[index]) continue;
-    const int entry = global.entryOf[index];
-    fits = entry >= 0;
-    if (fits) {
-      taken[static_cast<std::size_t>(entry)] = true;
-      highest = std::max(highest, entry);
-    }
+  for (const ColourIndex colour : image.colours) {
+    const int entry = entryOf_[colour];
+    if (entry < 0 || entry >= reach) return std::nullopt;
+    numbering.entryOfLocal.push_back(static_cast<std::uint8_t>(entry));
+    taken[static_cast<std::size_t>(entry)] = true;
   }
-  if (fits && transparency) {
-    const int entry =
+  if (image.transparent) {
+    const auto free =
         static_cast<int>(std::find(taken.begin(), taken.end(), false) - taken.begin());
-    fits = entry < static_cast<int>(global.entries.size());
-    numbering.transparent = entry;
-    highest = std::max(highest, entry);
+    if (free >= reach) return std::nullopt;
+    numbering.transparent = free;
+    numbering.entryOfLocal.push_back(static_cast<std::uint8_t>(free));
   }
-  numbering.codeBits = tableBitsFor(highest + 1);
-  if (fits && numbering.codeBits <= ownBits) return numbering;
-
-  numbering.local.emplace(changedColours, palette, transparency ? 1 : 0);
-  numbering.codeBits = numbering.local->bits;
-  numbering.transparent.reset();
-  if (transparency) numbering.transparent = numbering.local->used;
   return numbering;
 }
 

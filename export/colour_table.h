@@ -5,25 +5,12 @@
 #include <optional>
 #include <vector>
 
-#include "raster/palette.h"
 #include "raster/surface.h"
 
 namespace vv {
 
 // Which palette indices an image uses.
 using ColourSet = std::array<bool, 256>;
-
-// A GIF colour table of just the colours an image uses, renumbered from 0 in palette order,
-// followed by `spare` unused entries and padding (black) up to the next power of two, at
-// least 2: the fewer the colours, the fewer bits each pixel of the image is coded with.
-struct ColourTable {
-  std::vector<Rgb> entries;               // size 2^bits
-  std::array<std::int16_t, 256> entryOf;  // the entry of each palette index, -1 when absent
-  int bits = 1;
-  int used = 0;  // entries 0..used-1 hold the colours; the rest are free for other uses
-
-  ColourTable(const ColourSet& colours, const Palette& palette, int spare);
-};
 
 // The bits of a colour table with room for `count` entries: 1..8.
 int tableBitsFor(int count);
@@ -34,19 +21,56 @@ inline int minCodeSizeFor(int tableBits) {
   return tableBits < 2 ? 2 : tableBits;
 }
 
-// How an image's pixels are numbered: by the global table or a local one of its own, with
-// the entry that stands for "unchanged", if any.
-struct Numbering {
-  std::optional<ColourTable> local;
-  std::optional<int> transparent;
-  int codeBits = 8;  // every entry written is below 1 << codeBits
+// An image's own numbering of its colours: entry i is palette index colours[i], in palette
+// order, followed by an entry that stands for "unchanged" when the image has transparency.
+// The fewer the entries, the fewer bits each pixel is coded with.
+struct LocalColours {
+  std::vector<ColourIndex> colours;
+  bool transparent = false;
+
+  LocalColours(const ColourSet& used, bool transparent);
+
+  int transparentEntry() const { return static_cast<int>(colours.size()); }
+  int tableBits() const { return tableBitsFor(transparentEntry() + (transparent ? 1 : 0)); }
+  // The entry of each palette index, -1 for the colours the image lacks.
+  std::array<std::int16_t, 256> entryOf() const;
 };
 
-// The numbering of an image whose changed pixels have `changedColours`, with a transparent
-// entry when `transparency`. The global table serves when it holds those colours (and an
-// entry for transparency) within as few bits as a table of just those colours would need;
-// otherwise the image gets a table of its own.
-Numbering numberingFor(const ColourTable& global, const ColourSet& changedColours,
-                       bool transparency, const Palette& palette);
+// How many images use each colour, and which uses it first, counted image by image.
+struct ColourUse {
+  std::array<int, 256> images{};
+  std::array<int, 256> firstImage{};
+  int imagesCounted = 0;
+
+  void count(const LocalColours& image);
+};
+
+// An image renumbered into the global colour table: the global entry of each of its own
+// entries, and the entry its transparency has there.
+struct GlobalNumbering {
+  std::vector<std::uint8_t> entryOfLocal;
+  std::optional<int> transparent;
+};
+
+// The file's global colour table. An image can use it only when its codes reach all its
+// colours, and a free entry for transparency, below 1 << its minimum code size; so the
+// colours that more images use come first. Among colours used as often, those of earlier
+// images come first: the first image, the whole screen, has many colours that no later
+// image shows, and they then stay within its reach.
+class GlobalTable {
+ public:
+  explicit GlobalTable(const ColourUse& use);
+
+  const std::vector<ColourIndex>& colours() const { return colours_; }
+
+  // The numbering of `image` in this table when each entry it writes is below
+  // 1 << minCodeSize; nothing when it needs a table of its own. Its transparent entry is
+  // the first one that none of its colours holds.
+  std::optional<GlobalNumbering> numbering(const LocalColours& image, int minCodeSize) const;
+
+ private:
+  std::vector<ColourIndex> colours_;       // palette index of each entry
+  std::array<std::int16_t, 256> entryOf_;  // entry of each palette index, -1 when absent
+};
 
 }  // namespace vv

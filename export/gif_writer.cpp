@@ -20,8 +20,7 @@ struct GifRecorder::State {
   std::optional<OutputFile> file;  // empty once committed or discarded
   std::optional<GifEncoder> encoder;
   bool anyFrame = false;
-  std::vector<std::uint8_t> pending;  // encoded bytes not yet written to the file
-  std::optional<std::string> failure;
+  std::vector<std::uint8_t> pending;  // a part of the file not yet written
 
   State() = default;
   State(const State&) = delete;
@@ -67,18 +66,13 @@ std::variant<GifRecorder, std::string> GifRecorder::open(const std::filesystem::
 std::optional<std::string> GifRecorder::addFrame(const Surface& frame) {
   if (!state_) return "the GIF recorder is finished (or was moved from)";
   State& s = *state_;
-  if (s.failure) return s.failure;
   if (frame.width() != s.encoder->width() || frame.height() != s.encoder->height()) {
     return s.error("frame of " + std::to_string(frame.width()) + "x" +
                    std::to_string(frame.height()) + " in a recording of " +
                    std::to_string(s.encoder->width()) + "x" + std::to_string(s.encoder->height()));
   }
-  s.encoder->addFrame(frame, s.pending);
+  s.encoder->addFrame(frame);
   s.anyFrame = true;
-  if (auto failed = s.flushPending()) {
-    s.failure = failed;
-    return failed;
-  }
   return std::nullopt;
 }
 
@@ -86,11 +80,11 @@ std::optional<std::string> GifRecorder::finish() {
   if (!state_) return "the GIF recorder is finished (or was moved from)";
   // The state is released on every path: on failure its destructor removes the file.
   const std::unique_ptr<State> state = std::move(state_);
-  if (state->failure) return state->failure;
   if (!state->anyFrame) return state->error("no frame was recorded");
 
-  state->encoder->finish(state->pending);
-  if (auto failed = state->flushPending()) return failed;
+  while (state->encoder->writeNextPart(state->pending)) {
+    if (auto failed = state->flushPending()) return failed;
+  }
   auto committed = state->file->commit();
   state->file.reset();
   return committed;

@@ -14,11 +14,12 @@ namespace vv {
 // Records surfaces as the frames of an animated GIF that loops forever, encoded by
 // GifEncoder: every frame decodes to exactly the palette colours of its surface.
 //
-// The target is an OutputFile: a file appears complete or not at all (frames go to a
+// The target is an OutputFile: a file appears complete or not at all (the GIF goes to a
 // temporary file that finish() renames onto the target and that a recorder destroyed
-// unfinished, or after an error, removes), a device or FIFO is written in place. Every
-// error is returned as a message naming the target; running out of memory throws
-// std::bad_alloc.
+// unfinished, or after an error, removes), a device or FIFO is written in place. The
+// encoder holds the frames, compressed, until finish() writes the whole GIF, whose header
+// depends on every frame. Every error is returned as a message naming the target; running
+// out of memory throws std::bad_alloc.
 class GifRecorder {
  public:
   // A recorder for frames of width x height, writing to the output `target`. Fails when
@@ -35,13 +36,12 @@ class GifRecorder {
   ~GifRecorder();
 
   // Appends `frame` as the next frame. A frame of the wrong size is refused and leaves
-  // the recording as it was; a write error spoils the recording, and every later call
-  // returns that error.
+  // the recording as it was.
   std::optional<std::string> addFrame(const Surface& frame);
 
-  // Completes the output (a file is renamed onto the target, replacing any file there).
-  // Fails when no frame was added or the recording was spoilt; the temporary file is
-  // removed then. After finish() the recorder is spent: further calls return an error.
+  // Writes the GIF and completes the output (a file is renamed onto the target, replacing
+  // any file there). Fails when no frame was added or on a write error; the temporary file
+  // is removed then. After finish() the recorder is spent: further calls return an error.
   std::optional<std::string> finish();
 
  private:

@@ -13,11 +13,11 @@ namespace vv {
 // images.
 class LzwEncoder {
  public:
-  // Appends the image data of `pixels`, every one below 1 << minCodeSize (2..8): the minimum
-  // code size, the codes packed into sub-blocks of at most 255 bytes, and the empty block
-  // that ends them.
+  // Appends the codes of `pixels`, every one below 1 << minCodeSize (2..8), to `codes`:
+  // from the clear code that starts them to the end-of-information code, packed least
+  // significant bit first.
   void encode(std::span<const std::uint8_t> pixels, int minCodeSize,
-              std::vector<std::uint8_t>& out);
+              std::vector<std::uint8_t>& codes);
 
  private:
   static constexpr int kNoCode = 0;  // a table slot without a string (0 is never a string code)
@@ -27,7 +27,7 @@ class LzwEncoder {
   }
   void clearTable();
   void add(int prefix, std::uint8_t symbol);
-  void writeCode(int code);
+  void writeCode(int code, std::vector<std::uint8_t>& codes);
 
   int symbolBits_ = 8;
 
@@ -38,10 +38,14 @@ class LzwEncoder {
   int next_ = 258;    // the code the next string gets
   int codeBits_ = 9;  // width of the next code written
 
-  // The packed code stream of the image, before it is cut into sub-blocks.
-  std::vector<std::uint8_t> packed_;
+  // Bits of the code stream not yet whole bytes.
   std::uint64_t bitBuffer_ = 0;
   int bitCount_ = 0;
 };
+
+// Appends an image's data as a GIF file holds it: the minimum code size, the packed `codes`
+// cut into sub-blocks of at most 255 bytes, and the empty block that ends them.
+void putImageData(int minCodeSize, std::span<const std::uint8_t> codes,
+                  std::vector<std::uint8_t>& out);
 
 }  // namespace vv

@@ -176,24 +176,26 @@ TEST_F(GifRecorderTest, CodesEachImageWithATableOfJustItsColoursAndTheFewestBits
   }
 }
 
-TEST_F(GifRecorderTest, LaterFramesUseTheGlobalTableOrTheirOwnWhicheverNeedsFewerBits) {
-  // The first frame's eight colours form the global table.
+TEST_F(GifRecorderTest, ImagesUseTheGlobalTableWhereItHoldsTheirColoursWithinTheirFewestBits) {
+  // The first frame's eight colours; 20, 30, 40 and 70 come back in later frames, so the
+  // global table starts with them and each later frame's two colours and transparency fit
+  // in two bits. Colour 99, in one late frame only, comes last: that frame needs a table of
+  // its own.
   Surface first(20, 10);
   for (int x = 0; x < 20; ++x) first.at(x, 0) = static_cast<ColourIndex>(10 * (x % 8));
-  Surface inGlobal = first;  // changes to colours of the global table: no table of its own
-  inGlobal.at(3, 5) = 20;
-  inGlobal.at(7, 6) = 30;
-  Surface newColour = inGlobal;  // one colour the global table lacks: a table of two
-  newColour.at(9, 9) = 99;
-  Surface fewerBits = newColour;  // global entries 4 and 7 need three bits, its own table two
-  fewerBits.at(1, 1) = 70;
-  fewerBits.at(18, 8) = 40;
+  Surface common = first;
+  common.at(3, 5) = 20;
+  common.at(7, 6) = 30;
+  Surface rare = common;
+  rare.at(9, 9) = 99;
+  Surface commonAgain = rare;
+  commonAgain.at(1, 1) = 70;
+  commonAgain.at(18, 8) = 40;
 
-  const DecodedGif decoded =
-      recordAndDecode({first, inGlobal, newColour, fewerBits}, testPalette());
+  const DecodedGif decoded = recordAndDecode({first, common, rare, commonAgain}, testPalette());
   ASSERT_EQ(decoded.frames.size(), 4u);
-  EXPECT_EQ(decoded.localTables, (std::vector<bool>{false, false, true, true}));
-  EXPECT_EQ(decoded.colourTableSizes, (std::vector<int>{8, 8, 2, 4}));
+  EXPECT_EQ(decoded.localTables, (std::vector<bool>{false, false, true, false}));
+  EXPECT_EQ(decoded.colourTableSizes, (std::vector<int>{16, 16, 2, 16}));  // 9 colours in all
   EXPECT_EQ(decoded.minCodeSizes, (std::vector<int>{3, 2, 2, 2}));
 }
 
