@@ -35,16 +35,25 @@ start_program_window() {
     "$program" "$@" >"$work/stdout" 2>"$work/stderr" &
   program_pid=$!
   # Polled rather than xdotool search --sync, which gives up when a window it looks at
-  # disappears meanwhile (SDL opens and closes helper windows while it starts). The title is
-  # the program's name until the animation runs, then the run's status.
+  # disappears meanwhile: SDL opens and closes helper windows while it starts, and trying a
+  # renderer may make the program's window anew under the same title. The window is taken
+  # once the same one has been found, and exists, for half a second. The title is the
+  # program's name until the animation runs, then the run's status.
   window=""
-  for _ in $(seq 200); do
-    window=$(xdotool search --name "^(${title}|VA_VAZUV - .*)\$" 2>/dev/null | head -n1) || true
-    [[ -n $window ]] && break
+  local found="" steady=0
+  for _ in $(seq 300); do
+    found=$(xdotool search --name "^(${title}|VA_VAZUV - .*)\$" 2>/dev/null | tail -n1) || true
+    if [[ -n $found && $found == "$window" ]] && xwininfo -id "$found" >/dev/null 2>&1; then
+      steady=$((steady + 1))
+      ((steady < 5)) || break
+    else
+      steady=0
+    fi
+    window=$found
     kill -0 "$program_pid" 2>/dev/null || fail "the program ended: $(cat "$work/stderr")"
     sleep 0.1
   done
-  [[ -n $window ]] || fail "no window titled $title"
+  ((steady >= 5)) || fail "no window titled $title"
 }
 
 # Types Dist1 into the window's prompt and lets a few frames pass.
