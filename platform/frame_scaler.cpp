@@ -27,19 +27,16 @@ std::pair<int, int> pictureSpan(int from, int to, int frameLength, int pictureLe
 }  // namespace
 
 FrameScaler::FrameScaler(int frameWidth, int frameHeight, int pictureWidth, int pictureHeight)
-    : x_(makeAxis(frameWidth, pictureWidth)), y_(makeAxis(frameHeight, pictureHeight)) {
+    : x_(scaleAxis(frameWidth, pictureWidth)), y_(scaleAxis(frameHeight, pictureHeight)) {
   const Palette& palette = defaultPalette();
   for (std::size_t i = 0; i < palette.size(); ++i) argb_[i] = argbOf(palette[i]);
 }
 
-// In units of 1 / (frameLength * pictureLength) of the axis, frame pixel s covers
-// [s * picture, (s + 1) * picture) and picture pixel d covers [d * frame, (d + 1) * frame): a
-// frame pixel's weight in a picture pixel is their overlap over `frame`.
-FrameScaler::Axis FrameScaler::makeAxis(int frameLength, int pictureLength) {
+ScaleAxis scaleAxis(int frameLength, int pictureLength) {
   assert(frameLength > 0 && pictureLength > 0);
   const std::int64_t frame = frameLength;
   const std::int64_t picture = pictureLength;
-  Axis axis;
+  ScaleAxis axis;
   axis.frameLength = frameLength;
   axis.pictureLength = pictureLength;
   for (std::int64_t d = 0; d < picture; ++d) {
@@ -64,13 +61,13 @@ FrameScaler::Axis FrameScaler::makeAxis(int frameLength, int pictureLength) {
     for (int s = firstCovered; s <= lastCovered; ++s) {
       const std::int64_t overlap = std::min(end, (s + 1) * picture) - std::max(begin, s * picture);
       std::uint32_t& weight = weights[s - first];
-      weight = static_cast<std::uint32_t>(overlap * kOne / frame);
+      weight = static_cast<std::uint32_t>(overlap * kScaleWeightOne / frame);
       total += weight;
       if (heaviest == nullptr || weight > *heaviest) heaviest = &weight;
     }
     // What rounding down left over goes to the heaviest, so that every picture pixel's weights
-    // sum to exactly kOne and a plain colour stays exactly itself.
-    *heaviest += kOne - total;
+    // sum to exactly kScaleWeightOne and a plain colour stays exactly itself.
+    *heaviest += kScaleWeightOne - total;
     axis.first[static_cast<std::size_t>(d)] = first;
   }
   return axis;
@@ -144,7 +141,7 @@ void FrameScaler::renderAveraged(const Surface& frame, PixelRect area, std::uint
   }
 
   const auto yTaps = static_cast<std::size_t>(y_.taps);
-  constexpr std::uint64_t kHalf = std::uint64_t{kOne} * kOne / 2;
+  constexpr std::uint64_t kHalf = std::uint64_t{kScaleWeightOne} * kScaleWeightOne / 2;
   for (int y = area.y; y < area.y + area.height; ++y, dest += destStride) {
     const auto pictureRow = static_cast<std::size_t>(y);
     const std::uint32_t* weights = &y_.weights[pictureRow * yTaps];

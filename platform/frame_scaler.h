@@ -10,6 +10,22 @@
 
 namespace vv {
 
+// One direction of a scaling from frameLength to pictureLength pixels: which frame pixels lie
+// under each picture pixel, and how much of it each covers. In units of 1 / (frameLength *
+// pictureLength) of the axis, frame pixel s covers [s * picture, (s + 1) * picture) and
+// picture pixel d covers [d * frame, (d + 1) * frame): a frame pixel's weight in a picture
+// pixel is their overlap over `frame`, in units of 1 / kScaleWeightOne.
+struct ScaleAxis {
+  int frameLength = 0;
+  int pictureLength = 0;
+  int taps = 1;                        // frame pixels under one picture pixel at most
+  std::vector<int> first;              // per picture pixel: the first of its `taps` frame pixels
+  std::vector<std::uint32_t> weights;  // per picture pixel: `taps` weights summing to exactly one
+};
+inline constexpr std::uint32_t kScaleWeightOne = 1u << 16;
+
+ScaleAxis scaleAxis(int frameLength, int pictureLength);
+
 // A frame shown as a picture of another size, in 0xFFRRGGBB pixels through the default
 // palette. Every picture pixel is the average of the frame's colours under it, each weighted
 // by the area it covers: a shrunk picture loses no row or column of the frame (a one-pixel
@@ -31,25 +47,13 @@ class FrameScaler {
   void render(const Surface& frame, PixelRect area, std::uint32_t* dest, std::size_t destStride);
 
  private:
-  // One direction of the scaling: which frame pixels lie under each picture pixel, and how
-  // much of it each covers.
-  struct Axis {
-    int frameLength = 0;
-    int pictureLength = 0;
-    int taps = 1;                        // frame pixels under one picture pixel at most
-    std::vector<int> first;              // per picture pixel: the first of its `taps` frame pixels
-    std::vector<std::uint32_t> weights;  // per picture pixel: `taps` weights summing to kOne
-  };
-  static constexpr std::uint32_t kOne = 1u << 16;
-
-  static Axis makeAxis(int frameLength, int pictureLength);
   void renderNearest(const Surface& frame, PixelRect area, std::uint32_t* dest,
                      std::size_t destStride) const;
   void renderAveraged(const Surface& frame, PixelRect area, std::uint32_t* dest,
                       std::size_t destStride);
 
-  Axis x_;
-  Axis y_;
+  ScaleAxis x_;
+  ScaleAxis y_;
   std::array<std::uint32_t, 256> argb_{};
   // Frame rows averaged across: per frame row of the area and per picture column, the sums
   // of red, green and blue times kOne.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -93,6 +94,48 @@ TEST(FrameScaler, ShrinkingKeepsPlainColoursAndDropsNoLine) {
       const auto picture = static_cast<std::size_t>(size.picture);
       EXPECT_NE(rowPicture[under * picture + middle], 0xFF000000u) << "row " << line;
       EXPECT_NE(columnPicture[middle * picture + under], 0xFF000000u) << "column " << line;
+    }
+  }
+}
+
+// The weights of every picture pixel, at every size from one pixel up to the composition's
+// 1280 x 1024 and at whole multiples of it: they sum to exactly one (so a plain colour stays
+// exactly itself), each frame pixel weighs its covered share rounded down, the rounding's
+// remainder going to one of them, and frame pixels not under the picture pixel weigh nothing.
+TEST(FrameScaler, EveryPicturePixelsWeightsSumToExactlyOne) {
+  for (const int frame : {1280, 1024}) {
+    std::vector<int> pictures;
+    for (int picture = 1; picture <= frame; ++picture) pictures.push_back(picture);
+    for (const int factor : {2, 3, 8}) pictures.push_back(frame * factor);
+    for (const int picture : pictures) {
+      const ScaleAxis axis = scaleAxis(frame, picture);
+      ASSERT_EQ(axis.first.size(), static_cast<std::size_t>(picture));
+      ASSERT_EQ(axis.weights.size(), static_cast<std::size_t>(picture * axis.taps));
+      for (int d = 0; d < picture; ++d) {
+        const int first = axis.first[static_cast<std::size_t>(d)];
+        ASSERT_GE(first, 0);
+        ASSERT_LE(first + axis.taps, frame);
+        std::uint64_t sum = 0;
+        int remainderTaps = 0;
+        for (int tap = 0; tap < axis.taps; ++tap) {
+          const std::uint32_t weight = axis.weights[static_cast<std::size_t>(d * axis.taps + tap)];
+          const std::int64_t s = first + tap;
+          const std::int64_t overlap = std::max<std::int64_t>(
+              0, std::min<std::int64_t>((d + 1) * std::int64_t{frame}, (s + 1) * picture) -
+                     std::max<std::int64_t>(d * std::int64_t{frame}, s * picture));
+          const std::uint64_t share = overlap * std::uint64_t{kScaleWeightOne} / frame;
+          ASSERT_GE(weight, share) << frame << " to " << picture << ", pixel " << d;
+          ASSERT_LT(weight, share + static_cast<std::uint64_t>(axis.taps))
+              << frame << " to " << picture << ", pixel " << d;
+          if (overlap == 0) {
+            ASSERT_EQ(weight, 0u) << frame << " to " << picture << ", pixel " << d;
+          }
+          remainderTaps += weight != share ? 1 : 0;
+          sum += weight;
+        }
+        ASSERT_EQ(sum, kScaleWeightOne) << frame << " to " << picture << ", pixel " << d;
+        ASSERT_LE(remainderTaps, 1) << frame << " to " << picture << ", pixel " << d;
+      }
     }
   }
 }

@@ -156,6 +156,19 @@ inline DecodedGif decodeGif(const std::filesystem::path& path) {
   }
   DGifCloseFile(gif, &error);
   decoded.minCodeSizes = minCodeSizesIn(path);
+  // A transparent index must be an entry of the image's table that its codes can write;
+  // pixels that equal it are never looked up above, so it is checked here, as a strict
+  // decoder would.
+  for (std::size_t n = 0; n < decoded.controls.size(); ++n) {
+    const int transparent = decoded.controls[n].TransparentColor;
+    if (transparent == NO_TRANSPARENT_COLOR) continue;
+    if (transparent >= decoded.colourTableSizes[n])
+      ADD_FAILURE() << "image " << n << ": transparent index " << transparent
+                    << " outside its colour table of " << decoded.colourTableSizes[n];
+    if (n < decoded.minCodeSizes.size() && transparent >= 1 << decoded.minCodeSizes[n])
+      ADD_FAILURE() << "image " << n << ": transparent index " << transparent
+                    << " beyond the reach of its " << decoded.minCodeSizes[n] << "-bit codes";
+  }
   return decoded;
 }
 

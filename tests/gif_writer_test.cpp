@@ -199,6 +199,30 @@ TEST_F(GifRecorderTest, ImagesUseTheGlobalTableWhereItHoldsTheirColoursWithinThe
   EXPECT_EQ(decoded.minCodeSizes, (std::vector<int>{3, 2, 2, 2}));
 }
 
+// A changed image whose colours and transparent entry just fill the reach of its codes (3 + 1
+// in two bits, 7 + 1 in three, 15 + 1 in four), or spill one past a power of two (4 + 1, 8 + 1):
+// numbered in the global table its transparent entry lies within that reach and within the table,
+// which grows to hold it.
+TEST_F(GifRecorderTest, TransparencyStaysWithinTheReachOfTheImagesCodesAndTheTable) {
+  for (const int colours : {3, 4, 7, 8, 15}) {
+    SCOPED_TRACE(::testing::Message() << colours << " colours");
+    auto colour = [&](int i) { return static_cast<ColourIndex>(40 + 11 * (i % colours)); };
+    Surface before(16, 4, colour(0));
+    for (int x = 0; x < 16; ++x) before.at(x, 0) = colour(x);
+    // Row 0 turns to the next colour, row 1 stays, one pixel of row 2 changes: the changed
+    // rectangle holds every colour and unchanged pixels.
+    Surface after = before;
+    for (int x = 0; x < 16; ++x) after.at(x, 0) = colour(x + 1);
+    after.at(0, 2) = colour(1);
+
+    const DecodedGif decoded = recordAndDecode({before, after}, testPalette(),
+                                               "reach-" + std::to_string(colours) + ".gif");
+    ASSERT_EQ(decoded.controls.size(), 2u);
+    EXPECT_NE(decoded.controls[1].TransparentColor, NO_TRANSPARENT_COLOR);
+    EXPECT_FALSE(decoded.localTables[1]);
+  }
+}
+
 TEST_F(GifRecorderTest, RoundTripsImagesThatFillTheStringTableManyTimes) {
   // Noise and runs large enough to fill the 4096-code table again and again, at the
   // narrowest and the widest alphabet, whole and as changes over the previous frame.

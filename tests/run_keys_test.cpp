@@ -4,8 +4,11 @@
 // holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -145,6 +148,73 @@ TEST(RunKeys, ADist1ChangeStartsTheRunAgainAsAFreshStart) {
     EXPECT_EQ(run.held, freshRuns(c.expected));
     ASSERT_FALSE(run.statuses.empty());
     EXPECT_EQ(run.statuses.back().Dist1, c.expected.back().first);
+  }
+}
+
+// Each Dist1 key, from ordinary values and at both limits: the run starts again with Dist1
+// moved by the key's step (within -123..123), or goes on when the key cannot move it.
+TEST(RunKeys, EachDist1KeyMovesDist1ByItsOwnStep) {
+  struct Case {
+    std::int32_t from;
+    Key key;
+    std::optional<std::int32_t> to;  // nothing: the run goes on
+  };
+  const Case cases[] = {
+      {0, keys::kUp, 1},         {0, keys::kDown, -1},
+      {0, keys::kPageUp, 10},    {0, keys::kPageDown, -10},
+      {-57, keys::kUp, -56},     {-57, keys::kPageUp, -47},
+      {57, keys::kDown, 56},     {57, keys::kPageDown, 47},
+      {118, keys::kPageUp, 123}, {-118, keys::kPageDown, -123},
+      {123, keys::kUp, {}},      {123, keys::kPageUp, {}},
+      {-123, keys::kDown, {}},   {-123, keys::kPageDown, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "from " << c.from << ", key code " << int{c.key.code});
+    const KeyedRun run = runWithKeys(c.from, 2, {{1, {c.key}}});
+    EXPECT_EQ(run.held, c.to ? freshRuns({{c.from, 1}, {*c.to, 1}}) : freshHolds(c.from, 2));
+    ASSERT_FALSE(run.statuses.empty());
+    EXPECT_EQ(run.statuses.back().Dist1, c.to.value_or(c.from));
+  }
+}
+
+// Whatever starts the run again keeps the pause and the pace, and nothing else: the new run
+// counts its frames from 1. The keys after the restart do not set the pause or pace again.
+TEST(RunKeys, ARestartKeepsThePauseAndThePace) {
+  struct Restart {
+    const char* name;
+    Key key;
+    std::string typed;  // at the prompt the key asks for
+    std::int32_t Dist1;
+  };
+  const Restart restarts[] = {
+      {"Up", keys::kUp, "", 41},
+      {"Page Down", keys::kPageDown, "", 30},
+      {"Enter", keys::kEnter, "-7", -7},
+  };
+  for (const Restart& restart : restarts) {
+    SCOPED_TRACE(restart.name);
+    const std::deque<Key> typed =
+        restart.typed.empty() ? std::deque<Key>{} : keysTyping(restart.typed);
+
+    // Slower at frame 1; the restart at frame 2; s at the new run's first frame.
+    const KeyedRun paced =
+        runWithKeys(40, 4, {{1, {Key{'['}}}, {2, {restart.key}}, {3, {kS}}}, typed);
+    EXPECT_EQ(paced.held, freshRuns({{40, 2}, {restart.Dist1, 2}}));
+    EXPECT_EQ(paced.retraces, (std::vector<int>{11, 22, 22}));
+    EXPECT_EQ(paced.statuses.back(), (RunStatus{restart.Dist1, false, 22}));
+    EXPECT_EQ(paced.kept, (std::vector<std::string>{std::to_string(restart.Dist1) + "/2"}));
+
+    // Space at frame 1 holds frame 2; the restart comes while it is held. The new run's first
+    // frame is held paused too, until no key can come any more.
+    std::deque<Key> whenPaused{restart.key};
+    whenPaused.insert(whenPaused.end(), typed.begin(), typed.end());
+    const KeyedRun paused = runWithKeys(40, 3, {{1, {kSpace}}}, whenPaused);
+    EXPECT_EQ(paused.held, freshRuns({{40, 2}, {restart.Dist1, 1}}));
+    const auto firstOfNewRun =
+        std::find_if(paused.statuses.begin(), paused.statuses.end(),
+                     [&](const RunStatus& status) { return status.Dist1 == restart.Dist1; });
+    ASSERT_NE(firstOfNewRun, paused.statuses.end());
+    EXPECT_EQ(*firstOfNewRun, (RunStatus{restart.Dist1, true, 11}));
   }
 }
 

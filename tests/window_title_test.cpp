@@ -33,6 +33,31 @@ TEST(WindowTitle, SaysTheStatusAndTheQuitHintForAWhileAfterACloseRequest) {
   EXPECT_EQ(title.changedTitle(11000), runTitle(paused));
 }
 
+// The pace is said as the factor of the normal pace at each hold of the ladder, after the
+// pause; the normal pace is not said.
+TEST(RunTitle, SaysThePaceAsTheFactorOfTheNormalPace) {
+  const struct {
+    int holdRetraces;
+    bool paused;
+    const char* title;
+  } cases[] = {
+      {1, false, "VA_VAZUV - Dist1 100 - pace 11x"},
+      {3, false, "VA_VAZUV - Dist1 100 - pace 3.7x"},
+      {6, true, "VA_VAZUV - Dist1 100 - paused - pace 1.8x"},
+      {11, false, "VA_VAZUV - Dist1 100"},
+      {11, true, "VA_VAZUV - Dist1 100 - paused"},
+      {22, false, "VA_VAZUV - Dist1 100 - pace 0.5x"},
+      {44, true, "VA_VAZUV - Dist1 100 - paused - pace 0.25x"},
+      {88, false, "VA_VAZUV - Dist1 100 - pace 0.12x"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(runTitle({100, c.paused, c.holdRetraces}), c.title);
+  }
+  EXPECT_EQ(runTitle({-123, false, 11}), "VA_VAZUV - Dist1 -123");
+  EXPECT_EQ(runTitleWithQuitHint({7, false, 22}),
+            "VA_VAZUV - Dist1 7 - pace 0.5x - press Escape to quit");
+}
+
 // Before the animation runs the window keeps its own title, close requests or not.
 TEST(WindowTitle, LeavesTheTitleBeforeTheFirstStatus) {
   WindowTitle title;

@@ -1,0 +1,131 @@
+// The table of the running animation's keys: what each key a user presses does, and a table
+// that stays whole (every key bound once, every action reachable, every help row naming the
+// keys it binds).
+#include "console/key_bindings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vv {
+namespace {
+
+struct Pressed {
+  const char* name;
+  KeyChord chord;
+  KeyAction action;
+};
+
+// What the README and --help promise for each key, written out here on its own so that a
+// row bound to the wrong action, or a key lost from a row, fails.
+const std::vector<Pressed>& promisedKeys() {
+  static const std::vector<Pressed> promised{
+      {"Space", {Key{' '}}, KeyAction::kPauseOrResume},
+      {"Right", {keys::kRight}, KeyAction::kStep},
+      {"Up", {keys::kUp}, KeyAction::kDist1Up},
+      {"Down", {keys::kDown}, KeyAction::kDist1Down},
+      {"Page Up", {keys::kPageUp}, KeyAction::kDist1PageUp},
+      {"Page Down", {keys::kPageDown}, KeyAction::kDist1PageDown},
+      {"Enter", {keys::kEnter}, KeyAction::kPromptDist1},
+      {"]", {Key{']'}}, KeyAction::kFaster},
+      {"+", {Key{'+'}}, KeyAction::kFaster},
+      {"[", {Key{'['}}, KeyAction::kSlower},
+      {"-", {Key{'-'}}, KeyAction::kSlower},
+      {"Backspace", {keys::kBackspace}, KeyAction::kNormalPace},
+      {"s", {Key{'s'}}, KeyAction::kKeepPicture},
+      {"S", {Key{'S'}}, KeyAction::kKeepPicture},
+      {"f", {Key{'f'}}, KeyAction::kToggleFit},
+      {"F", {Key{'F'}}, KeyAction::kToggleFit},
+      {"Escape", {keys::kEscape}, KeyAction::kQuit},
+      {"Alt+Enter", {keys::kEnter, true}, KeyAction::kToggleFullscreen},
+      {"close button", {keys::kCloseRequest}, KeyAction::kNone},
+  };
+  return promised;
+}
+
+TEST(KeyBindings, EveryKeyDoesWhatItsHelpPromises) {
+  for (const Pressed& pressed : promisedKeys()) {
+    EXPECT_EQ(actionOfKey(pressed.chord), pressed.action) << pressed.name;
+  }
+  // Keys the table does not name, or names only with another modifier, do nothing.
+  const KeyChord unbound[] = {
+      {},          {Key{'a'}},       {Key{'q'}},       {keys::kLeft},    {keys::kHome},
+      {keys::kF1}, {Key{'s'}, true}, {Key{' '}, true}, {keys::kUp, true}};
+  for (const KeyChord& chord : unbound) {
+    EXPECT_EQ(actionOfKey(chord), KeyAction::kNone)
+        << "code " << int{chord.key.code} << (chord.key.extended ? " extended" : "")
+        << (chord.alt ? " with Alt" : "");
+  }
+}
+
+// Each chord of the table is promised above, and bound in one row only (a second row would
+// never be reached); every action but kNone has a row.
+TEST(KeyBindings, TheTableBindsEachKeyOnceAndReachesEveryAction) {
+  std::vector<KeyChord> bound;
+  std::set<KeyAction> actions;
+  for (const KeyBinding& binding : animationKeys()) {
+    actions.insert(binding.action);
+    for (const KeyChord& chord : binding.chords) {
+      if (chord == KeyChord{}) continue;
+      EXPECT_EQ(std::count(bound.begin(), bound.end(), chord), 0)
+          << "code " << int{chord.key.code} << " bound twice";
+      bound.push_back(chord);
+    }
+  }
+  EXPECT_EQ(bound.size(), promisedKeys().size());
+  for (const Pressed& pressed : promisedKeys()) {
+    EXPECT_EQ(std::count(bound.begin(), bound.end(), pressed.chord), 1) << pressed.name;
+  }
+  for (const KeyAction action :
+       {KeyAction::kQuit, KeyAction::kPauseOrResume, KeyAction::kStep, KeyAction::kToggleFullscreen,
+        KeyAction::kDist1Up, KeyAction::kDist1Down, KeyAction::kDist1PageUp,
+        KeyAction::kDist1PageDown, KeyAction::kPromptDist1, KeyAction::kFaster, KeyAction::kSlower,
+        KeyAction::kNormalPace, KeyAction::kKeepPicture, KeyAction::kToggleFit}) {
+    EXPECT_EQ(actions.count(action), 1u) << "action " << static_cast<int>(action);
+  }
+}
+
+// A help row names exactly the keys of its own row and of the rows without help after it;
+// capital letters act as their small ones and are not named.
+TEST(KeyBindings, EveryHelpRowNamesTheKeysItBinds) {
+  std::map<std::string, KeyChord> chordOfName;
+  for (const Pressed& pressed : promisedKeys()) chordOfName[pressed.name] = pressed.chord;
+
+  const auto rows = animationKeys();
+  ASSERT_FALSE(rows.empty());
+  ASSERT_FALSE(rows.front().help.keys.empty()) << "the first row needs help";
+  for (std::size_t row = 0; row < rows.size();) {
+    std::set<std::string> named;
+    std::string_view keys = rows[row].help.keys;
+    EXPECT_FALSE(rows[row].help.meaning.empty()) << keys;
+    for (std::size_t start = 0; start <= keys.size();) {
+      const std::size_t comma = std::min(keys.find(", ", start), keys.size());
+      named.insert(std::string(keys.substr(start, comma - start)));
+      start = comma + 2;
+    }
+    std::set<std::string> boundHere;
+    do {
+      for (const KeyChord& chord : rows[row].chords) {
+        if (chord == KeyChord{}) continue;
+        const auto name = std::find_if(chordOfName.begin(), chordOfName.end(),
+                                       [&](const auto& entry) { return entry.second == chord; });
+        ASSERT_NE(name, chordOfName.end()) << "a chord of row " << row << " has no name";
+        // A capital letter is the same key as its small one.
+        std::string small = name->first;
+        if (small.size() == 1) small[0] = static_cast<char>(std::tolower(small[0]));
+        boundHere.insert(small);
+      }
+      ++row;
+    } while (row < rows.size() && rows[row].help.keys.empty());
+    EXPECT_EQ(named, boundHere) << "help row \"" << keys << "\"";
+  }
+}
+
+}  // namespace
+}  // namespace vv
