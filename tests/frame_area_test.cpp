@@ -21,6 +21,8 @@ TEST(FittedArea, ShowsTheWholeFrameCentredInTheWindow) {
       {1280, 1024, 1280, 720, {190, 0, 900, 720}},      // wider than high: the height decides
       {1280, 1024, 1024, 1280, {0, 230, 1024, 819}},    // higher than wide: the width decides
       {1280, 1024, 1279, 1024, {0, 0, 1279, 1023}},     // a pixel short: shrunk, rounded
+      {1280, 1024, 1001, 900, {0, 49, 1001, 801}},      // 800.8 rounds to 801
+      {1280, 1024, 1000, 702, {61, 0, 878, 702}},       // 877.5 rounds to 878
       {1280, 1024, 600, 400, {50, 0, 500, 400}},        // below a half
       {3, 2, 1, 1, {0, 0, 1, 1}},                       // never less than a pixel
   };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <deque>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "platform/headless_backend.h"
@@ -28,12 +29,13 @@ struct RunResult {
 };
 
 RunResult runWith(std::vector<std::string_view> args, const WindowFactory& openWindow,
-                  const std::string& input = "") {
+                  const std::string& input = "", const PictureKeeper& keepPicture = {}) {
   std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
   RunResult result;
-  result.status = runProgram("va_vazuv", args, ProgramStreams{in, out, err}, openWindow);
+  result.status =
+      runProgram("va_vazuv", args, ProgramStreams{in, out, err}, openWindow, keepPicture);
   result.out = out.str();
   result.err = err.str();
   return result;
@@ -56,6 +58,36 @@ RunResult runInWindow(std::vector<std::string_view> args, DesktopMode desktop,
                  [&](const Options&) -> std::variant<std::unique_ptr<Backend>, NoWindow> {
                    return std::make_unique<HeadlessBackend>(desktop, typed);
                  });
+}
+
+// A window whose user presses `atPoll[n]` before the key poll of the nth frame.
+class PressingWindow : public HeadlessBackend {
+ public:
+  PressingWindow(DesktopMode desktop, std::map<long, std::vector<Key>> atPoll)
+      : HeadlessBackend(desktop), atPoll_(std::move(atPoll)) {}
+  void pumpEvents(const Surface&, KeyQueue& keys) override {
+    for (const Key key : atPoll_[++polls_]) keys.push(key);
+  }
+
+ private:
+  std::map<long, std::vector<Key>> atPoll_;
+  long polls_ = 0;
+};
+
+// Runs in a PressingWindow on a 1280x1024 desktop; the pictures the s key keeps are named
+// in `kept`, not written.
+RunResult runPressing(std::vector<std::string_view> args, std::map<long, std::vector<Key>> atPoll,
+                      std::vector<std::string>* kept = nullptr) {
+  return runWith(
+      std::move(args),
+      [&](const Options&) -> std::variant<std::unique_ptr<Backend>, NoWindow> {
+        return std::make_unique<PressingWindow>(DesktopMode{1280, 1024, 32, 60}, atPoll);
+      },
+      "",
+      [&](const Surface&, std::string_view name) -> Result<std::string> {
+        if (kept) kept->emplace_back(name);
+        return "kept/" + std::string(name);
+      });
 }
 
 // The colours an indexed PNG frame shows.
@@ -333,6 +365,31 @@ TEST_F(Program, AWindowSmallerThanTheCompositionSaysOnceWhatIsCutOff) {
   EXPECT_EQ(runInWindow({"--dist1", "5", "--frames", "1"}, {1280, 1024, 32, 60}).err, "");
   // A headless run at a size the user chose says nothing.
   EXPECT_EQ(run({"--headless", "--dist1", "5", "--frames", "1", "--size", "640x480"}).err, "");
+}
+
+// A picture kept with s is named by the run's Dist1 and its frame counted from the run's
+// start, a restart included, and the note says where it went.
+TEST_F(Program, AKeptPictureIsNamedByItsRunsDist1AndFrame) {
+  std::vector<std::string> kept;
+  const RunResult r =
+      runPressing({"--dist1", "100", "--frames", "4"}, {{1, {keys::kUp}}, {2, {Key{'s'}}}}, &kept);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(kept, std::vector<std::string>{"va_vazuv-dist1-101-frame-2.png"});
+  EXPECT_EQ(r.err, "va_vazuv: saved the picture as kept/va_vazuv-dist1-101-frame-2.png\n");
+}
+
+// A --loop recording that Escape ends before its last frame is not written, and the run
+// fails saying so.
+TEST_F(Program, ALoopEndedEarlyIsNotWritten) {
+  const std::string gif = path("loop.gif");
+  const RunResult r =
+      runPressing({"--dist1", "100", "--loop", "--record", gif}, {{2, {keys::kEscape}}});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(
+      r.err.find("va_vazuv: the run ended before the loop was complete; " + gif + " not written\n"),
+      std::string::npos)
+      << r.err;
+  EXPECT_EQ(entries(), 0u);
 }
 
 TEST_F(Program, AFallbackRecordingThatCannotBeWrittenBlamesNoOption) {
