@@ -9,10 +9,10 @@
 #include "animation/steady_loop.h"
 #include "app/dist1_source.h"
 #include "app/file_outputs.h"
-#include "app/frame_recorder.h"
+#include "app/messages.h"
 #include "app/output_plan.h"
-#include "app/progress.h"
 #include "app/result.h"
+#include "app/run_outputs.h"
 #include "app/run_plan.h"
 #include "app/startup.h"
 #include "app/usage_text.h"
@@ -31,15 +31,6 @@ namespace {
 // repeat every 2520 frames (24 steps, 7 colours, 45 lamps), and the traces are complete
 // well within the first of those periods.
 constexpr long kLoopSearchFrames = 2 * 2520;
-
-// The lines a run writes on standard error, each starting with the program's name: notes on
-// what it does, and the one line that says why it failed.
-struct Messages {
-  std::ostream& err;
-  std::string_view programName;
-
-  void note(std::string_view text) const { err << programName << ": " << text << "\n"; }
-};
 
 // The exit status of a run that ended with `result`, its failure said on standard error.
 int exitStatusOf(const Result<>& result, const Messages& messages) {
@@ -124,17 +115,10 @@ Result<std::optional<std::int32_t>> acceptDist1(const RunPlan& plan, Screen& scr
   return std::optional<std::int32_t>(*Dist1);
 }
 
-// The frames a recording keeps, from `first` on, renumbered from 1 there; and the frame
-// the run stops after, if any.
-struct RecordedFrames {
-  long first = 1;
-  std::optional<long> last;
-};
-
-// --loop: the frames of one period of the steady animation, found by rendering ahead
-// off-screen from the screen as the frame loop will find it.
-Result<RecordedFrames> findLoopToRecord(const Screen& screen, const Model& model,
-                                        const Messages& messages) {
+// --loop: the plan finished with one period of the steady animation to record, found by
+// rendering ahead off-screen from the screen as the frame loop will find it.
+Result<RunPlan> planLoop(RunPlan plan, const Screen& screen, const Model& model,
+                         const Messages& messages) {
   const auto loop = findSteadyLoop(screen, model, kLoopSearchFrames);
   if (!loop) {
     return Failure{ExitStatus::kFailed, message("the picture does not repeat within ",
@@ -149,64 +133,23 @@ Result<RecordedFrames> findLoopToRecord(const Screen& screen, const Model& model
                           loop->firstFrame, " on; recording frames ", loop->firstFrame, " to ",
                           last));
   }
-  return RecordedFrames{loop->firstFrame, last};
+  plan.firstRecordedFrame = loop->firstFrame;
+  plan.frames = last;
+  return plan;
 }
 
-// The name a picture kept with the s key gets: va_vazuv-dist1-100-frame-46.png.
-std::string keptPictureName(std::int32_t Dist1, long frame) {
-  return message("va_vazuv-dist1-", Dist1, "-frame-", frame, ".png");
-}
-
-// What a run hands on besides the screen: the picture held last, for --screenshot, and the
-// pictures the s key asks for.
-struct PictureOutputs {
-  std::optional<Surface> lastHeld;
-  PictureKeeper keep;
-};
-
-// Runs the frame loop, handing each held frame to the recorder and the progress line. A
-// recording that fails stops the loop and fails the run; a picture that cannot be kept is
-// said, and the run goes on.
+// The frame loop on `screen` until Escape or the plan's last frame, each hold and each kept
+// picture handed to the run's outputs, which are then completed.
 Result<> animate(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model,
-                 FrameRecorder* recorder, const RecordedFrames& recorded, Progress& progress,
-                 const RunPlan& plan, PictureOutputs& pictures, const Messages& messages) {
-  Result<> recording;
-  long held = 0;
+                 RunOutputs& outputs, std::optional<long> frames) {
   FrameLoopOptions loop;
-  loop.maxFrames = recorded.last;
-  loop.onHold = [&](const Surface& surface, long frame) {
-    held = frame;
-    if (recorder && frame >= recorded.first) {
-      recording = recorder->addFrame(surface, frame - recorded.first + 1);
-      if (!recording) return false;
-    }
-    if (plan.screenshot) pictures.lastHeld = surface;
-    progress.frameDone(frame);
-    return true;
-  };
+  loop.maxFrames = frames;
+  loop.onHold = [&](const Surface& surface, long frame) { return outputs.held(surface, frame); };
   loop.onKeepPicture = [&](const Surface& picture, std::int32_t Dist1, long frame) {
-    const auto kept = pictures.keep(picture, keptPictureName(Dist1, frame));
-    messages.note(kept ? "saved the picture as " + *kept : kept.failure().message);
+    outputs.keepPicture(picture, Dist1, frame);
   };
   runFrameLoop(screen, keys, backend, model, loop);
-  progress.finish();
-  if (!recording) return recording;
-  if (plan.loop && held < *recorded.last) {
-    return Failure{ExitStatus::kFailed, message("the run ended before the loop was complete; ",
-                                                plan.record->string(), " not written")};
-  }
-  return {};
-}
-
-// Completes the recording and writes the screenshot: the last frame as it was shown during
-// its hold, or the start-up picture when no frame was shown.
-Result<> finishOutputs(FrameRecorder* recorder, const Surface& screen,
-                       const PictureOutputs& pictures, const RunPlan& plan) {
-  if (recorder) {
-    if (auto finished = recorder->finish(); !finished) return finished;
-  }
-  if (plan.screenshot) return writeScreenshot(pictures.lastHeld.value_or(screen), *plan.screenshot);
-  return {};
+  return outputs.finish(screen.surface);
 }
 
 // The run on its backend, from the size line to the finished outputs. Nothing is
@@ -229,31 +172,13 @@ Result<> run(const RunPlan& plan, Backend& backend, ProgramStreams& streams,
   if (!Dist1) return Dist1.failure();
   if (!*Dist1) return {};  // the user left the prompt
 
-  std::unique_ptr<FrameRecorder> recorder;
-  if (plan.record) {
-    auto opened = FrameRecorder::open(*plan.record, desktop.width, desktop.height);
-    if (!opened) return opened.failure();
-    recorder = std::move(*opened);
-  }
-
   const Model model = buildModel(**Dist1, ovalAspect);
   drawInitialTraces(screen.surface, model);
-  RecordedFrames recorded{1, plan.frames};
-  if (plan.loop) {
-    const auto loop = findLoopToRecord(screen, model, messages);
-    if (!loop) return loop.failure();
-    recorded = *loop;
-  }
-
-  Progress progress(streams.err, streams.errIsTerminal && (plan.headless || recorder),
-                    recorded.last);
-  PictureOutputs pictures{std::nullopt, keepPicture};
-  if (!pictures.keep) pictures.keep = keepPictureInPicturesFolder;
-  if (auto animated = animate(screen, keys, backend, model, recorder.get(), recorded, progress,
-                              plan, pictures, messages);
-      !animated)
-    return animated;
-  return finishOutputs(recorder.get(), screen.surface, pictures, plan);
+  auto planned = plan.loop ? planLoop(plan, screen, model, messages) : Result<RunPlan>(plan);
+  if (!planned) return planned.failure();
+  auto outputs = RunOutputs::open(*planned, keepPicture, messages, streams.errIsTerminal);
+  if (!outputs) return outputs.failure();
+  return animate(screen, keys, backend, model, **outputs, planned->frames);
 }
 
 // The program's steps: parse, check the outputs, choose the screen, plan, run.

@@ -11,6 +11,7 @@
 
 #include "app/command_line.h"
 #include "app/result.h"
+#include "app/run_outputs.h"
 #include "console/backend.h"
 
 namespace vv {
@@ -25,11 +26,6 @@ struct NoWindow {
 // Opens the real window system, or says why there is none.
 using WindowFactory =
     std::function<std::variant<std::unique_ptr<Backend>, NoWindow>(const Options&)>;
-
-// Keeps a picture the user asked for (the s key) under `fileName`, e.g.
-// "va_vazuv-dist1-100-frame-46.png": returns where it went, for a note, or why it could not.
-using PictureKeeper =
-    std::function<Result<std::string>(const Surface& picture, std::string_view fileName)>;
 
 // The standard streams of a run.
 struct ProgramStreams {

@@ -29,10 +29,13 @@ struct RunPlan {
   std::optional<std::filesystem::path> record;
   bool recordIsFallback = false;  // the recording no option asked for, made without a display
   std::optional<std::filesystem::path> screenshot;
-  // The run stops after this many frames; without it only Escape stops it, or with --loop
-  // the end of the period recorded.
+  // The run stops after this many frames; without it only Escape stops it. With --loop the
+  // loop's search sets it to the last frame of the period recorded.
   std::optional<long> frames;
   bool loop = false;  // record one period of the steady animation
+  // The first frame the recording keeps (counted from 1), renumbered 1 there: later than
+  // the first once --loop has found where the period starts.
+  long firstRecordedFrame = 1;
 };
 
 // Headless runs lay the composition out for this desktop unless --size names another.

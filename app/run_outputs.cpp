@@ -1,0 +1,66 @@
+#include "app/run_outputs.h"
+
+#include <utility>
+
+#include "app/file_outputs.h"
+#include "export/message.h"
+
+namespace vv {
+
+std::string keptPictureName(std::int32_t Dist1, long frame) {
+  return message("va_vazuv-dist1-", Dist1, "-frame-", frame, ".png");
+}
+
+Result<std::unique_ptr<RunOutputs>> RunOutputs::open(const RunPlan& plan, PictureKeeper keep,
+                                                     const Messages& messages, bool errIsTerminal) {
+  std::unique_ptr<FrameRecorder> recorder;
+  if (plan.record) {
+    auto opened = FrameRecorder::open(*plan.record, plan.desktop.width, plan.desktop.height);
+    if (!opened) return opened.failure();
+    recorder = std::move(*opened);
+  }
+  return std::unique_ptr<RunOutputs>(
+      new RunOutputs(plan, std::move(recorder), std::move(keep), messages, errIsTerminal));
+}
+
+RunOutputs::RunOutputs(const RunPlan& plan, std::unique_ptr<FrameRecorder> recorder,
+                       PictureKeeper keep, const Messages& messages, bool errIsTerminal)
+    : plan_(plan),
+      recorder_(std::move(recorder)),
+      keep_(std::move(keep)),
+      messages_(messages),
+      progress_(messages.err, errIsTerminal && (plan.headless || recorder_), plan.frames) {
+  if (!keep_) keep_ = keepPictureInPicturesFolder;
+}
+
+bool RunOutputs::held(const Surface& surface, long frame) {
+  held_ = frame;
+  if (recorder_ && frame >= plan_.firstRecordedFrame) {
+    recording_ = recorder_->addFrame(surface, frame - plan_.firstRecordedFrame + 1);
+    if (!recording_) return false;
+  }
+  if (plan_.screenshot) lastHeld_ = surface;
+  progress_.frameDone(frame);
+  return true;
+}
+
+void RunOutputs::keepPicture(const Surface& picture, std::int32_t Dist1, long frame) const {
+  const auto kept = keep_(picture, keptPictureName(Dist1, frame));
+  messages_.note(kept ? "saved the picture as " + *kept : kept.failure().message);
+}
+
+Result<> RunOutputs::finish(const Surface& screen) {
+  progress_.finish();
+  if (!recording_) return recording_;
+  if (plan_.loop && held_ < *plan_.frames) {
+    return Failure{ExitStatus::kFailed, message("the run ended before the loop was complete; ",
+                                                plan_.record->string(), " not written")};
+  }
+  if (recorder_) {
+    if (auto finished = recorder_->finish(); !finished) return finished;
+  }
+  if (plan_.screenshot) return writeScreenshot(lastHeld_.value_or(screen), *plan_.screenshot);
+  return {};
+}
+
+}  // namespace vv

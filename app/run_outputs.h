@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/frame_recorder.h"
+#include "app/messages.h"
+#include "app/progress.h"
+#include "app/result.h"
+#include "app/run_plan.h"
+#include "raster/surface.h"
+
+namespace vv {
+
+// Keeps a picture the user asked for (the s key) under `fileName`, e.g.
+// "va_vazuv-dist1-100-frame-46.png": returns where it went, for a note, or why it could not.
+using PictureKeeper =
+    std::function<Result<std::string>(const Surface& picture, std::string_view fileName)>;
+
+// The name a picture kept with the s key gets: va_vazuv-dist1-100-frame-46.png.
+std::string keptPictureName(std::int32_t Dist1, long frame);
+
+// What a run makes of its frames besides showing them: the recording of the frames the
+// plan records, the progress line, the last held picture for --screenshot and the pictures
+// the s key keeps. The frame loop hands it each hold and each kept picture; finish()
+// completes the files once the loop has ended.
+class RunOutputs {
+ public:
+  // Opens the recording the plan names, for frames of the plan's desktop size; the
+  // progress line goes to standard error when it is a terminal and the run is headless or
+  // records.
+  static Result<std::unique_ptr<RunOutputs>> open(const RunPlan& plan, PictureKeeper keep,
+                                                  const Messages& messages, bool errIsTerminal);
+
+  RunOutputs(const RunOutputs&) = delete;
+  RunOutputs& operator=(const RunOutputs&) = delete;
+
+  // The hold of frame `frame` (counted from 1 since the loop began): recorded when the plan
+  // records it. False when the recording can no longer be written: the loop is to stop.
+  bool held(const Surface& surface, long frame);
+
+  // The s key: keeps `picture`, frame `frame` of the run with `Dist1`, and says where it went
+  // or why it could not; the run goes on either way.
+  void keepPicture(const Surface& picture, std::int32_t Dist1, long frame) const;
+
+  // After the loop: completes the recording and writes the screenshot (the last frame held,
+  // or `screen` when no frame was). Fails when a recording failed, or when a --loop run ended
+  // before the period's last frame.
+  Result<> finish(const Surface& screen);
+
+ private:
+  RunOutputs(const RunPlan& plan, std::unique_ptr<FrameRecorder> recorder, PictureKeeper keep,
+             const Messages& messages, bool errIsTerminal);
+
+  const RunPlan& plan_;
+  std::unique_ptr<FrameRecorder> recorder_;
+  PictureKeeper keep_;
+  const Messages& messages_;
+  Progress progress_;
+  Result<> recording_;
+  long held_ = 0;
+  std::optional<Surface> lastHeld_;
+};
+
+}  // namespace vv
