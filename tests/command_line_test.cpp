@@ -93,8 +93,9 @@ TEST(CommandLine, HelpListsEachOptionOnceWithinEightyColumns) {
   const std::string usage = usageText("va_vazuv");
   for (const OptionSpec& option : optionTable()) {
     // Joined by message(): GCC 12 at -O3 warns (-Wrestrict, falsely) on "literal" + string.
-    std::string term = option.shortName.empty() ? message("  ", option.name)
-                                                : message("  ", option.shortName, ", ", option.name);
+    std::string term = option.shortName.empty()
+                           ? message("  ", option.name)
+                           : message("  ", option.shortName, ", ", option.name);
     if (!option.valueName.empty()) term += message(" ", option.valueName);
     EXPECT_NE(usage.find(message("\n", term, " ")), std::string::npos) << term;
   }

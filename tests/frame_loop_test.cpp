@@ -98,6 +98,7 @@ TEST(FrameLoopTest, RunningLampMovesDownAndBendsLeftAtTheEnd) {
 struct LoopRun {
   LoopEnd end;
   std::vector<long> heldFrames;
+  std::vector<std::uint64_t> heldPictures;
   int retraces;
   std::size_t keysLeft;
 };
@@ -110,8 +111,9 @@ LoopRun runWithKeys(const std::vector<Key>& keys, long maxFrames) {
   LoopRun run{};
   FrameLoopOptions options;
   options.maxFrames = maxFrames;
-  options.onHold = [&run](const Surface&, long frame) {
+  options.onHold = [&run](const Surface& surface, long frame) {
     run.heldFrames.push_back(frame);
+    run.heldPictures.push_back(digest::pictureDigest(surface));
     return true;
   };
   run.end = runFrameLoop(screen, queue, backend, buildModel(100, kOvalAspect1920x1080), options);
@@ -121,7 +123,8 @@ LoopRun runWithKeys(const std::vector<Key>& keys, long maxFrames) {
 }
 
 // One key is consumed per frame; only Escape ends the loop, at the key poll of the frame that
-// reads it. The close request and extended keys are keys like any other.
+// reads it. The close request and extended keys the table does not name change nothing:
+// every frame held is the run's own.
 TEST(FrameLoopTest, OnlyEscapeEndsTheLoop) {
   struct Case {
     const char* name;
@@ -134,10 +137,11 @@ TEST(FrameLoopTest, OnlyEscapeEndsTheLoop) {
       {"Escape at once", {keys::kEscape}, 1, LoopEnd::kQuit},
       {"A, then Escape", {Key{'A'}, keys::kEscape}, 2, LoopEnd::kQuit},
       {"close request and extended keys ignored",
-       {keys::kCloseRequest, keys::kUp, Key{27, true}, keys::kEscape},
+       {keys::kCloseRequest, keys::kInsert, Key{27, true}, keys::kEscape},
        4,
        LoopEnd::kQuit},
   };
+  const LoopRun untouched = runWithKeys({}, 6);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const LoopRun run = runWithKeys(c.keys, 6);
@@ -145,6 +149,9 @@ TEST(FrameLoopTest, OnlyEscapeEndsTheLoop) {
     std::vector<long> expectedFrames;
     for (long n = 1; n <= c.frames; ++n) expectedFrames.push_back(n);
     EXPECT_EQ(run.heldFrames, expectedFrames);
+    EXPECT_EQ(run.heldPictures,
+              std::vector<std::uint64_t>(untouched.heldPictures.begin(),
+                                         untouched.heldPictures.begin() + c.frames));
     EXPECT_EQ(run.retraces, 11 * static_cast<int>(c.frames));
     EXPECT_EQ(run.keysLeft, 0u);
   }

@@ -3,8 +3,8 @@
 // Reading indexed PNGs back for tests, with libpng, indices untouched.
 #include <png.h>
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>

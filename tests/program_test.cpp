@@ -8,6 +8,7 @@
 #include <deque>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "platform/headless_backend.h"
@@ -301,43 +302,93 @@ TEST_F(Program, Dist1FromInputIsOneBoundedLineAndNothingIsCreatedBeforeItIsAccep
   EXPECT_EQ(entries(), 0u);
 }
 
-TEST_F(Program, WithoutADisplayItSaysSoAndRendersHeadless) {
-  const RunResult r = run({"--dist1", "5", "--frames", "1", "--screenshot", path("shot.png")}, "",
-                          {"no display here", true});
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err,
-            "va_vazuv: no display here; running 1 frame without a window, writing the "
-            "last picture to " +
-                path("shot.png") + "\n");
-  EXPECT_TRUE(fs::exists(path("shot.png")));
-}
+// Runs in `dir` as the current directory, and goes back afterwards.
+class InDirectory {
+ public:
+  explicit InDirectory(const fs::path& dir) : before_(fs::current_path()) { fs::current_path(dir); }
+  ~InDirectory() { fs::current_path(before_); }
+  InDirectory(const InDirectory&) = delete;
+  InDirectory& operator=(const InDirectory&) = delete;
 
-TEST_F(Program, WithoutADisplayOrOutputsItRecordsOneTurnInTheCurrentDirectory) {
-  const fs::path before = fs::current_path();
-  fs::current_path(dir_);
-  const RunResult r = run({"--dist1", "5"}, "", {"no display here", true});
-  fs::current_path(before);
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err,
-            "va_vazuv: no display here; recording one crank turn (24 frames) to va_vazuv.gif in "
-            "the current directory\n");
-  EXPECT_TRUE(fs::exists(dir_ / "va_vazuv.gif"));
-  EXPECT_EQ(entries(), 1u);
-}
+ private:
+  fs::path before_;
+};
 
-TEST_F(Program, ADisplayThatCannotBeOpenedIsAnErrorAndWritesNothing) {
-  const fs::path before = fs::current_path();
-  fs::current_path(dir_);
-  const RunResult r = run({"--dist1", "5", "--fullscreen", "--record", path("turn.gif")}, "",
-                          {"cannot open display :99", false});
-  const RunResult bare = run({}, "", {"cannot open display :99", false});
-  fs::current_path(before);
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "va_vazuv: cannot open display :99\n");
-  EXPECT_EQ(bare.status, 1);
-  EXPECT_EQ(bare.out, "");
-  EXPECT_EQ(entries(), 0u) << "neither the recording nor the fallback va_vazuv.gif";
+// Without a window: no display at all renders headless and says what it does (recording one
+// crank turn into the current directory when no output is named); a display that is set but
+// cannot be opened fails and writes nothing; the fallback recording that cannot be written
+// fails without blaming an option.
+TEST_F(Program, WithoutAWindowTheRunSaysWhatItDoesInstead) {
+  struct Case {
+    const char* name;
+    std::vector<std::string_view> args;
+    NoWindow noWindow;
+    bool fallbackTaken;  // a directory named va_vazuv.gif is there before
+    int status;
+    std::string err;
+    std::set<std::string> files;  // in the current directory afterwards
+  };
+  const Case cases[] = {
+      {"no display: headless, the output named",
+       {"--dist1", "5", "--frames", "1", "--screenshot", "shot.png"},
+       {"no display here", true},
+       false,
+       0,
+       "va_vazuv: no display here; running 1 frame without a window, writing the last picture "
+       "to shot.png\n",
+       {"shot.png"}},
+      {"no display and no output: one crank turn recorded here",
+       {"--dist1", "5"},
+       {"no display here", true},
+       false,
+       0,
+       "va_vazuv: no display here; recording one crank turn (24 frames) to va_vazuv.gif in the "
+       "current directory\n",
+       {"va_vazuv.gif"}},
+      {"a display that cannot be opened",
+       {"--dist1", "5", "--fullscreen", "--record", "turn.gif"},
+       {"cannot open display :99", false},
+       false,
+       1,
+       "va_vazuv: cannot open display :99\n",
+       {}},
+      {"a display that cannot be opened, no options",
+       {},
+       {"cannot open display :99", false},
+       false,
+       1,
+       "va_vazuv: cannot open display :99\n",
+       {}},
+      {"the fallback recording cannot be written",
+       {"--dist1", "5"},
+       {"no video device", true},
+       true,
+       1,
+       "va_vazuv: no video device; recording one crank turn (24 frames) to va_vazuv.gif in the "
+       "current directory\nva_vazuv: cannot write va_vazuv.gif: Is a directory\n",
+       {"va_vazuv.gif"}},
+  };
+  int number = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path here = dir_ / std::to_string(++number);
+    fs::create_directory(here);
+    if (c.fallbackTaken) fs::create_directory(here / "va_vazuv.gif");
+    RunResult r;
+    {
+      const InDirectory in(here);
+      r = run(c.args, "", c.noWindow);
+    }
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.err, c.err);
+    if (c.status != 0) {
+      EXPECT_EQ(r.out, "") << "a run that fails writes no size line";
+    }
+    std::set<std::string> files;
+    for (const auto& entry : fs::directory_iterator(here))
+      files.insert(entry.path().filename().string());
+    EXPECT_EQ(files, c.files);
+  }
 }
 
 TEST_F(Program, EscapeOnTheEmptyPromptEndsTheRunNormally) {
@@ -390,19 +441,6 @@ TEST_F(Program, ALoopEndedEarlyIsNotWritten) {
       std::string::npos)
       << r.err;
   EXPECT_EQ(entries(), 0u);
-}
-
-TEST_F(Program, AFallbackRecordingThatCannotBeWrittenBlamesNoOption) {
-  fs::create_directory(dir_ / "va_vazuv.gif");
-  const fs::path before = fs::current_path();
-  fs::current_path(dir_);
-  const RunResult r = run({"--dist1", "5"}, "", {"no video device", true});
-  fs::current_path(before);
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err,
-            "va_vazuv: no video device; recording one crank turn (24 frames) to va_vazuv.gif "
-            "in the current directory\nva_vazuv: cannot write va_vazuv.gif: Is a directory\n");
-  EXPECT_EQ(r.out, "");
 }
 
 TEST_F(Program, TablesGoToStandardOutputOrAFile) {

@@ -44,7 +44,11 @@ TEST(ProgramWiring, TheDesktopDecidesSizeLineWindowAndOvalAspect) {
       {1920, 1080, "1920=width x1080=height x32=depth\r\n", 1.0f},
       {1280, 1024, "1280=width x1024=height x32=depth\r\n", 0.9963768124580383f},
       {1280, 768, "1280=width x768=height x32=depth\r\n", 1.3285024166107178f},
+      {1280, 960, "1280=width x960=height x32=depth\r\n", 1.0628019571304321f},
+      {1024, 768, "1024=width x768=height x32=depth\r\n", 1.0628019571304321f},
+      {1152, 864, "1152=width x864=height x32=depth\r\n", 1.0628019571304321f},
       {1366, 768, "1366=width x768=height x32=depth\r\n", 0.0f},
+      {1080, 1920, "1080=width x1920=height x32=depth\r\n", 0.0f},
   };
   for (const Desktop& d : kDesktops) {
     SCOPED_TRACE(::testing::Message() << d.width << "x" << d.height);

@@ -94,18 +94,24 @@ TEST(ShownPicture, MergesRectanglesStackedExactly) {
   }
 }
 
-// The revision tells that nothing was drawn: the pixels are not even compared. A write
-// through a span handed out before the last look goes unseen, which is why the surface's
-// contract rules it out; another surface is always compared.
-TEST(ShownPicture, DoesNotCompareASurfaceWhoseRevisionStayed) {
+// Between two looks, a write through any of the surface's ways of handing out its pixels is
+// seen, on the surface looked at before as on another one; a look with no write in between
+// finds nothing. (That second look skips comparing is the presenting benchmark's to show.)
+TEST(ShownPicture, SeesEveryWriteMadeThroughTheSurfaceSinceTheLastLook) {
   Surface now(40, 20);
   ShownPicture shown(40, 20);
-  const auto pixels = now.pixels();
   EXPECT_TRUE(changesOf(shown, now).empty());
-  pixels[0] = 9;
+  now.at(1, 1) = 9;
+  EXPECT_EQ(changesOf(shown, now), (std::vector<PixelRect>{{0, 0, 16, 16}}));
   EXPECT_TRUE(changesOf(shown, now).empty());
-  const Surface copy = now;
-  EXPECT_EQ(changesOf(shown, copy), (std::vector<PixelRect>{{0, 0, 16, 16}}));
+  now.row(18)[20] = 9;
+  EXPECT_EQ(changesOf(shown, now), (std::vector<PixelRect>{{16, 16, 16, 4}}));
+  now.pixels()[39] = 9;
+  EXPECT_EQ(changesOf(shown, now), (std::vector<PixelRect>{{32, 0, 8, 16}}));
+  Surface other = now;
+  other.at(39, 19) = 3;
+  EXPECT_EQ(changesOf(shown, other), (std::vector<PixelRect>{{32, 16, 8, 4}}));
+  EXPECT_TRUE(changesOf(shown, other).empty());
 }
 
 }  // namespace
