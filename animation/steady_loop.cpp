@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "animation/frame_loop.h"
-#include "platform/headless_backend.h"
+#include "console/headless_backend.h"
 
 namespace vv {
 namespace {

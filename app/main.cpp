@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "app/configured_display.h"
 #include "app/program.h"
 #include "app/standard_descriptors.h"
 #include "export/fd_stream.h"
 #include "export/temporary_files.h"
-#include "platform/configured_display.h"
 
 #ifdef VV_HAVE_SDL
-#include "platform/sdl_window.h"
+#include "sdl/window.h"
 #endif
 
 int main(int argc, char** argv) {

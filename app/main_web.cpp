@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/program.h"
-#include "platform/indexed_png.h"
-#include "platform/web_backend.h"
+#include "encode/indexed_png.h"
+#include "web/backend.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);

@@ -16,12 +16,12 @@
 #include "app/run_plan.h"
 #include "app/startup.h"
 #include "app/usage_text.h"
+#include "console/headless_backend.h"
 #include "console/read_integer.h"
 #include "export/message.h"
 #include "model/build_model.h"
 #include "model/tables_csv.h"
 #include "model/valid_range.h"
-#include "platform/headless_backend.h"
 #include "scene/initial_traces.h"
 
 namespace vv {

@@ -2,10 +2,10 @@
 
 #include "animation/frame_loop.h"
 #include "app/startup.h"
+#include "console/headless_backend.h"
 #include "console/key_queue.h"
 #include "console/screen.h"
 #include "model/build_model.h"
-#include "platform/headless_backend.h"
 #include "scene/initial_traces.h"
 
 namespace vv {

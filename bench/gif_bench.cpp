@@ -12,10 +12,10 @@
 
 #include "animation/frame_loop.h"
 #include "app/startup.h"
-#include "export/gif_encoder.h"
+#include "console/headless_backend.h"
+#include "encode/gif_encoder.h"
 #include "export/gif_writer.h"
 #include "model/build_model.h"
-#include "platform/headless_backend.h"
 #include "raster/palette.h"
 #include "scene/initial_traces.h"
 

@@ -6,7 +6,7 @@
 #include <chrono>
 
 #include "bench/animation_fixture.h"
-#include "platform/shown_picture.h"
+#include "display/shown_picture.h"
 
 namespace vv {
 namespace {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "export/gif_encoder.h"
+#include "encode/gif_encoder.h"
 #include "export/output_file.h"
 
 namespace vv {

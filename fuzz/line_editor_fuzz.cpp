@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <deque>
 
+#include "console/headless_backend.h"
 #include "console/line_editor.h"
 #include "console/read_integer.h"
 #include "fuzz/fuzz_input.h"
-#include "platform/headless_backend.h"
 
 namespace {
 

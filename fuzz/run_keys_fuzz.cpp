@@ -10,9 +10,9 @@
 
 #include "animation/frame_loop.h"
 #include "animation/parameter_input.h"
+#include "console/headless_backend.h"
 #include "fuzz/fuzz_input.h"
 #include "model/build_model.h"
-#include "platform/headless_backend.h"
 #include "scene/initial_traces.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/configured_display.h"
+#include "app/configured_display.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/dom_keys.h"
+#include "web/dom_keys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/frame_area.h"
+#include "display/frame_area.h"
 
 #include <gtest/gtest.h>
 

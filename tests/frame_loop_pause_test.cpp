@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "animation/frame_loop.h"
+#include "console/headless_backend.h"
 #include "model/build_model.h"
-#include "platform/headless_backend.h"
 
 namespace vv {
 namespace {

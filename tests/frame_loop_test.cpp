@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "animation/parameter_input.h"
+#include "console/headless_backend.h"
 #include "console/key_queue.h"
 #include "model/build_model.h"
-#include "platform/headless_backend.h"
 #include "scene/initial_traces.h"
 #include "scene/running_lamp.h"
 #include "tests/frame_digest.h"

@@ -1,4 +1,4 @@
-#include "platform/frame_scaler.h"
+#include "display/frame_scaler.h"
 
 #include <gtest/gtest.h>
 

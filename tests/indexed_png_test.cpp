@@ -1,4 +1,4 @@
-#include "platform/indexed_png.h"
+#include "encode/indexed_png.h"
 
 #include <gtest/gtest.h>
 #include <png.h>

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "console/headless_backend.h"
 #include "console/read_integer.h"
-#include "platform/headless_backend.h"
 
 namespace vv {
 namespace {

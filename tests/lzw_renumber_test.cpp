@@ -1,4 +1,4 @@
-#include "export/lzw_renumber.h"
+#include "encode/lzw_renumber.h"
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "export/lzw_encoder.h"
+#include "encode/lzw_encoder.h"
 
 namespace vv {
 namespace {

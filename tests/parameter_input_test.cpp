@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless_backend.h"
+#include "console/headless_backend.h"
 #include "tests/screen_text.h"
 
 namespace vv {

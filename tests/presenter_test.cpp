@@ -1,4 +1,4 @@
-#include "platform/presenter.h"
+#include "display/presenter.h"
 
 #include <gtest/gtest.h>
 

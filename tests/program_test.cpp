@@ -11,7 +11,7 @@
 #include <set>
 #include <sstream>
 
-#include "platform/headless_backend.h"
+#include "console/headless_backend.h"
 #include "raster/palette.h"
 #include "tests/gif_decode.h"
 #include "tests/png_decode.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless_backend.h"
+#include "console/headless_backend.h"
 #include "screen_text.h"
 
 namespace vv {

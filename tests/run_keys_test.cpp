@@ -14,8 +14,8 @@
 
 #include "animation/frame_loop.h"
 #include "animation/parameter_input.h"
+#include "console/headless_backend.h"
 #include "model/build_model.h"
-#include "platform/headless_backend.h"
 #include "scene/initial_traces.h"
 #include "tests/frame_digest.h"
 

@@ -1,9 +1,9 @@
-#include "platform/sdl_keys.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+
+#include "sdl/keys.h"
 
 namespace vv {
 namespace {

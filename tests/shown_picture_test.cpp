@@ -1,4 +1,4 @@
-#include "platform/shown_picture.h"
+#include "display/shown_picture.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 
 #include "animation/frame_loop.h"
 #include "app/startup.h"
+#include "console/headless_backend.h"
 #include "model/build_model.h"
-#include "platform/headless_backend.h"
 #include "scene/initial_traces.h"
 
 namespace vv {

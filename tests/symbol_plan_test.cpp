@@ -1,4 +1,4 @@
-#include "export/symbol_plan.h"
+#include "encode/symbol_plan.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "platform/window_title.h"
+#include "display/window_title.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/run_title.h"
+#include "display/run_title.h"
 
 namespace vv {
 namespace {

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Turns a desktop icon (8-bit RGB or RGBA PNG, not interlaced) into platform/program_icon.cpp,
+"""Turns a desktop icon (8-bit RGB or RGBA PNG, not interlaced) into sdl/program_icon.cpp,
 the window's icon as 0xAARRGGBB pixels, so that the program reads no image file at run time.
 
-Usage: tools/icon_to_cpp.py data/icons/48.png platform/program_icon.cpp
+Usage: tools/icon_to_cpp.py data/icons/48.png sdl/program_icon.cpp
 """
 import struct
 import sys
@@ -72,7 +72,7 @@ def main(src: str, dst: str) -> None:
             f"// The window's icon: the {width} x {height} desktop icon {src.split('/')[-1]} as\n"
             "// 0xAARRGGBB pixels, rows top to bottom. Made by tools/icon_to_cpp.py from the icon\n"
             "// that tools/make_icons.sh makes; regenerate rather than edit by hand.\n"
-            '#include "platform/program_icon.h"\n\nnamespace vv {\n\n'
+            '#include "sdl/program_icon.h"\n\nnamespace vv {\n\n'
             f"static_assert(kProgramIconSize == {width});\n\n"
             "const std::array<std::uint32_t, kProgramIconPixels> kProgramIcon = {\n"
             + "\n".join(lines)

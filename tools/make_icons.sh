@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes the desktop icons data/icons/SIZE.png, and from the 48-pixel one the window's icon
-# platform/program_icon.cpp (tools/icon_to_cpp.py), from the program's own picture: the
+# sdl/program_icon.cpp (tools/icon_to_cpp.py), from the program's own picture: the
 # unit-scale twine waves on the left of the headless 1920 x 1080 frame after one crank
 # turn with Dist1 = 100 (frame 24 as held), a 200 x 130 crop centred on a black square
 # and scaled down with a box filter.
@@ -21,4 +21,4 @@ for size in 48 64 128 256; do
     -resize "${size}x${size}" -strip -define png:exclude-chunks=date,time \
     "PNG24:$root/data/icons/$size.png"
 done
-"$root/tools/icon_to_cpp.py" "$root/data/icons/48.png" "$root/platform/program_icon.cpp"
+"$root/tools/icon_to_cpp.py" "$root/data/icons/48.png" "$root/sdl/program_icon.cpp"

@@ -1,8 +1,6 @@
 // The SDL window against a real X server (run through tests/e2e/with_xvfb.sh): what reaches
 // the display, and when. Under that wrapper (VV_WINDOW_REQUIRED set) a window that cannot be
 // made fails the tests; run by hand without a display they are skipped.
-#include "platform/sdl_window.h"
-
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -17,12 +15,13 @@
 #include <thread>
 #include <vector>
 
-#include "platform/caret_look.h"
-#include "platform/frame_area.h"
-#include "platform/frame_scaler.h"
-#include "platform/program_icon.h"
-#include "platform/run_title.h"
+#include "display/caret_look.h"
+#include "display/frame_area.h"
+#include "display/frame_scaler.h"
+#include "display/run_title.h"
 #include "raster/draw.h"
+#include "sdl/program_icon.h"
+#include "sdl/window.h"
 #include "tests/window/shown_pixels.h"
 
 namespace vv {

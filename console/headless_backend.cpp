@@ -1,0 +1,26 @@
+#include "console/headless_backend.h"
+
+namespace vv {
+
+std::optional<std::string> HeadlessBackend::openScreen(int /*width*/, int /*height*/) {
+  return std::nullopt;
+}
+
+void HeadlessBackend::waitVSync(const Surface& /*surface*/, KeyQueue& /*keys*/) {
+  ++vsyncCount_;
+}
+
+void HeadlessBackend::pumpEvents(const Surface& /*surface*/, KeyQueue& /*keys*/) {}
+
+bool HeadlessBackend::waitForKeys(const Surface& /*surface*/, KeyQueue& keys,
+                                  std::optional<Caret> caret) {
+  lastCaret_ = caret;
+  bool delivered = false;
+  while (!script_.empty() && keys.push(script_.front())) {
+    script_.pop_front();
+    delivered = true;
+  }
+  return delivered;
+}
+
+}  // namespace vv

@@ -1,0 +1,28 @@
+#include "display/run_title.h"
+
+#include <cstdio>
+
+namespace vv {
+namespace {
+
+constexpr int kNormalHoldRetraces = 11;
+
+}  // namespace
+
+std::string runTitle(const RunStatus& status) {
+  std::string title = "VA_VAZUV - Dist1 " + std::to_string(status.Dist1);
+  if (status.paused) title += " - paused";
+  if (status.holdRetraces != kNormalHoldRetraces && status.holdRetraces > 0) {
+    char pace[32];
+    std::snprintf(pace, sizeof pace, " - pace %.2gx",
+                  static_cast<double>(kNormalHoldRetraces) / status.holdRetraces);
+    title += pace;
+  }
+  return title;
+}
+
+std::string runTitleWithQuitHint(const RunStatus& status) {
+  return runTitle(status) + " - press Escape to quit";
+}
+
+}  // namespace vv

@@ -1,0 +1,156 @@
+#include "sdl/renderer_view.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include "display/caret_look.h"
+#include "raster/palette.h"
+
+namespace vv {
+
+void SdlRendererView::Deleter::operator()(SDL_Renderer* renderer) const {
+  SDL_DestroyRenderer(renderer);
+}
+void SdlRendererView::Deleter::operator()(SDL_Texture* texture) const {
+  SDL_DestroyTexture(texture);
+}
+
+SdlRendererView::SdlRendererView(RendererPtr renderer, int width, int height, bool atRetrace)
+    : renderer_(std::move(renderer)), width_(width), height_(height) {
+  const Palette& palette = defaultPalette();
+  for (std::size_t i = 0; i < palette.size(); ++i) {
+    argb_[i] = 0xFF000000u | std::uint32_t{palette[i].r} << 16 | std::uint32_t{palette[i].g} << 8 |
+               std::uint32_t{palette[i].b};
+  }
+  SDL_RendererInfo info;
+  presentWaitsForRetrace_ = atRetrace && SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
+                            (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+std::variant<std::unique_ptr<SdlRendererView>, std::string> SdlRendererView::open(
+    RendererPtr renderer, int width, int height, bool atRetrace, FrameLayout layout) {
+  std::unique_ptr<SdlRendererView> view(
+      new SdlRendererView(std::move(renderer), width, height, atRetrace));
+  view->applyLayout(layout);
+  if (isPlaced(layout) && !view->placeForOutput()) {
+    return std::string("cannot learn the window's size: ") + SDL_GetError();
+  }
+  if (auto error = view->createTexture()) return *error;
+  view->render();
+  return view;
+}
+
+void SdlRendererView::applyLayout(FrameLayout layout) {
+  layout_ = layout;
+  SDL_Renderer* renderer = renderer_.get();
+  if (isPlaced(layout)) {
+    // Drawn in the window's own pixels: the texture is already the size it shows at.
+    SDL_RenderSetLogicalSize(renderer, 0, 0);
+    SDL_RenderSetIntegerScale(renderer, SDL_FALSE);
+    scaler_.reset();  // placed anew for the layout
+  } else {
+    // The frame buffer keeps its size whatever the window's size becomes: the renderer scales.
+    SDL_RenderSetLogicalSize(renderer, width_, height_);
+    if (layout == FrameLayout::kWholeSteps) SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
+  }
+}
+
+void SdlRendererView::changeLayout(FrameLayout layout) {
+  applyLayout(layout);
+  if (isPlaced(layout) && placeForOutput()) textureLost_ = true;
+}
+
+bool SdlRendererView::placeForOutput() {
+  int width = 0;
+  int height = 0;
+  if (SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0 || width <= 0 ||
+      height <= 0) {
+    return false;
+  }
+  if (scaler_ && width == outputWidth_ && height == outputHeight_) return false;
+  outputWidth_ = width;
+  outputHeight_ = height;
+  area_ = frameArea(layout_, width_, height_, width, height);
+  scaler_.emplace(width_, height_, area_.width, area_.height);
+  return true;
+}
+
+std::optional<std::string> SdlRendererView::createTexture() {
+  const int width = scaler_ ? area_.width : width_;
+  const int height = scaler_ ? area_.height : height_;
+  texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                   SDL_TEXTUREACCESS_STREAMING, width, height));
+  if (!texture_) return std::string("cannot create the window's texture: ") + SDL_GetError();
+  // Scaled pixels stay sharp blocks of their palette colour; a placed texture is not scaled.
+  SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
+  // The texture starts as ColourIndex 0 everywhere, as a new display shows.
+  rgb_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), argb_[0]);
+  SDL_UpdateTexture(texture_.get(), nullptr, rgb_.data(), width * 4);
+  textureLost_ = false;
+  return std::nullopt;
+}
+
+std::uint64_t SdlRendererView::show(const Surface& picture, const Presentation& presentation) {
+  bool whole = presentation.whole;
+  // A placed frame follows the window's size: placed anew, its texture starts anew.
+  if (isPlaced(layout_) && placeForOutput()) textureLost_ = true;
+  if (textureLost_) {
+    if (createTexture()) return 0;
+    whole = true;
+  }
+  if (whole) {
+    upload(picture, {0, 0, width_, height_});
+  } else {
+    for (const PixelRect& rect : presentation.changed) upload(picture, rect);
+  }
+  caret_ = presentation.caret;
+  if (caret_) caretGrey_ = caretGrey(picture, *caret_);
+  render();
+  // The renderer draws the whole window every time.
+  return static_cast<std::uint64_t>(width_) * static_cast<std::uint64_t>(height_);
+}
+
+bool SdlRendererView::showAgain() {
+  if (textureLost_) return false;
+  render();
+  return true;
+}
+
+void SdlRendererView::upload(const Surface& picture, PixelRect rect) {
+  // Placed, the texture holds the scaled picture: what changed there is the part of it that
+  // shows the changed frame pixels.
+  const PixelRect area = scaler_ ? scaler_->pictureArea(rect) : rect;
+  if (area.width <= 0 || area.height <= 0) return;
+  const auto count = static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height);
+  if (rgb_.size() < count) rgb_.resize(count);
+  if (scaler_) {
+    scaler_->render(picture, area, rgb_.data(), static_cast<std::size_t>(area.width));
+  } else {
+    convertRect(picture, area, argb_, rgb_.data(), static_cast<std::size_t>(area.width));
+  }
+  const SDL_Rect sdlArea{area.x, area.y, area.width, area.height};
+  SDL_UpdateTexture(texture_.get(), &sdlArea, rgb_.data(), area.width * 4);
+}
+
+void SdlRendererView::render() {
+  SDL_Renderer* renderer = renderer_.get();
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  const SDL_Rect placed{area_.x, area_.y, area_.width, area_.height};
+  SDL_RenderCopy(renderer, texture_.get(), nullptr, scaler_ ? &placed : nullptr);
+  if (caret_) {
+    PixelRect underline = caretUnderline(*caret_);
+    if (scaler_) {
+      underline = scaler_->pictureArea(underline);
+      underline.x += area_.x;
+      underline.y += area_.y;
+    }
+    const SDL_Rect area{underline.x, underline.y, underline.width, underline.height};
+    SDL_SetRenderDrawColor(renderer, caretGrey_, caretGrey_, caretGrey_, 255);
+    SDL_RenderFillRect(renderer, &area);
+  }
+  SDL_RenderPresent(renderer);
+}
+
+}  // namespace vv

@@ -1,0 +1,344 @@
+#include "sdl/window.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cassert>
+#include <string_view>
+
+#include "sdl/drivers.h"
+#include "sdl/keys.h"
+#include "sdl/lost_display.h"
+#include "sdl/program_icon.h"
+#include "sdl/renderer_view.h"
+#include "sdl/surface_view.h"
+
+namespace vv {
+namespace {
+
+// Without a refresh rate from the display, the retrace is taken to come every 16 ms.
+constexpr int kFallbackRefreshPeriodMs = 16;
+
+// Presents at the retrace that return this many times in a row within half a period show
+// that the renderer does not synchronise after all: the clock takes over.
+constexpr int kQuickRetracesToDisbelieve = 3;
+
+// How far ahead retrace waits may be put off before the program sleeps them off and looks at
+// the window's events: longer than a hold at 50 Hz and up.
+constexpr Uint64 kMaxPutOffMs = 250;
+
+std::string sdlError(std::string_view what) {
+  return std::string(what) + ": " + SDL_GetError();
+}
+
+std::string sizeText(int width, int height) {
+  return std::to_string(width) + "x" + std::to_string(height);
+}
+
+// A padded 32-bit format (24 bits of colour) counts as the 32 bits it occupies.
+int bitsPerPixel(Uint32 format) {
+  return SDL_BYTESPERPIXEL(format) == 4 ? 32 : static_cast<int>(SDL_BITSPERPIXEL(format));
+}
+
+void setProgramIcon(SDL_Window* window) {
+  // SDL copies the pixels; it never writes to them.
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint32_t*>(kProgramIcon.data()), kProgramIconSize, kProgramIconSize, 32,
+      kProgramIconSize * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (icon == nullptr) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
+}  // namespace
+
+// The program uses SDL for nothing else, so the backend owns all of it: SDL_Quit also
+// closes the session bus connection that the video subsystem opened.
+struct SdlBackend::Video {
+  ~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
+  }
+};
+
+void SdlBackend::WindowDeleter::operator()(SDL_Window* window) const {
+  SDL_DestroyWindow(window);
+}
+
+std::variant<std::unique_ptr<SdlBackend>, std::string> SdlBackend::create(Options options) {
+  options.zoom = std::max(options.zoom, 1);
+  // Interrupt and terminate signals must end the program as usual, not become close
+  // requests that the program ignores.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The close button is a key; it must not also post a quit event.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // SDL would fall back on its offscreen driver; only drivers with a display are tried.
+  // An SDL_VIDEODRIVER set in the environment takes precedence over this hint.
+  const std::string drivers = windowingDrivers();
+  if (drivers.empty()) return "no display: SDL has no window system driver";
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  // Before SDL's X11 driver starts: it keeps the handlers it finds and puts them back as it
+  // quits, before it closes its connections, whose last errors must still reach ours.
+  exitWhenDisplayLost(options.title);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return sdlError("no display");
+  auto video = std::make_unique<Video>();
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string_view driverName = driver != nullptr ? driver : "";
+  if (driverName.empty() || isHeadlessDriver(driverName)) {
+    return "no display: the video driver is \"" + std::string(driverName) + "\"";
+  }
+  return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(video), std::move(options)));
+}
+
+SdlBackend::SdlBackend(std::unique_ptr<Video> video, Options options)
+    : video_(std::move(video)), options_(std::move(options)), fitted_(options_.fit) {}
+
+// Members go in reverse order: the view and the window before the video subsystem.
+SdlBackend::~SdlBackend() = default;
+
+DesktopMode SdlBackend::queryDesktop() {
+  SDL_DisplayMode mode;
+  if (SDL_GetCurrentDisplayMode(0, &mode) != 0) return {};
+  return {mode.w / options_.zoom, mode.h / options_.zoom, bitsPerPixel(mode.format),
+          mode.refresh_rate};
+}
+
+std::optional<std::string> SdlBackend::openScreen(int width, int height) {
+  if (width <= 0 || height <= 0) return "cannot open a screen of " + sizeText(width, height);
+  const char* title = options_.title.c_str();
+  int windowWidth = width * options_.zoom;
+  int windowHeight = height * options_.zoom;
+  SDL_DisplayMode desktop;
+  if (options_.fit && SDL_GetCurrentDisplayMode(0, &desktop) == 0) {
+    windowWidth = desktop.w;
+    windowHeight = desktop.h;
+  }
+  if (!options_.startFullscreen) {
+    window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   windowWidth, windowHeight, 0));
+  }
+  if (!window_) {
+    window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   windowWidth, windowHeight, SDL_WINDOW_FULLSCREEN));
+  }
+  if (!window_) return sdlError("cannot open a window of " + sizeText(windowWidth, windowHeight));
+  setProgramIcon(window_.get());
+  width_ = width;
+  height_ = height;
+
+  // A graphics card's renderer, SDL's own choice, stays: its present waits for the real
+  // retrace. Without a card (a virtual X server, Mesa on the CPU) the window's own pixels are
+  // fed directly, unless a render driver was asked for by name.
+  SdlRendererView::RendererPtr probe(
+      SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+  if (probe && (renderDriverAskedFor() || onGraphicsCard(probe.get()))) {
+    keepRenderer_ = true;
+    const bool atRetrace = onGraphicsCard(probe.get());
+    auto view = SdlRendererView::open(std::move(probe), width, height, atRetrace, layout());
+    if (auto* error = std::get_if<std::string>(&view)) return *error;
+    view_ = std::get<std::unique_ptr<SdlRendererView>>(std::move(view));
+  } else {
+    probe.reset();
+    // The window's pixels in the window system's own memory, not a texture of yet another
+    // renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (auto error = chooseView()) return error;
+  }
+
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window_.get());
+  const int periodMs =
+      display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+          ? 1000 / mode.refresh_rate
+          : kFallbackRefreshPeriodMs;
+  refreshPeriodMs_ = std::max(periodMs, 1);
+  retraceClock_.emplace(SDL_GetTicks64(), refreshPeriodMs_);
+  presenter_.emplace(width, height);
+  presenter_->repaint();
+  SDL_StartTextInput();
+  return std::nullopt;
+}
+
+std::optional<std::string> SdlBackend::chooseView() {
+  checkViewFits_ = false;
+  if (keepRenderer_ || (view_ && view_->fitsWindow())) return std::nullopt;
+  repaint();
+  view_.reset();  // a renderer lets go of the window's pixels before they are taken directly
+  view_ = SdlSurfaceView::open(window_.get(), width_, height_, layout());
+  if (view_) return std::nullopt;
+  // Another size than the frame's: SDL's software renderer scales into the window's pixels.
+  SdlRendererView::RendererPtr renderer(
+      SDL_CreateRenderer(window_.get(), softwareRenderDriver(), 0));
+  if (!renderer) renderer.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+  if (!renderer) return sdlError("cannot draw into the window");
+  auto view = SdlRendererView::open(std::move(renderer), width_, height_, false, layout());
+  if (auto* error = std::get_if<std::string>(&view)) return *error;
+  view_ = std::get<std::unique_ptr<SdlRendererView>>(std::move(view));
+  return std::nullopt;
+}
+
+void SdlBackend::waitVSync(const Surface& surface, KeyQueue& keys) {
+  // The retrace waited for is the next one after the call, however long presenting takes.
+  const Uint64 calledAt = SDL_GetTicks64();
+  // Where presenting waits for the retrace, an unchanged picture is shown again to wait.
+  if (view_ && view_->presentsAtRetrace() && quickRetraces_ < kQuickRetracesToDisbelieve) {
+    handleEvents(keys);
+    const Uint64 before = SDL_GetTicks64();
+    if (present(surface, std::nullopt, keys) || view_->showAgain()) {
+      // A driver that ignores the request to synchronise returns at once, again and again.
+      const bool quick = SDL_GetTicks64() - before < static_cast<Uint64>(refreshPeriodMs_ / 2);
+      quickRetraces_ = quick ? quickRetraces_ + 1 : 0;
+      return;
+    }
+  }
+  // Otherwise the wait is put off, unless so much is owed already that it is time to sleep
+  // and look at the window's events again (a caller that only ever waits).
+  if (retraceClock_ && retraceClock_->owedUntilMs() > SDL_GetTicks64() + kMaxPutOffMs) {
+    pumpEvents(surface, keys);
+  }
+  present(surface, std::nullopt, keys);
+  if (retraceClock_) retraceClock_->putOffWait(calledAt);
+}
+
+void SdlBackend::pumpEvents(const Surface& /*surface*/, KeyQueue& keys) {
+  if (!sleepOffOwedRetraces(keys)) handleEvents(keys);
+}
+
+bool SdlBackend::waitForKeys(const Surface& surface, KeyQueue& keys, std::optional<Caret> caret) {
+  sleepOffOwedRetraces(keys);
+  // Each wait starts with the caret on, so it shows at once where the next key goes.
+  const Uint64 start = SDL_GetTicks64();
+  for (;;) {
+    handleEvents(keys);
+    if (!keys.empty()) return true;
+    const CaretBlink blink = caretBlinkAt(caret, SDL_GetTicks64() - start);
+    present(surface, blink.shown, keys);
+    SDL_Event event;
+    Uint64 untilWake = blink.msToBlink;
+    // The title drops the quit hint on time even while no event comes.
+    if (const auto hintEnd = title_.hintEndsAtMs()) {
+      const Uint64 now = SDL_GetTicks64();
+      untilWake = std::clamp<Uint64>(*hintEnd > now ? *hintEnd - now : 0, 1, untilWake);
+    }
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(untilWake)) != 0) handleEvent(event, keys);
+  }
+}
+
+bool SdlBackend::sleepOffOwedRetraces(KeyQueue& keys) {
+  const Uint64 owedUntil = retraceClock_ ? retraceClock_->owedUntilMs() : 0;
+  Uint64 now = SDL_GetTicks64();
+  if (now >= owedUntil) return false;
+  for (; now < owedUntil; now = SDL_GetTicks64()) SDL_Delay(static_cast<Uint32>(owedUntil - now));
+  handleEvents(keys);
+  return true;
+}
+
+void SdlBackend::handleEvents(KeyQueue& keys) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) handleEvent(event, keys);
+  updateTitle();
+}
+
+void SdlBackend::handleEvent(const SDL_Event& event, KeyQueue& keys) {
+  switch (event.type) {
+    case SDL_QUIT:
+      closeRequested(keys);
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          closeRequested(keys);
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          checkViewFits_ = true;
+          repaint();
+          break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+          repaint();
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+      repaint();
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+      if (view_) view_->texturesLost();
+      repaint();
+      break;
+    case SDL_KEYDOWN:
+      if (isFullscreenToggle(event.key.keysym.sym, event.key.keysym.mod) && event.key.repeat == 0) {
+        toggleFullscreen();
+      }
+      queueKeyEvent(event, keys);
+      break;
+    case SDL_TEXTINPUT:
+      queueKeyEvent(event, keys);
+      break;
+    default:
+      break;
+  }
+}
+
+// The close request is a key the program ignores: the window stays, and its title says how
+// to quit for a while.
+void SdlBackend::closeRequested(KeyQueue& keys) {
+  keys.push(keys::kCloseRequest);
+  title_.closeRequested(SDL_GetTicks64());
+  updateTitle();
+}
+
+void SdlBackend::showRunStatus(const RunStatus& status) {
+  title_.showStatus(status);
+  updateTitle();
+}
+
+void SdlBackend::updateTitle() {
+  if (!window_) return;
+  if (const auto title = title_.changedTitle(SDL_GetTicks64())) {
+    SDL_SetWindowTitle(window_.get(), title->c_str());
+  }
+}
+
+FrameLayout SdlBackend::layout() const {
+  if (options_.fit) return fitted_ ? FrameLayout::kFitted : FrameLayout::kTopLeft;
+  return options_.zoom > 1 ? FrameLayout::kWholeSteps : FrameLayout::kStretched;
+}
+
+void SdlBackend::toggleFit() {
+  if (!options_.fit) return;
+  fitted_ = !fitted_;
+  if (view_) view_->changeLayout(layout());
+  repaint();
+}
+
+void SdlBackend::toggleFullscreen() {
+  if (!window_) return;
+  const bool fullscreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN);
+  checkViewFits_ = true;
+  repaint();
+}
+
+void SdlBackend::repaint() {
+  if (presenter_) presenter_->repaint();
+}
+
+bool SdlBackend::present(const Surface& surface, std::optional<Caret> caret, KeyQueue& keys) {
+  if (!view_ || !presenter_) return false;
+  assert(surface.width() == width_ && surface.height() == height_);
+  if (surface.width() != width_ || surface.height() != height_) return false;
+  if (checkViewFits_ && chooseView()) return false;
+  const auto presentation = presenter_->present(surface, caret);
+  if (!presentation) return false;
+  // The picture before stays for the retraces already waited for.
+  sleepOffOwedRetraces(keys);
+  pixelsSent_ += view_->show(surface, *presentation);
+  ++presentations_;
+  return true;
+}
+
+}  // namespace vv

@@ -1,0 +1,224 @@
+#include "web/backend.h"
+
+#include <emscripten.h>
+
+#include <span>
+
+#include "display/caret_look.h"
+#include "display/pixel_conversion.h"
+#include "display/run_title.h"
+#include "raster/palette.h"
+#include "web/dom_keys.h"
+
+// The page side, in backend.js.
+extern "C" {
+void vv_page_screen_size(int* width, int* height);
+int vv_page_open(int width, int height);
+void vv_page_close();
+void vv_page_put(const std::uint32_t* rgba, int frameWidth, int frameHeight,
+                 const vv::PixelRect* rects, int count);
+void vv_page_draw_caret(int x, int y, int w, int h, int level);
+int vv_page_take_key(char* keyOut, int keySize);
+double vv_page_frame_period();
+double vv_page_wait_frame(double displayAtMs);
+void vv_page_wait_key(int ms);
+void vv_page_note_frame_times(double composeMs, double presentMs, double shownAtMs);
+void vv_page_program_ended(int status);
+void vv_page_show_status(const char* title, int dist1);
+void vv_page_toggle_fit();
+void vv_page_prompting(int prompting);
+void vv_page_download(const std::uint8_t* bytes, int size, const char* fileName);
+}
+
+namespace vv {
+namespace {
+
+// Longer than any key value the browser names ("AudioVolumeDown", a typed cluster).
+constexpr int kKeyValueBytes = 64;
+
+// How far ahead retrace waits may be put off, and how long the program may keep the
+// browser waiting at a key poll, before control goes back to the browser: a caller that
+// only ever waits, or draws for longer than its holds, still lets the page answer.
+constexpr double kMaxPutOffMs = 250;
+
+// The page reads the rectangles as four 32-bit integers each.
+static_assert(sizeof(PixelRect) == 4 * sizeof(std::int32_t));
+
+}  // namespace
+
+WebBackend::WebBackend() {
+  // Canvas pixels are bytes R, G, B, A in memory: little-endian words 0xAABBGGRR.
+  const Palette& palette = defaultPalette();
+  for (std::size_t i = 0; i < palette.size(); ++i) {
+    palette_[i] = 0xFF000000u | std::uint32_t{palette[i].b} << 16 |
+                  std::uint32_t{palette[i].g} << 8 | std::uint32_t{palette[i].r};
+  }
+}
+
+WebBackend::~WebBackend() {
+  vv_page_close();
+}
+
+DesktopMode WebBackend::queryDesktop() {
+  int width = 0;
+  int height = 0;
+  vv_page_screen_size(&width, &height);
+  return {width, height, 32, 0};
+}
+
+std::optional<std::string> WebBackend::openScreen(int width, int height) {
+  if (width <= 0 || height <= 0) {
+    return "cannot open a screen of " + std::to_string(width) + "x" + std::to_string(height);
+  }
+  if (vv_page_open(width, height) == 0) return "the page has no canvas to draw on";
+  width_ = width;
+  height_ = height;
+  const std::size_t pixelCount = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  presenter_.emplace(width, height);
+  rgba_.assign(pixelCount, palette_[0]);
+  const PixelRect whole{0, 0, width, height};
+  vv_page_put(rgba_.data(), width_, height_, &whole, 1);
+  handedBackAt_ = emscripten_get_now();
+  retraces_.emplace(handedBackAt_, vv_page_frame_period());
+  startBusy();
+  return std::nullopt;
+}
+
+void WebBackend::waitVSync(const Surface& surface, KeyQueue& keys) {
+  endBusy();
+  // The retrace waited for is the next one after the call, however long presenting takes.
+  const double calledAt = emscripten_get_now();
+  setPrompting(false);
+  takeKeys(keys);
+  present(surface, std::nullopt);
+  // A long hold still hands control back now and then: a timer to the retraces owed (or a
+  // key), without an animation frame, since nothing new shows.
+  const double owedUntil = retraces_->owedUntilMs();
+  if (owedUntil > calledAt + kMaxPutOffMs) {
+    vv_page_wait_key(static_cast<int>(owedUntil - calledAt));
+    handedBackAt_ = emscripten_get_now();
+  }
+  retraces_->putOffWait(calledAt);
+  startBusy();
+}
+
+void WebBackend::pumpEvents(const Surface& /*surface*/, KeyQueue& keys) {
+  endBusy();
+  sleepOffOwedRetraces();
+  takeKeys(keys);
+  if (polled_) vv_page_note_frame_times(frameComposeMs_, framePresentMs_, pictureShownAt_);
+  polled_ = true;
+  frameComposeMs_ = 0;
+  framePresentMs_ = 0;
+  startBusy();
+}
+
+bool WebBackend::waitForKeys(const Surface& surface, KeyQueue& keys, std::optional<Caret> caret) {
+  endBusy();
+  setPrompting(caret.has_value());
+  sleepOffOwedRetraces();
+  // Each wait starts with the caret on, so it shows at once where the next key goes; without
+  // a caret nothing blinks, and only a key wakes the program.
+  const double start = emscripten_get_now();
+  for (;;) {
+    takeKeys(keys);
+    if (!keys.empty()) break;
+    const auto elapsed = static_cast<std::uint64_t>(emscripten_get_now() - start);
+    const CaretBlink blink = caretBlinkAt(caret, elapsed);
+    present(surface, blink.shown);
+    vv_page_wait_key(caret ? static_cast<int>(blink.msToBlink) : -1);
+    handedBackAt_ = emscripten_get_now();
+  }
+  startBusy();
+  return true;
+}
+
+void WebBackend::showRunStatus(const RunStatus& status) {
+  vv_page_show_status(runTitle(status).c_str(), status.Dist1);
+}
+
+void WebBackend::toggleFit() {
+  vv_page_toggle_fit();
+}
+
+void WebBackend::setPrompting(bool prompting) {
+  if (prompting == prompting_) return;
+  prompting_ = prompting;
+  vv_page_prompting(prompting ? 1 : 0);
+}
+
+void WebBackend::takeKeys(KeyQueue& keys) {
+  char key[kKeyValueBytes];
+  for (int modifiers; (modifiers = vv_page_take_key(key, sizeof key)) >= 0;) {
+    for (const Key typed : keysForDomKey(key, static_cast<std::uint8_t>(modifiers))) {
+      keys.push(typed);
+    }
+  }
+}
+
+void WebBackend::present(const Surface& surface, std::optional<Caret> caret) {
+  const auto presentation = presenter_->present(surface, caret);
+  if (!presentation) return;
+  // The picture before stays for the retraces already waited for.
+  sleepOffOwedRetraces();
+  const double start = emscripten_get_now();
+  const PixelRect whole{0, 0, width_, height_};
+  const std::span<const PixelRect> changed =
+      presentation->whole ? std::span(&whole, 1) : presentation->changed;
+  const auto rowWidth = static_cast<std::size_t>(width_);
+  for (const PixelRect& rect : changed) {
+    convertRect(surface, rect, palette_,
+                rgba_.data() + static_cast<std::size_t>(rect.y) * rowWidth +
+                    static_cast<std::size_t>(rect.x),
+                rowWidth);
+  }
+  // The canvas keeps what it was given: the caret over it is drawn by the page alone, so the
+  // pixels it uncovered go again.
+  mergeStacked(changed, puts_);
+  const PixelRect& uncovered = presentation->uncovered;
+  if (uncovered.width > 0 && uncovered.height > 0) puts_.push_back(uncovered);
+  if (!puts_.empty()) {
+    vv_page_put(rgba_.data(), width_, height_, puts_.data(), static_cast<int>(puts_.size()));
+  }
+  if (presentation->caretToDraw) {
+    const PixelRect bar = caretUnderline(*caret);
+    vv_page_draw_caret(bar.x, bar.y, bar.width, bar.height, caretGrey(surface, *caret));
+  }
+  if (!changed.empty()) pictureShownAt_ = retraces_->nextAfter(start);
+  framePresentMs_ += emscripten_get_now() - start;
+}
+
+void WebBackend::sleepOffOwedRetraces() {
+  // What is drawn now shows at the next retrace: too early only while that comes before the
+  // retraces owed end.
+  const double owedUntil = retraces_->owedUntilMs();
+  const double now = emscripten_get_now();
+  if (retraces_->nextAfter(now) >= owedUntil && now - handedBackAt_ < kMaxPutOffMs) return;
+  const double shownAt = vv_page_wait_frame(owedUntil);
+  handedBackAt_ = emscripten_get_now();
+  // The beat starts anew from the retrace at which what is drawn now shows. While the browser
+  // makes frames anyway (something else on the page animates), the frame that comes is the
+  // one of the retrace owed, whose picture shows a retrace later: the beat stays on the
+  // retraces owed, and each picture shows one retrace late, each hold as long as before.
+  const double period = vv_page_frame_period();
+  const double late = shownAt - owedUntil;
+  retraces_.emplace(late >= period / 2 && late < 1.5 * period ? shownAt - period : shownAt, period);
+}
+
+void WebBackend::startBusy() {
+  busySince_ = emscripten_get_now();
+}
+
+void WebBackend::endBusy() {
+  frameComposeMs_ += emscripten_get_now() - busySince_;
+}
+
+void offerDownload(std::span<const std::uint8_t> bytes, std::string_view fileName) {
+  vv_page_download(bytes.data(), static_cast<int>(bytes.size()), std::string(fileName).c_str());
+}
+
+void announceProgramEnd(int status) {
+  vv_page_program_ended(status);
+}
+
+}  // namespace vv

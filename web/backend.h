@@ -1,0 +1,103 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/backend.h"
+#include "display/presenter.h"
+#include "display/retrace_clock.h"
+
+namespace vv {
+
+// The browser page's canvas, for the program compiled to WebAssembly. As with the SDL
+// window, the program's Surface reaches the canvas only when the program waits, only when
+// something changed, and then only the changed tiles go through the palette, in one call to
+// the page. The page's key-down events become keys through keysForDomKey; Alt+Enter, which
+// switches the page in and out of full screen, is the page's own. A tap is Space, or at the
+// prompt brings up the on-screen keyboard.
+//
+// The browser's animation frames are the retraces. A wait for one shows nothing new, so it
+// is put off (a BasicRetraceClock on the frames' beat) and the program hands control back to
+// the browser (Asyncify) only before the next thing the user can see or do: a hold costs
+// one timer to its end and one animation frame, in which the next picture is drawn, instead
+// of an animation frame per retrace. A hidden page (document.hidden) stops there, at the
+// end of the hold, and goes on from it when shown again. Waits for keys hand control back
+// until a key arrives or the caret's next blink.
+//
+// The page side lives in backend.js; it must run in a page that sets Module.canvas
+// (and Module.fitCanvas to false for a canvas shown 1:1 rather than fitted).
+class WebBackend final : public Backend {
+ public:
+  WebBackend();
+  ~WebBackend() override;
+  WebBackend(const WebBackend&) = delete;
+  WebBackend& operator=(const WebBackend&) = delete;
+
+  // The screen size the browser reports, in CSS pixels; 32 bits per pixel (the canvas
+  // holds RGBA) and no refresh rate (the browser reports none).
+  DesktopMode queryDesktop() override;
+  // Sizes the canvas to width x height, clears it to ColourIndex 0 and starts taking keys.
+  std::optional<std::string> openScreen(int width, int height) override;
+  // Puts what changed on the canvas, at the animation frame that ends the retraces owed
+  // before, and owes the next retrace.
+  void waitVSync(const Surface& surface, KeyQueue& keys) override;
+  // Sleeps off the retraces owed and takes the keys that came.
+  void pumpEvents(const Surface& surface, KeyQueue& keys) override;
+  // Sleeps off the retraces owed, puts the surface with a blinking caret on the canvas and
+  // yields until a key arrives. Always true: the page can always deliver another key.
+  // While the caret shows (the Dist1 prompt), a tap on the page brings up the on-screen
+  // keyboard, whose typing becomes the prompt's keys; otherwise a tap is Space.
+  bool waitForKeys(const Surface& surface, KeyQueue& keys, std::optional<Caret> caret) override;
+  // The page's title says the run status, and its address gets dist1=<Dist1> (the other
+  // query keys kept), so that the address shares what the canvas shows.
+  void showRunStatus(const RunStatus& status) override;
+  // Switches the canvas between fitted into the viewport and shown 1:1 (cut off where the
+  // viewport is smaller); the program's pixels stay as they are.
+  void toggleFit() override;
+
+ private:
+  // Tells the page whether the program waits at the prompt, once per change.
+  void setPrompting(bool prompting);
+  void takeKeys(KeyQueue& keys);
+  // Puts the changed tiles and the caret on the canvas, after the retraces owed.
+  void present(const Surface& surface, std::optional<Caret> caret);
+  // Hands control to the browser until the animation frame whose picture shows at the
+  // retrace that ends the waits owed (and, while the page is hidden, until it is shown):
+  // when what is drawn now would show too early, or the browser has waited too long.
+  void sleepOffOwedRetraces();
+  // The program's time between its waits (its composition) and the time presenting takes,
+  // frame by frame (one key poll a frame), which the page keeps for developers.
+  void startBusy();
+  void endBusy();
+
+  int width_ = 0;
+  int height_ = 0;
+  std::optional<Presenter> presenter_;        // what the canvas shows, once open
+  std::vector<std::uint32_t> rgba_;           // the canvas pixels, bytes R, G, B, A
+  std::vector<PixelRect> puts_;               // the rectangles of rgba_ to put on the canvas
+  std::array<std::uint32_t, 256> palette_{};  // the palette as canvas pixels
+  std::optional<BasicRetraceClock<double>> retraces_;  // on the animation frames, once open
+  double handedBackAt_ = 0;  // when control last came back from the browser, in ms
+
+  double busySince_ = 0;       // when the program last got control back, in ms
+  double frameComposeMs_ = 0;  // the program's time since the last key poll
+  double framePresentMs_ = 0;  // presenting since the last key poll
+  double pictureShownAt_ = 0;  // the retrace at which the latest picture showed, in ms
+  bool polled_ = false;        // a key poll has begun a frame's timing
+  bool prompting_ = false;     // waiting for keys with a caret, as the page was last told
+};
+
+// Offers `bytes` to the user as a download named `fileName` (the browser asks or saves it
+// in its downloads folder).
+void offerDownload(std::span<const std::uint8_t> bytes, std::string_view fileName);
+
+// Tells the page that the program has ended with exit status `status`: the page keeps the
+// last picture on the canvas and says that a reload starts again.
+void announceProgramEnd(int status);
+
+}  // namespace vv

@@ -1,0 +1,399 @@
+// The page side of the browser backend (web/backend.cpp), linked in as an Emscripten JS
+// library: the canvas and how it sits in the viewport, the keyboard, taps, the on-screen
+// keyboard for the Dist1 prompt, the waits that hand control back to the browser, and the
+// period of its animation frames.
+// The page sets Module.canvas before the program starts, and Module.fitCanvas to false to
+// show the canvas 1:1 rather than fitted into the viewport.
+
+mergeInto(LibraryManager.library, {
+  // What the backend keeps on the page: the canvas's context, the program's frame as an
+  // ImageData over its memory, the key-down events not yet taken by the program (at most
+  // keyCapacity; later ones are dropped, as the program's own key queue does), the wake-ups
+  // of a wait for keys and of a wait for the page to be shown, the period of the animation
+  // frames, whether the canvas is fitted into the viewport, whether the program waits at the
+  // prompt, and the prompt's input field.
+  $vvPage: {
+    context: null,
+    image: null,
+    imageAt: 0,
+    keys: [],
+    keyCapacity: 256,
+    wakeOnKey: null,
+    wakeOnShown: null,
+    framePeriod: 1000 / 60,
+    listeners: [],
+    fitted: true,
+    prompting: false,
+    field: null,      // the on-screen keyboard's input field, while the canvas is open
+    fieldText: '',    // what the field held when its typing last became keys
+    touchStart: null, // where the finger of a possible tap went down
+
+    // A tap that moved further than this (CSS pixels) is a swipe, not a tap.
+    tapSlop: 16,
+
+    modifiers: function(event) {
+      return (event.altKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.metaKey ? 4 : 0) |
+          (event.getModifierState && event.getModifierState('AltGraph') ? 8 : 0);
+    },
+
+    // Keys the browser would otherwise act on (scrolling, moving the focus, going back)
+    // belong to the program; shortcuts and the browser's own function keys (reload, full
+    // screen, developer tools) stay the browser's.
+    isProgramKey: function(
+        event) { return !event.ctrlKey && !event.metaKey && !/^F(5|11|12)$/.test(event.key); },
+
+    // Typing into the prompt's field (characters, Backspace, Enter) reaches the program as
+    // the field's input, which on-screen keyboards give without usable key-down events.
+    isFieldTyping: function(event) {
+      return event.target === vvPage.field && !event.ctrlKey && !event.metaKey &&
+          !event.altKey &&
+          (event.key === 'Backspace' || event.key === 'Enter' ||
+           !/^[A-Z][A-Za-z0-9]+$/.test(event.key));
+    },
+
+    // The period of the animation frames, as the median of a dozen of them: the display's
+    // refresh. Until it is known, 60 Hz.
+    measureFramePeriod: function() {
+      var times = [];
+      requestAnimationFrame(function frame(time) {
+        times.push(time);
+        if (times.length < 12) {
+          requestAnimationFrame(frame);
+          return;
+        }
+        var gaps = times.slice(1).map(function(t, i) { return t - times[i]; });
+        gaps.sort(function(a, b) { return a - b; });
+        var period = gaps[gaps.length >> 1];
+        if (period >= 2 && period <= 100) vvPage.framePeriod = period;
+      });
+    },
+
+    // The page is shown again: the period is measured anew (the display may be another), and
+    // a wait for it ends.
+    handleVisibilityChange: function() {
+      if (document.hidden) return;
+      vvPage.measureFramePeriod();
+      var wake = vvPage.wakeOnShown;
+      vvPage.wakeOnShown = null;
+      if (wake) wake();
+    },
+
+    addListener: function(target, type, listener, options) {
+      target.addEventListener(type, listener, options);
+      vvPage.listeners.push([target, type, listener, options]);
+    },
+
+    pushKey: function(key, modifiers) {
+      if (vvPage.keys.length < vvPage.keyCapacity) {
+        vvPage.keys.push({key: key, modifiers: modifiers});
+      }
+      if (vvPage.wakeOnKey) vvPage.wakeOnKey();
+    },
+
+    toggleFullscreen: function() {
+      if (document.fullscreenElement) {
+        document.exitFullscreen();
+      } else if (document.documentElement.requestFullscreen) {
+        document.documentElement.requestFullscreen().catch(function() {});
+      }
+    },
+
+    handleKeyDown: function(event) {
+      if (event.isComposing || event.key === 'Dead' || event.key === 'Process') return;
+      if (vvPage.isFieldTyping(event)) return;
+      if (event.key === 'Enter' && event.altKey) {
+        if (!event.repeat) vvPage.toggleFullscreen();
+        event.preventDefault();
+        return;
+      }
+      if (vvPage.isProgramKey(event)) event.preventDefault();
+      vvPage.pushKey(event.key, vvPage.modifiers(event));
+    },
+
+    // Places the canvas in the viewport. Fitted, it is as large as fits with its aspect kept,
+    // centred: shown smaller than its pixels it is filtered, so that its 8x8 text stays
+    // readable rather than losing every other row; enlarged, it is by whole factors of the
+    // screen's pixels, each canvas pixel a square. Otherwise it is shown 1:1 from the
+    // top-left corner, cut off where the viewport ends.
+    layout: function() {
+      var canvas = Module.canvas;
+      var ratio = window.devicePixelRatio || 1;
+      var viewWidth = document.documentElement.clientWidth;
+      var viewHeight = document.documentElement.clientHeight;
+      var scale = 1;  // CSS pixels per canvas pixel
+      var left = 0;
+      var top = 0;
+      if (vvPage.fitted) {
+        var screenScale =
+            Math.min(viewWidth * ratio / canvas.width, viewHeight * ratio / canvas.height);
+        if (screenScale >= 1) screenScale = Math.floor(screenScale);
+        scale = screenScale / ratio;
+        left = Math.floor((viewWidth - canvas.width * scale) / 2);
+        top = Math.floor((viewHeight - canvas.height * scale) / 2);
+      }
+      canvas.style.left = left + 'px';
+      canvas.style.top = top + 'px';
+      canvas.style.width = canvas.width * scale + 'px';
+      canvas.style.height = canvas.height * scale + 'px';
+      canvas.style.imageRendering = scale * ratio < 1 ? 'auto' : 'pixelated';
+    },
+
+    handleTouchStart: function(event) {
+      var touch = event.touches.length === 1 ? event.touches[0] : null;
+      vvPage.touchStart = touch && {x: touch.clientX, y: touch.clientY};
+    },
+
+    // A tap: Space (pause, resume), or at the prompt the on-screen keyboard. The browser's
+    // own follow-up (a click that would move the focus to the canvas) is cancelled.
+    handleTouchEnd: function(event) {
+      var start = vvPage.touchStart;
+      vvPage.touchStart = null;
+      var touch = event.changedTouches[0];
+      if (!start || event.touches.length !== 0 || event.target === vvPage.field ||
+          Math.abs(touch.clientX - start.x) > vvPage.tapSlop ||
+          Math.abs(touch.clientY - start.y) > vvPage.tapSlop) {
+        return;
+      }
+      event.preventDefault();
+      if (vvPage.prompting) {
+        vvPage.field.focus();
+      } else {
+        vvPage.pushKey(' ', 0);
+      }
+    },
+
+    // The field's text changed: what went from its end becomes Backspaces and what came
+    // after them the typed characters, as the prompt would have had them from key-downs.
+    handleFieldInput: function() {
+      var before = Array.from(vvPage.fieldText);
+      var after = Array.from(vvPage.field.value);
+      var same = 0;
+      while (same < before.length && same < after.length && before[same] === after[same]) {
+        ++same;
+      }
+      for (var i = same; i < before.length; ++i) vvPage.pushKey('Backspace', 0);
+      for (var j = same; j < after.length; ++j) vvPage.pushKey(after[j], 0);
+      vvPage.fieldText = vvPage.field.value;
+    },
+
+    handleFieldSubmit: function(event) {
+      event.preventDefault();
+      vvPage.field.value = '';
+      vvPage.fieldText = '';
+      vvPage.pushKey('Enter', 0);
+    },
+
+    // The prompt's field: there for the on-screen keyboard, numeric, and invisible, since
+    // the canvas shows the line being typed. Its text is 16 px, below which some browsers
+    // zoom the page into a focused field.
+    makeField: function() {
+      var form = document.createElement('form');
+      form.setAttribute('style', 'position: fixed; left: 0; top: 0; margin: 0');
+      var field = document.createElement('input');
+      field.type = 'text';
+      field.id = 'dist1-field';
+      field.setAttribute('inputmode', 'numeric');
+      field.setAttribute('enterkeyhint', 'go');
+      field.setAttribute('autocomplete', 'off');
+      field.setAttribute('aria-label', 'Dist1');
+      field.spellcheck = false;
+      field.setAttribute('style', 'width: 1px; height: 1px; padding: 0; border: 0; ' +
+          'opacity: 0; font-size: 16px; caret-color: transparent');
+      form.appendChild(field);
+      document.body.appendChild(form);
+      vvPage.addListener(field, 'input', vvPage.handleFieldInput);
+      vvPage.addListener(form, 'submit', vvPage.handleFieldSubmit);
+      vvPage.field = field;
+    },
+  },
+
+  vv_page_screen_size__deps: ['$vvPage'],
+  vv_page_screen_size: function(widthOut, heightOut) {
+    HEAP32[widthOut >> 2] = screen.width;
+    HEAP32[heightOut >> 2] = screen.height;
+  },
+
+  vv_page_open__deps: ['$vvPage'],
+  vv_page_open: function(width, height) {
+    var canvas = Module.canvas;
+    if (!canvas) return 0;
+    canvas.width = width;
+    canvas.height = height;
+    vvPage.context = canvas.getContext('2d', {alpha: false});
+    if (!vvPage.context) return 0;
+    vvPage.fitted = Module.fitCanvas !== false;
+    vvPage.layout();
+    vvPage.addListener(window, 'resize', vvPage.layout);
+    vvPage.addListener(document, 'keydown', vvPage.handleKeyDown);
+    vvPage.addListener(document, 'touchstart', vvPage.handleTouchStart, {passive: true});
+    vvPage.addListener(document, 'touchend', vvPage.handleTouchEnd, {passive: false});
+    vvPage.addListener(document, 'visibilitychange', vvPage.handleVisibilityChange);
+    vvPage.makeField();
+    vvPage.measureFramePeriod();
+    canvas.focus();
+    return 1;
+  },
+
+  vv_page_close__deps: ['$vvPage'],
+  vv_page_close: function() {
+    vvPage.listeners.forEach(function(entry) {
+      entry[0].removeEventListener(entry[1], entry[2], entry[3]);
+    });
+    vvPage.listeners = [];
+    if (vvPage.field) vvPage.field.form.remove();
+    vvPage.field = null;
+    vvPage.prompting = false;
+    vvPage.keys = [];
+    vvPage.image = null;
+    vvPage.wakeOnKey = null;
+    vvPage.wakeOnShown = null;
+  },
+
+  // Copies `count` rectangles (x, y, w, h as 32-bit integers from `rects`) of the frame's RGBA
+  // pixels (frameWidth x frameHeight, at rgba in the program's memory) onto the canvas. The
+  // frame's ImageData is made once, and again only when the memory has grown.
+  vv_page_put__deps: ['$vvPage'],
+  vv_page_put: function(rgba, frameWidth, frameHeight, rects, count) {
+    var image = vvPage.image;
+    if (!image || image.data.buffer !== HEAPU8.buffer || vvPage.imageAt !== rgba ||
+        image.width !== frameWidth || image.height !== frameHeight) {
+      var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, frameWidth * frameHeight * 4);
+      image = vvPage.image = new ImageData(pixels, frameWidth, frameHeight);
+      vvPage.imageAt = rgba;
+    }
+    var context = vvPage.context;
+    for (var at = rects >> 2, end = at + 4 * count; at < end; at += 4) {
+      context.putImageData(image, 0, 0, HEAP32[at], HEAP32[at + 1], HEAP32[at + 2], HEAP32[at + 3]);
+    }
+  },
+
+  vv_page_draw_caret__deps: ['$vvPage'],
+  vv_page_draw_caret: function(x, y, w, h, level) {
+    vvPage.context.fillStyle = 'rgb(' + level + ',' + level + ',' + level + ')';
+    vvPage.context.fillRect(x, y, w, h);
+  },
+
+  // Takes the oldest key-down event: writes its key value as UTF-8 into keyOut (keySize
+  // bytes) and returns its modifier bits; -1 when there is none.
+  vv_page_take_key__deps: ['$vvPage'],
+  vv_page_take_key: function(keyOut, keySize) {
+    var event = vvPage.keys.shift();
+    if (!event) return -1;
+    stringToUTF8(event.key, keyOut, keySize);
+    return event.modifiers;
+  },
+
+  // The period of the animation frames in ms, as last measured.
+  vv_page_frame_period__deps: ['$vvPage'],
+  vv_page_frame_period: function() { return vvPage.framePeriod; },
+
+  // Waits for the animation frame whose picture shows at the retrace at displayAtMs
+  // (performance.now's clock): a timer until half a period before that retrace, then the
+  // frame; returns the time of the retrace at which what is drawn now shows. The browser
+  // hands a page that wakes between retraces the frame of the retrace just past, whose picture
+  // shows at the next one; a frame too early for displayAtMs is passed over. A hidden page
+  // waits until it is shown again, with no timer and no frame meanwhile.
+  vv_page_wait_frame__deps: ['$vvPage'],
+  vv_page_wait_frame: function(displayAtMs) {
+    return Asyncify.handleSleep(function(wakeUp) {
+      var period = vvPage.framePeriod;
+      (function whenShown() {
+        if (document.hidden) {
+          vvPage.wakeOnShown = whenShown;
+          return;
+        }
+        var early = displayAtMs - period / 2 - performance.now();
+        if (early > 1) {
+          setTimeout(whenShown, early);
+          return;
+        }
+        requestAnimationFrame(function(time) {
+          var shownAt = time + period;
+          if (shownAt < displayAtMs - period / 2 || document.hidden) {
+            whenShown();
+          } else {
+            wakeUp(shownAt);
+          }
+        });
+      })();
+    });
+  },
+
+  // Waits until a key-down event arrives or ms milliseconds pass; with ms < 0, or while the
+  // page is hidden, for a key alone (or, hidden, for the page to be shown again).
+  vv_page_wait_key__deps: ['$vvPage'],
+  vv_page_wait_key: function(ms) {
+    Asyncify.handleSleep(function(wakeUp) {
+      var timer = null;
+      if (ms >= 0 && document.hidden) {
+        vvPage.wakeOnShown = done;
+      } else if (ms >= 0) {
+        timer = setTimeout(done, ms);
+      }
+      vvPage.wakeOnKey = done;
+      function done() {
+        clearTimeout(timer);
+        vvPage.wakeOnKey = null;
+        vvPage.wakeOnShown = null;
+        wakeUp();
+      }
+    });
+  },
+
+  // The title says the run status; the address gets dist1=<Dist1>, the other keys kept.
+  vv_page_show_status: function(title, dist1) {
+    document.title = UTF8ToString(title);
+    var query = new URLSearchParams(location.search);
+    query.set('dist1', String(dist1));
+    history.replaceState(history.state, '', '?' + query.toString() + location.hash);
+  },
+
+  vv_page_toggle_fit__deps: ['$vvPage'],
+  vv_page_toggle_fit: function() {
+    vvPage.fitted = !vvPage.fitted;
+    vvPage.layout();
+  },
+
+  // The program waits at the prompt (1), or no longer (0): then the on-screen keyboard goes.
+  vv_page_prompting__deps: ['$vvPage'],
+  vv_page_prompting: function(prompting) {
+    vvPage.prompting = prompting !== 0;
+    if (vvPage.prompting || !vvPage.field) return;
+    if (document.activeElement === vvPage.field) Module.canvas.focus();
+    vvPage.field.value = '';
+    vvPage.fieldText = '';
+  },
+
+  // Offers size bytes at `bytes` in the program's memory as the download fileName.
+  vv_page_download: function(bytes, size, fileName) {
+    var blob = new Blob([HEAPU8.slice(bytes, bytes + size)], {type: 'image/png'});
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = UTF8ToString(fileName);
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    // The download has its own copy long before this.
+    setTimeout(function() { URL.revokeObjectURL(link.href); }, 60000);
+  },
+
+  vv_page_program_ended: function(status) {
+    if (Module.onProgramEnd) Module.onProgramEnd(status);
+  },
+
+  // The program's own time for each frame, for developers: its composition (its work
+  // between waits) and presenting, in ms, and the retrace at which its latest picture showed
+  // (performance.now's clock); the latest 1000 frames are kept.
+  vv_page_note_frame_times: function(composeMs, presentMs, shownAtMs) {
+    var times = Module.frameTimes ||
+        (Module.frameTimes = {composeMs: [], presentMs: [], shownAtMs: []});
+    if (times.composeMs.length === 1000) {
+      times.composeMs.shift();
+      times.presentMs.shift();
+      times.shownAtMs.shift();
+    }
+    times.composeMs.push(composeMs);
+    times.presentMs.push(presentMs);
+    times.shownAtMs.push(shownAtMs);
+  },
+});

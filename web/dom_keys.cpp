@@ -1,0 +1,80 @@
+#include "web/dom_keys.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+#include "console/cp437.h"
+#include "console/key_bindings.h"
+
+namespace vv {
+namespace {
+
+struct NamedKey {
+  std::string_view name;
+  Key key;
+};
+
+constexpr std::array<NamedKey, 14> kNamedKeys{{
+    {"Escape", keys::kEscape},
+    {"Enter", keys::kEnter},
+    {"Backspace", keys::kBackspace},
+    {"Tab", keys::kTab},
+    {"ArrowUp", keys::kUp},
+    {"ArrowDown", keys::kDown},
+    {"ArrowLeft", keys::kLeft},
+    {"ArrowRight", keys::kRight},
+    {"Insert", keys::kInsert},
+    {"Delete", keys::kDelete},
+    {"Home", keys::kHome},
+    {"End", keys::kEnd},
+    {"PageUp", keys::kPageUp},
+    {"PageDown", keys::kPageDown},
+}};
+
+// Named key values are words of ASCII letters and digits ("F1", "ArrowUp", "Shift");
+// character values are what the key types, one character or a short cluster.
+bool isNamedKey(std::string_view key) {
+  return key.size() > 1 && std::all_of(key.begin(), key.end(), [](char c) {
+           return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+         });
+}
+
+// F1..F10 as their scan codes 59..68.
+std::optional<Key> functionKey(std::string_view key) {
+  if (key.size() < 2 || key.front() != 'F') return std::nullopt;
+  int number = 0;
+  const auto [end, error] = std::from_chars(key.data() + 1, key.data() + key.size(), number);
+  if (error != std::errc{} || end != key.data() + key.size() || number < 1 || number > 10)
+    return std::nullopt;
+  return Key{static_cast<std::uint8_t>(keys::kF1.code + number - 1), true};
+}
+
+}  // namespace
+
+bool isDomFullscreenToggle(std::string_view key, std::uint8_t modifiers) {
+  const bool alt = (modifiers & dom_modifiers::kAlt) != 0;
+  return std::any_of(kNamedKeys.begin(), kNamedKeys.end(), [&](const NamedKey& named) {
+    return named.name == key &&
+           actionOfKey(KeyChord{named.key, alt}) == KeyAction::kToggleFullscreen;
+  });
+}
+
+std::vector<Key> keysForDomKey(std::string_view key, std::uint8_t modifiers) {
+  if (isDomFullscreenToggle(key, modifiers)) return {};
+  if (isNamedKey(key)) {
+    for (const NamedKey& named : kNamedKeys) {
+      if (named.name == key) return {named.key};
+    }
+    if (const auto function = functionKey(key)) return {*function};
+    return {};
+  }
+  const bool shortcut = (modifiers & (dom_modifiers::kCtrl | dom_modifiers::kMeta)) != 0 &&
+                        (modifiers & dom_modifiers::kAltGraph) == 0;
+  if (shortcut) return {};
+  std::vector<Key> typed;
+  for (const std::uint8_t code : cp437FromUtf8(key)) typed.push_back(Key{code, false});
+  return typed;
+}
+
+}  // namespace vv
