@@ -1,6 +1,6 @@
 // The GIF's global colour table: which images can be numbered into it, and where their
 // transparent entry goes.
-#include "export/colour_table.h"
+#include "encode/colour_table.h"
 
 #include <gtest/gtest.h>
 
