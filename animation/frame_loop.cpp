@@ -40,7 +40,7 @@ void prepareFirstFrame(Screen& screen, FrameLoopState& state) {
   state.frame.waveTime = 0;
   drawLine(screen.surface, pixelPoint(xWaveAxis, yWaveOrigin), pixelPoint(xWaveAxis, yWaveEnd), 15,
            0xFFFF);
-  state.frame.cycleColour = 1;
+  state.frame.cycleColour = kFirstCycleColour;
   state.frame.stepIndex = 1;
 }
 
@@ -74,8 +74,8 @@ void advanceFrame(FrameState& frame) {
     frame.stepIndex = 0;
     frame.waveTime = 0;
   }
-  frame.cycleColour += 2;
-  if (frame.cycleColour >= 14) frame.cycleColour = 1;
+  frame.cycleColour += kCycleColourStep;
+  if (frame.cycleColour >= kCycleColourEnd) frame.cycleColour = kFirstCycleColour;
   frame.traceRow += traceRowStep;
   if (frame.traceRow == traceRowEnd) frame.traceRow = 0;
   frame.stepIndex += 1;

@@ -4,19 +4,15 @@
 #include <functional>
 #include <optional>
 
-#include "animation/pace.h"
 #include "console/backend.h"
 #include "console/key_queue.h"
+#include "console/pace.h"
 #include "console/screen.h"
 #include "model/model.h"
 #include "scene/frame_state.h"
 #include "scene/mechanism_erasing.h"
 
 namespace vv {
-
-// Vertical retraces for which each frame holds the freshly drawn linkage on screen at the
-// normal pace.
-inline constexpr int holdRetraces = kNormalHoldRetraces;
 
 // Sees the picture as it stands during the hold of frame `frame` (counted from 1). Returns
 // false to end the loop at once, before the hold (a recording that can no longer be
@@ -62,9 +58,9 @@ struct FrameLoopState {
   // Paused (Space), or stepping one frame at a time (Right): each frame's hold then lasts
   // until a key lets it go on. Pausing draws nothing, so every frame keeps its pixels.
   bool paused = false;
-  int holdRetraces = vv::holdRetraces;  // the pace
-  bool keepNextPicture = false;         // s while running: keep the next frame's hold
-  RestartRequest restart;               // the keys asked to start again
+  int holdRetraces = kNormalHoldRetraces;  // the pace: retraces each frame's hold lasts
+  bool keepNextPicture = false;            // s while running: keep the next frame's hold
+  RestartRequest restart;                  // the keys asked to start again
 };
 
 // The run's status for the window's title.

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "console/dist1_range.h"
 #include "console/key_bindings.h"
 #include "console/read_integer.h"
-#include "model/valid_range.h"
 
 namespace vv {
 namespace {
@@ -81,7 +81,7 @@ KeyOutcome perform(KeyAction action, const Surface& surface, Backend& backend,
       setPace(state, backend, slowerHold(state.holdRetraces));
       break;
     case KeyAction::kNormalPace:
-      setPace(state, backend, holdRetraces);
+      setPace(state, backend, kNormalHoldRetraces);
       break;
     case KeyAction::kKeepPicture:
       // Paused, the picture on screen is the held one; running, it is the next hold's.

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "console/dist1_range.h"
 #include "console/read_integer.h"
-#include "model/valid_range.h"
 
 namespace vv {
 

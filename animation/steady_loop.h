@@ -1,11 +1,19 @@
 #pragma once
 
+#include <numeric>
 #include <optional>
 
 #include "console/screen.h"
 #include "model/model.h"
+#include "scene/frame_state.h"
+#include "scene/running_lamp.h"
 
 namespace vv {
+
+// Frames after which every counter of the frame loop is back where it started: the crank
+// steps, the cycle colours and the lamp places each come round.
+inline constexpr long kCounterPeriod =
+    std::lcm(std::lcm(long{kStepCount}, long{kCycleColourCount}), long{kLampPlaces});
 
 // The frames a seamless recording holds: `length` frames from `firstFrame` (counted from 1
 // like the frame loop's). Once the traces are complete the whole picture repeats, so the

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <vector>
 
 #include "app/dist1_source.h"
+#include "app/run_plan.h"
+#include "console/dist1_range.h"
 #include "export/message.h"
+#include "model/model.h"
 
 namespace vv {
 namespace {
@@ -73,63 +77,78 @@ StoreResult storeFlag(Options& options, std::string_view /*value*/) {
   return std::nullopt;
 }
 
-constexpr std::array kOptions{
-    OptionSpec{"--dist1", "", "N",
-               "distance in pixels between pivot and crank centre,\n"
-               "-123..123; without it the window asks for it",
-               storeDist1},
-    OptionSpec{"--size", "", "WxH",
-               "lay the composition out as on a desktop of W x H pixels\n"
-               "(default: the desktop's size; headless 1920x1080)",
-               storeSize},
-    OptionSpec{"--zoom", "", "N",
-               "show every pixel as an N x N block, N from 1 to 8\n"
-               "(default 1): the composition is laid out for the\n"
-               "desktop's size divided by N; recordings and headless\n"
-               "runs are not zoomed",
-               storeZoom},
-    OptionSpec{"--fit", "", "",
-               "lay the composition out for 1280x1024 (or --size) and show\n"
-               "it scaled to fit the desktop (the f key switches to 1:1)",
-               storeFlag<&Options::fit>},
-    OptionSpec{"--fullscreen", "", "", "start in full screen", storeFlag<&Options::fullscreen>},
-    OptionSpec{"--headless", "", "",
-               "render without a window (one line of standard input gives\n"
-               "Dist1 when --dist1 is absent)",
-               storeFlag<&Options::headless>},
-    OptionSpec{"--frames", "", "K", "stop after K frames (headless default: 24, one crank turn)",
-               storeFrames},
-    OptionSpec{"--screenshot", "", "FILE",
-               "write the last frame as shown during its hold (what the\n"
-               "s key saves) as an indexed PNG; with --frames 0 the\n"
-               "start-up picture",
-               storePath<&Options::screenshot>},
-    OptionSpec{"--record", "", "PATH",
-               "record every frame as shown during its hold: to an\n"
-               "animated GIF when PATH ends in .gif; as PNG frames\n"
-               "PATH/frame-0001.png, PATH/frame-0002.png, ... when PATH\n"
-               "is an existing directory, ends in / or has no extension;\n"
-               "any other extension is refused",
-               storePath<&Options::record>},
-    OptionSpec{"--loop", "", "",
-               "with --record: record exactly one period of the animation\n"
-               "once its traces are complete, so that the recording loops\n"
-               "seamlessly (not with --frames)",
-               storeFlag<&Options::loop>},
-    OptionSpec{"--tables", "", "FILE",
-               "write the 24-step coordinate tables as CSV (- for standard\n"
-               "output) and exit (not with --record or --screenshot)",
-               storePath<&Options::tables>},
-    OptionSpec{"--help", "-h", "", "show this help and exit", storeFlag<&Options::help>},
-    OptionSpec{"--version", "", "", "show the version and exit", storeFlag<&Options::version>},
-};
+// Every option, its help said with the limits and defaults the run plan uses.
+std::vector<OptionSpec> makeOptions() {
+  const std::string dist1Range = message(kDist1Min, "..", kDist1Max);
+  return {
+      OptionSpec{"--dist1", "", "N",
+                 message("distance in pixels between pivot and crank centre,\n", dist1Range,
+                         "; without it the window asks for it"),
+                 storeDist1},
+      OptionSpec{"--size", "", "WxH",
+                 message("lay the composition out as on a desktop of W x H pixels\n(default: the "
+                         "desktop's size; headless ",
+                         kHeadlessDesktop.width, "x", kHeadlessDesktop.height, ")"),
+                 storeSize},
+      OptionSpec{"--zoom", "", "N",
+                 message("show every pixel as an N x N block, N from 1 to ", kMaxZoom, "\n") +
+                     "(default 1): the composition is laid out for the\n"
+                     "desktop's size divided by N; recordings and headless\n"
+                     "runs are not zoomed",
+                 storeZoom},
+      OptionSpec{"--fit", "", "",
+                 message("lay the composition out for ", kFitWidth, "x", kFitHeight,
+                         " (or --size) and show\n") +
+                     "it scaled to fit the desktop (the f key switches to 1:1)",
+                 storeFlag<&Options::fit>},
+      OptionSpec{"--fullscreen", "", "", "start in full screen", storeFlag<&Options::fullscreen>},
+      OptionSpec{"--headless", "", "",
+                 "render without a window (one line of standard input gives\n"
+                 "Dist1 when --dist1 is absent)",
+                 storeFlag<&Options::headless>},
+      OptionSpec{
+          "--frames", "", "K",
+          message("stop after K frames (headless default: ", kOneCrankTurn, ", one crank turn)"),
+          storeFrames},
+      OptionSpec{"--screenshot", "", "FILE",
+                 "write the last frame as shown during its hold (what the\n"
+                 "s key saves) as an indexed PNG; with --frames 0 the\n"
+                 "start-up picture",
+                 storePath<&Options::screenshot>},
+      OptionSpec{"--record", "", "PATH",
+                 "record every frame as shown during its hold: to an\n"
+                 "animated GIF when PATH ends in .gif; as PNG frames\n"
+                 "PATH/frame-0001.png, PATH/frame-0002.png, ... when PATH\n"
+                 "is an existing directory, ends in / or has no extension;\n"
+                 "any other extension is refused",
+                 storePath<&Options::record>},
+      OptionSpec{"--loop", "", "",
+                 "with --record: record exactly one period of the animation\n"
+                 "once its traces are complete, so that the recording loops\n"
+                 "seamlessly (not with --frames)",
+                 storeFlag<&Options::loop>},
+      OptionSpec{
+          "--tables", "", "FILE",
+          message("write the ", kStepCount, "-step coordinate tables as CSV (- for standard\n") +
+              "output) and exit (not with --record or --screenshot)",
+          storePath<&Options::tables>},
+      OptionSpec{"--help", "-h", "", "show this help and exit", storeFlag<&Options::help>},
+      OptionSpec{"--version", "", "", "show the version and exit", storeFlag<&Options::version>},
+  };
+}
+
+const std::vector<OptionSpec>& options() {
+  static const std::vector<OptionSpec> table = makeOptions();
+  return table;
+}
 
 const OptionSpec* findOption(std::string_view name) {
   // Iterator algorithms rather than std::ranges ones: the browser build's library lacks them.
-  const auto found = std::find_if(kOptions.begin(), kOptions.end(), [&](const OptionSpec& option) {
+  const auto& table = options();
+  const auto found = std::find_if(table.begin(), table.end(), [&](const OptionSpec& option) {
     return option.name == name || (!option.shortName.empty() && option.shortName == name);
   });
-  return found == kOptions.end() ? nullptr : &*found;
+  return found == table.end() ? nullptr : &*found;
 }
 
 Failure badUsage(std::string why) {
@@ -139,7 +158,7 @@ Failure badUsage(std::string why) {
 }  // namespace
 
 std::span<const OptionSpec> optionTable() {
-  return kOptions;
+  return options();
 }
 
 Result<Options> parseCommandLine(const std::vector<std::string_view>& args) {

@@ -18,7 +18,7 @@ struct Options {
   bool version = false;
   bool headless = false;
   bool fullscreen = false;
-  bool fit = false;  // lay out for 1280x1024 (or --size) and show it scaled to the desktop
+  bool fit = false;  // lay out for the fit layout (or --size) and show it scaled to the desktop
   std::optional<std::int32_t> dist1;
   std::optional<int> width;  // --size: the desktop size the program is shown
   std::optional<int> height;
@@ -38,7 +38,7 @@ struct OptionSpec {
   std::string_view shortName;  // "-h", or empty
   std::string_view valueName;  // "N" for an option with a value; empty for a flag
   // The help text; '\n' starts a continuation line under the first.
-  std::string_view help;
+  std::string help;
   // Stores the value (a flag gets none) and returns what is wrong with it, if anything:
   // a message that starts after "option --name: ".
   std::optional<std::string> (*store)(Options& options, std::string_view value);

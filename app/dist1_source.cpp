@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "console/dist1_range.h"
 #include "export/message.h"
-#include "model/valid_range.h"
 
 namespace vv {
 namespace {

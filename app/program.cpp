@@ -16,21 +16,20 @@
 #include "app/run_plan.h"
 #include "app/startup.h"
 #include "app/usage_text.h"
+#include "console/dist1_range.h"
 #include "console/headless_backend.h"
 #include "console/read_integer.h"
 #include "export/message.h"
 #include "model/build_model.h"
 #include "model/tables_csv.h"
-#include "model/valid_range.h"
 #include "scene/initial_traces.h"
 
 namespace vv {
 namespace {
 
-// How far ahead --loop looks for the picture to repeat: the frame counters together
-// repeat every 2520 frames (24 steps, 7 colours, 45 lamps), and the traces are complete
-// well within the first of those periods.
-constexpr long kLoopSearchFrames = 2 * 2520;
+// How far ahead --loop looks for the picture to repeat: two periods of the frame counters,
+// as the traces are complete well within the first.
+constexpr long kLoopSearchFrames = 2 * kCounterPeriod;
 
 // The exit status of a run that ended with `result`, its failure said on standard error.
 int exitStatusOf(const Result<>& result, const Messages& messages) {

@@ -7,6 +7,8 @@
 
 #include "app/command_line.h"
 #include "console/backend.h"
+#include "console/headless_backend.h"
+#include "model/model.h"
 
 namespace vv {
 
@@ -39,12 +41,12 @@ struct RunPlan {
 };
 
 // Headless runs lay the composition out for this desktop unless --size names another.
-inline constexpr DesktopMode kHeadlessDesktop{1920, 1080, 32, 60};
+inline constexpr DesktopMode kHeadlessDesktop = HeadlessBackend::kDefaultDesktop;
 // --fit lays it out for this desktop unless --size names another: the composition's 1280 x
 // 1010 pixels and a little room below, as on the desktops it was made for.
 inline constexpr int kFitWidth = 1280;
 inline constexpr int kFitHeight = 1024;
-inline constexpr long kOneCrankTurn = 24;  // frames
+inline constexpr long kOneCrankTurn = kStepCount;  // frames
 inline constexpr const char* kFallbackRecording = "va_vazuv.gif";
 
 // The plan of a run on the window whose desktop is `windowDesktop`, or headless without

@@ -1,24 +1,38 @@
 #include "app/usage_text.h"
 
 #include <array>
+#include <vector>
 
 #include "app/command_line.h"
+#include "console/dist1_range.h"
+#include "console/line_editor.h"
+#include "console/screen.h"
+#include "export/message.h"
 
 namespace vv {
 namespace {
 
-constexpr std::array kPromptKeys{
-    KeyHelp{"Enter", "take the value (one outside -123..123 is asked for again)"},
-    KeyHelp{"Escape", "clear the line; on an empty line, quit"},
-    KeyHelp{"Backspace", "delete the character left of the caret"},
-    KeyHelp{"Delete", "delete the character under the caret"},
-    KeyHelp{"Left, Right", "move the caret one character"},
-    KeyHelp{"Home, End", "move the caret to the start or the end of the line"},
-    KeyHelp{"Up, Down",
-            "move the caret up or down one screen row (the window's\n"
-            "width / 8 characters), stopping at the ends of the line"},
-    KeyHelp{"Tab", "insert blanks up to the next multiple of 8 characters"},
-};
+// The prompt's keys, said with the range of Dist1, the text cell and the tab stop.
+std::vector<KeyHelp> makePromptKeys() {
+  return {
+      KeyHelp{"Enter", message("take the value (one outside ", kDist1Min, "..", kDist1Max,
+                               " is asked for again)")},
+      KeyHelp{"Escape", "clear the line; on an empty line, quit"},
+      KeyHelp{"Backspace", "delete the character left of the caret"},
+      KeyHelp{"Delete", "delete the character under the caret"},
+      KeyHelp{"Left, Right", "move the caret one character"},
+      KeyHelp{"Home, End", "move the caret to the start or the end of the line"},
+      KeyHelp{"Up, Down", message("move the caret up or down one screen row (the window's\n"
+                                  "width / ",
+                                  kCellSize, " characters), stopping at the ends of the line")},
+      KeyHelp{"Tab", message("insert blanks up to the next multiple of ", kTabStop, " characters")},
+  };
+}
+
+const std::vector<KeyHelp>& promptKeyTable() {
+  static const std::vector<KeyHelp> keys = makePromptKeys();
+  return keys;
+}
 
 // Where the descriptions start in the option and key lists.
 constexpr std::size_t kDescriptionColumn = 21;
@@ -54,7 +68,7 @@ void appendKeys(std::string& text, std::string_view heading, std::span<const Key
 }  // namespace
 
 std::span<const KeyHelp> promptKeys() {
-  return kPromptKeys;
+  return promptKeyTable();
 }
 
 std::string usageText(std::string_view programName) {
@@ -78,7 +92,7 @@ std::string usageText(std::string_view programName) {
       "records one crank turn to va_vazuv.gif in the current directory. A display\n"
       "that is set but cannot be opened is an error.\n";
   appendKeys(text, "\nKeys while the animation runs:\n", animationKeys());
-  appendKeys(text, "\nKeys while Dist1 is typed:\n", kPromptKeys);
+  appendKeys(text, "\nKeys while Dist1 is typed:\n", promptKeyTable());
   text +=
       "\n"
       "Exit status:\n"

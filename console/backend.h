@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/key_queue.h"
+#include "console/pace.h"
 #include "raster/surface.h"
 
 namespace vv {
@@ -30,7 +31,7 @@ struct Caret {
 struct RunStatus {
   std::int32_t Dist1 = 0;
   bool paused = false;
-  int holdRetraces = 11;  // the pace: retraces per hold, 11 at the normal pace
+  int holdRetraces = kNormalHoldRetraces;  // the pace: retraces per hold
 
   friend bool operator==(const RunStatus&, const RunStatus&) = default;
 };

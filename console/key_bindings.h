@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "console/key_queue.h"
@@ -39,7 +40,7 @@ struct KeyChord {
 // One key, or a group of keys that act alike, as the help lists it.
 struct KeyHelp {
   std::string_view keys;  // "Space", "Left, Right"
-  std::string_view meaning;
+  std::string meaning;    // said with the limits of the values it changes
 };
 
 // One row of the animation's keys: the keys that do `action`, and their help.

@@ -21,7 +21,7 @@ LineEdit LineEditor::apply(Key key) {
     text_.erase(caret_, 1);
     return {false, caret_};
   }
-  if (key == keys::kTab) return insert(8 - caret_ % 8, ' ');
+  if (key == keys::kTab) return insert(kTabStop - caret_ % kTabStop, ' ');
   if (key == keys::kEscape) {
     if (text_.empty()) return {false, LineEdit::kNothingChanged, true};
     text_.clear();

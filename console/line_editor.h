@@ -22,9 +22,12 @@ struct LineEdit {
 // inserted at the caret; Backspace deletes left of it, Delete under it (nothing at the
 // end); Left/Right move it by one, Home/End to the ends, Up/Down by one screen row of
 // `rowLength` characters, clamped to the line; Tab inserts blanks up to the next
-// multiple of 8; Esc clears the line, and on an empty line reports `leave` (changing
+// multiple of kTabStop; Esc clears the line, and on an empty line reports `leave` (changing
 // nothing); Enter or line feed ends it. Other control
 // characters, other extended keys and the close request are ignored.
+// Tab moves the caret to the next multiple of this many characters.
+inline constexpr int kTabStop = 8;
+
 class LineEditor {
  public:
   explicit LineEditor(int rowLength) : rowLength_(rowLength > 0 ? std::size_t(rowLength) : 0) {}

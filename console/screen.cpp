@@ -40,7 +40,7 @@ void putCells(Screen& screen, int row, int column, std::string_view text) {
   if (first > last) return;
   const PixelWord ink = repeatedPixel(screen.cursor.foreground);
   const PixelWord paper = repeatedPixel(screen.cursor.background);
-  blendGlyphRun(screen.surface, 8 * (first - 1), 8 * (row - 1),
+  blendGlyphRun(screen.surface, kCellSize * (first - 1), kCellSize * (row - 1),
                 text.substr(static_cast<std::size_t>(first - column),
                             static_cast<std::size_t>(last - first + 1)),
                 0, 7, [ink, paper](PixelWord /*under*/, PixelWord mask) {
@@ -49,16 +49,16 @@ void putCells(Screen& screen, int row, int column, std::string_view text) {
 }
 
 void scrollText(Screen& screen) {
-  const int gridHeight = 8 * screen.textRows();
+  const int gridHeight = kCellSize * screen.textRows();
   if (gridHeight == 0) return;
   Surface& surface = screen.surface;
   // Iterator algorithms rather than std::ranges ones: the browser build's standard library
   // has none of the latter.
-  for (int y = 0; y + 8 < gridHeight; ++y) {
-    const auto source = surface.row(y + 8);
+  for (int y = 0; y + kCellSize < gridHeight; ++y) {
+    const auto source = surface.row(y + kCellSize);
     std::copy(source.begin(), source.end(), surface.row(y).begin());
   }
-  for (int y = gridHeight - 8; y < gridHeight; ++y) {
+  for (int y = gridHeight - kCellSize; y < gridHeight; ++y) {
     const auto row = surface.row(y);
     std::fill(row.begin(), row.end(), screen.cursor.background);
   }

@@ -19,6 +19,9 @@ struct TextCursor {
   ColourIndex background = 0;
 };
 
+// The side of a text cell in pixels: the 8x8 font's glyph.
+inline constexpr int kCellSize = 8;
+
 // The program's window contents: the 8-bit frame buffer and its text grid of 8x8 cells
 // (floor(width / 8) columns, floor(height / 8) rows). Cell (row r, column c) covers
 // x = 8(c - 1) .. 8(c - 1) + 7 and y = 8(r - 1) .. 8(r - 1) + 7.
@@ -28,8 +31,8 @@ struct Screen {
   Surface surface;
   TextCursor cursor;
 
-  int textColumns() const { return surface.width() / 8; }
-  int textRows() const { return surface.height() / 8; }
+  int textColumns() const { return surface.width() / kCellSize; }
+  int textRows() const { return surface.height() / kCellSize; }
 };
 
 // Writes `text` as opaque cells from (row, column), glyphs in `foreground` on

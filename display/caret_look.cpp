@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "console/screen.h"
 #include "raster/palette.h"
 
 namespace vv {
 namespace {
 
-constexpr int kCellSize = 8;
 constexpr int kCaretThickness = 2;
 
 }  // namespace

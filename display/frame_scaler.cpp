@@ -4,15 +4,10 @@
 #include <cassert>
 #include <utility>
 
-#include "raster/palette.h"
+#include "display/pixel_conversion.h"
 
 namespace vv {
 namespace {
-
-std::uint32_t argbOf(const Rgb& colour) {
-  return 0xFF000000u | std::uint32_t{colour.r} << 16 | std::uint32_t{colour.g} << 8 |
-         std::uint32_t{colour.b};
-}
 
 // The picture pixels [first, end) of an axis that show any of the frame pixels [from, to):
 // picture pixel d covers the frame from d * frame / picture to (d + 1) * frame / picture.
@@ -27,10 +22,9 @@ std::pair<int, int> pictureSpan(int from, int to, int frameLength, int pictureLe
 }  // namespace
 
 FrameScaler::FrameScaler(int frameWidth, int frameHeight, int pictureWidth, int pictureHeight)
-    : x_(scaleAxis(frameWidth, pictureWidth)), y_(scaleAxis(frameHeight, pictureHeight)) {
-  const Palette& palette = defaultPalette();
-  for (std::size_t i = 0; i < palette.size(); ++i) argb_[i] = argbOf(palette[i]);
-}
+    : x_(scaleAxis(frameWidth, pictureWidth)),
+      y_(scaleAxis(frameHeight, pictureHeight)),
+      argb_(pixelTableOf(argbPixel)) {}
 
 ScaleAxis scaleAxis(int frameLength, int pictureLength) {
   assert(frameLength > 0 && pictureLength > 0);

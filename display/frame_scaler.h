@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "display/pixel_conversion.h"
 #include "raster/pixel_rect.h"
 #include "raster/surface.h"
 
@@ -54,7 +55,7 @@ class FrameScaler {
 
   ScaleAxis x_;
   ScaleAxis y_;
-  std::array<std::uint32_t, 256> argb_{};
+  PixelTable argb_;  // the palette as 0xAARRGGBB
   // Frame rows averaged across: per frame row of the area and per picture column, the sums
   // of red, green and blue times kOne.
   std::vector<std::uint32_t> acrossRows_;

@@ -2,12 +2,9 @@
 
 #include <cstdio>
 
+#include "console/pace.h"
+
 namespace vv {
-namespace {
-
-constexpr int kNormalHoldRetraces = 11;
-
-}  // namespace
 
 std::string runTitle(const RunStatus& status) {
   std::string title = "VA_VAZUV - Dist1 " + std::to_string(status.Dist1);

@@ -27,6 +27,13 @@ inline constexpr std::int32_t xWaveAxis = 300;    // x of the vertical twine-wav
 inline constexpr std::int32_t xTimeRef = 400;     // base x of the traces that run rightwards
 inline constexpr std::int32_t yWaveEnd = yWaveOrigin + 440;  // lower end of the axis
 
+// The colours the erase pass cycles through, one a frame: 1, 3, ..., 13, then 1 again.
+inline constexpr std::int32_t kFirstCycleColour = 1;
+inline constexpr std::int32_t kCycleColourStep = 2;
+inline constexpr std::int32_t kCycleColourEnd = 14;  // cycleColour wraps here
+inline constexpr std::int32_t kCycleColourCount =
+    (kCycleColourEnd - kFirstCycleColour + kCycleColourStep - 1) / kCycleColourStep;
+
 // Constants of the big traces on the waveform grid: time runs down from its top row, one
 // trace row per crank step, and wraps to the top after the last step's row.
 inline constexpr std::int32_t yTraceOrigin = 568;  // top row of the waveform grid

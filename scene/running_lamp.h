@@ -11,6 +11,7 @@ namespace vv {
 // a run (lampPos 440, y = 570) the column bends left and the next run starts at lampPos 0.
 inline constexpr std::int32_t kLampStep = 10;     // pixels between consecutive lamps
 inline constexpr std::int32_t kLampRunEnd = 450;  // lampPos after the last lamp of a run
+inline constexpr std::int32_t kLampPlaces = kLampRunEnd / kLampStep;  // lamps in a run
 
 constexpr bool isLastLampOfRun(std::int32_t lampPos) {
   return lampPos + kLampStep >= kLampRunEnd;

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "display/caret_look.h"
-#include "raster/palette.h"
 
 namespace vv {
 
@@ -17,12 +16,10 @@ void SdlRendererView::Deleter::operator()(SDL_Texture* texture) const {
 }
 
 SdlRendererView::SdlRendererView(RendererPtr renderer, int width, int height, bool atRetrace)
-    : renderer_(std::move(renderer)), width_(width), height_(height) {
-  const Palette& palette = defaultPalette();
-  for (std::size_t i = 0; i < palette.size(); ++i) {
-    argb_[i] = 0xFF000000u | std::uint32_t{palette[i].r} << 16 | std::uint32_t{palette[i].g} << 8 |
-               std::uint32_t{palette[i].b};
-  }
+    : renderer_(std::move(renderer)),
+      width_(width),
+      height_(height),
+      argb_(pixelTableOf(argbPixel)) {
   SDL_RendererInfo info;
   presentWaitsForRetrace_ = atRetrace && SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
                             (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;

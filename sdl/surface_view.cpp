@@ -3,7 +3,6 @@
 #include <SDL2/SDL.h>
 
 #include "display/caret_look.h"
-#include "raster/palette.h"
 
 namespace vv {
 namespace {
@@ -42,10 +41,8 @@ SDL_Surface* SdlSurfaceView::windowPixels() {
     // New window pixels hold nothing of ours.
     pixels_ = pixels;
     needsWhole_ = true;
-    const Palette& palette = defaultPalette();
-    for (std::size_t i = 0; i < palette.size(); ++i) {
-      pixelOf_[i] = SDL_MapRGB(pixels->format, palette[i].r, palette[i].g, palette[i].b);
-    }
+    pixelOf_ = pixelTableOf(
+        [&](Rgb colour) { return SDL_MapRGB(pixels->format, colour.r, colour.g, colour.b); });
   }
   if (placed && (!scaler_ || pixels->w != placedWidth_ || pixels->h != placedHeight_)) {
     placedWidth_ = pixels->w;

@@ -99,7 +99,7 @@ TEST(FramePause, EscapeWhilePausedEndsAtOnceOnTheHeldPicture) {
   EXPECT_EQ(run.end, LoopEnd::kQuit);
   ASSERT_EQ(run.held.size(), 2u);
   EXPECT_TRUE(run.last == run.held[1]);
-  EXPECT_EQ(run.retraces, 2 * holdRetraces);
+  EXPECT_EQ(run.retraces, 2 * kNormalHoldRetraces);
 }
 
 // Each Right advances exactly one frame, however fast they come: keys pressed while

@@ -172,7 +172,7 @@ TEST(FrameLoopTest, TheHoldObserverCanStopTheLoop) {
   EXPECT_EQ(runFrameLoop(screen, keys, backend, buildModel(100, kOvalAspect1920x1080), options),
             LoopEnd::kStopped);
   EXPECT_EQ(seen, (std::vector<long>{1, 2, 3}));
-  EXPECT_EQ(backend.vsyncCount(), 2 * holdRetraces);
+  EXPECT_EQ(backend.vsyncCount(), 2 * kNormalHoldRetraces);
 }
 
 // maxFrames = 0 stops right after the set-up: the window shows only the twine-wave axis, drawn
@@ -224,14 +224,14 @@ TEST(FrameLoopTest, EachFrameHoldsItsPictureForElevenRetracesThenPollsOnce) {
   const WindowRecord record = loopInAWindow(2);
   std::vector<WindowCall> expected;
   for (int frame = 0; frame < 2; ++frame) {
-    expected.insert(expected.end(), holdRetraces, WindowCall::waitVSync);
+    expected.insert(expected.end(), kNormalHoldRetraces, WindowCall::waitVSync);
     expected.push_back(WindowCall::pumpEvents);
   }
   ASSERT_EQ(record.calls, expected);
   const auto& shown = record.pictures;
   for (std::size_t frame = 0; frame < 2; ++frame) {
     const auto hold = shown.begin() + static_cast<std::ptrdiff_t>(12 * frame);
-    EXPECT_EQ(std::count(hold, hold + holdRetraces, *hold), holdRetraces)
+    EXPECT_EQ(std::count(hold, hold + kNormalHoldRetraces, *hold), kNormalHoldRetraces)
         << "the picture changed during hold " << frame + 1;
   }
   EXPECT_EQ(digest::hex64(shown[0]), digest::hex64(0x7f87df1afa8d1ab7)) << "hold of frame 1";

@@ -9,7 +9,7 @@
 
 #include "model/build_model.h"
 #include "model/linkage_step.h"
-#include "model/valid_range.h"
+#include "console/dist1_range.h"
 
 namespace vv {
 namespace {

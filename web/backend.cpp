@@ -7,7 +7,6 @@
 #include "display/caret_look.h"
 #include "display/pixel_conversion.h"
 #include "display/run_title.h"
-#include "raster/palette.h"
 #include "web/dom_keys.h"
 
 // The page side, in backend.js.
@@ -46,14 +45,7 @@ static_assert(sizeof(PixelRect) == 4 * sizeof(std::int32_t));
 
 }  // namespace
 
-WebBackend::WebBackend() {
-  // Canvas pixels are bytes R, G, B, A in memory: little-endian words 0xAABBGGRR.
-  const Palette& palette = defaultPalette();
-  for (std::size_t i = 0; i < palette.size(); ++i) {
-    palette_[i] = 0xFF000000u | std::uint32_t{palette[i].b} << 16 |
-                  std::uint32_t{palette[i].g} << 8 | std::uint32_t{palette[i].r};
-  }
-}
+WebBackend::WebBackend() : palette_(pixelTableOf(canvasPixel)) {}
 
 WebBackend::~WebBackend() {
   vv_page_close();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/backend.h"
+#include "display/pixel_conversion.h"
 #include "display/presenter.h"
 #include "display/retrace_clock.h"
 
@@ -77,10 +78,10 @@ class WebBackend final : public Backend {
 
   int width_ = 0;
   int height_ = 0;
-  std::optional<Presenter> presenter_;        // what the canvas shows, once open
-  std::vector<std::uint32_t> rgba_;           // the canvas pixels, bytes R, G, B, A
-  std::vector<PixelRect> puts_;               // the rectangles of rgba_ to put on the canvas
-  std::array<std::uint32_t, 256> palette_{};  // the palette as canvas pixels
+  std::optional<Presenter> presenter_;  // what the canvas shows, once open
+  std::vector<std::uint32_t> rgba_;     // the canvas pixels, bytes R, G, B, A
+  std::vector<PixelRect> puts_;         // the rectangles of rgba_ to put on the canvas
+  PixelTable palette_;                  // the palette as canvas pixels
   std::optional<BasicRetraceClock<double>> retraces_;  // on the animation frames, once open
   double handedBackAt_ = 0;  // when control last came back from the browser, in ms
 

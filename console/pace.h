@@ -10,6 +10,9 @@ namespace vv {
 // every frame keeps its pixels.
 inline constexpr std::array kPaceHoldRetraces{1, 3, 6, 11, 22, 44, 88};
 inline constexpr int kNormalHoldRetraces = 11;
+static_assert(std::find(kPaceHoldRetraces.begin(), kPaceHoldRetraces.end(), kNormalHoldRetraces) !=
+                  kPaceHoldRetraces.end(),
+              "the normal pace is a step of the ladder");
 
 // The next shorter hold (faster), or the shortest.
 constexpr int fasterHold(int holdRetraces) {
