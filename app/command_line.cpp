@@ -7,8 +7,8 @@
 
 #include "app/dist1_source.h"
 #include "app/run_plan.h"
+#include "base/message.h"
 #include "console/dist1_range.h"
-#include "export/message.h"
 #include "model/model.h"
 
 namespace vv {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/message.h"
 #include "console/dist1_range.h"
-#include "export/message.h"
 
 namespace vv {
 namespace {

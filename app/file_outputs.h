@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "app/result.h"
+#include "base/result.h"
 #include "raster/surface.h"
 
 namespace vv {

@@ -4,8 +4,8 @@
 #include <system_error>
 
 #include "app/output_plan.h"
+#include "base/message.h"
 #include "export/gif_writer.h"
-#include "export/message.h"
 #include "export/png_writer.h"
 
 namespace vv {
@@ -17,7 +17,7 @@ class PngSequenceRecorder final : public FrameRecorder {
   explicit PngSequenceRecorder(std::filesystem::path dir) : dir_(std::move(dir)) {}
 
   Result<> addFrame(const Surface& surface, long frame) override {
-    return failsWith(ExitStatus::kFailed, writePng(surface, dir_ / frameFileName(frame)));
+    return writePng(surface, dir_ / frameFileName(frame));
   }
   Result<> finish() override { return {}; }
 
@@ -30,9 +30,9 @@ class GifFileRecorder final : public FrameRecorder {
   explicit GifFileRecorder(GifRecorder gif) : gif_(std::move(gif)) {}
 
   Result<> addFrame(const Surface& surface, long /*frame*/) override {
-    return failsWith(ExitStatus::kFailed, gif_.addFrame(surface));
+    return gif_.addFrame(surface);
   }
-  Result<> finish() override { return failsWith(ExitStatus::kFailed, gif_.finish()); }
+  Result<> finish() override { return gif_.finish(); }
 
  private:
   GifRecorder gif_;
@@ -62,8 +62,8 @@ Result<std::unique_ptr<FrameRecorder>> FrameRecorder::open(const std::filesystem
                                                            int width, int height) {
   if (recordFormat(target) == RecordFormat::kGif) {
     auto gif = GifRecorder::open(target, width, height, defaultPalette());
-    if (auto* error = std::get_if<std::string>(&gif)) return Failure{ExitStatus::kFailed, *error};
-    return std::make_unique<GifFileRecorder>(std::get<GifRecorder>(std::move(gif)));
+    if (!gif) return gif.failure();
+    return std::make_unique<GifFileRecorder>(std::move(*gif));
   }
   std::error_code ec;
   std::filesystem::create_directories(target, ec);

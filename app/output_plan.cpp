@@ -6,7 +6,7 @@
 #include <cctype>
 
 #include "app/frame_recorder.h"
-#include "export/message.h"
+#include "base/message.h"
 #include "export/output_target.h"
 
 namespace vv {
@@ -60,15 +60,17 @@ std::optional<std::string> checkDistinct(const fs::path& screenshot, const fs::p
 }
 
 std::optional<std::string> checkWritable(std::string_view option, const fs::path& target) {
-  if (auto why = checkFileOutput(target))
-    return message("option ", option, ": cannot write ", target.string(), ": ", *why);
+  if (auto writable = checkFileOutput(target); !writable)
+    return message("option ", option, ": cannot write ", target.string(), ": ",
+                   writable.failure().message);
   return std::nullopt;
 }
 
 std::optional<std::string> checkRecordWritable(const fs::path& record) {
   if (recordFormat(record) == RecordFormat::kGif) return checkWritable("--record", record);
-  if (auto why = checkDirectoryOutput(record))
-    return message("option --record: cannot record into ", record.string(), ": ", *why);
+  if (auto writable = checkDirectoryOutput(record); !writable)
+    return message("option --record: cannot record into ", record.string(), ": ",
+                   writable.failure().message);
   return std::nullopt;
 }
 
@@ -100,7 +102,9 @@ RecordFormat recordFormat(const fs::path& record) {
 }
 
 Result<> checkOutputs(const Options& options) {
-  return failsWith(ExitStatus::kBadUsage, firstOutputProblem(options));
+  if (auto problem = firstOutputProblem(options))
+    return Failure{ExitStatus::kBadUsage, std::move(*problem)};
+  return {};
 }
 
 }  // namespace vv

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/result.h"
+#include "base/result.h"
 #include "app/run_outputs.h"
 #include "console/backend.h"
 

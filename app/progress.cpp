@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "export/message.h"
+#include "base/message.h"
 
 namespace vv {
 

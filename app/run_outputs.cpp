@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/file_outputs.h"
-#include "export/message.h"
+#include "base/message.h"
 
 namespace vv {
 

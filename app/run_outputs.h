@@ -10,7 +10,7 @@
 #include "app/frame_recorder.h"
 #include "app/messages.h"
 #include "app/progress.h"
-#include "app/result.h"
+#include "base/result.h"
 #include "app/run_plan.h"
 #include "raster/surface.h"
 

@@ -1,6 +1,6 @@
 #include "app/run_plan.h"
 
-#include "export/message.h"
+#include "base/message.h"
 
 namespace vv {
 

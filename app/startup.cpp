@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "export/message.h"
+#include "base/message.h"
 
 namespace vv {
 

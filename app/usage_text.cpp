@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "base/message.h"
 #include "console/dist1_range.h"
 #include "console/line_editor.h"
 #include "console/screen.h"
-#include "export/message.h"
 
 namespace vv {
 namespace {

@@ -62,16 +62,16 @@ void renderOneTurn(const std::function<void(const Surface&)>& onFrame) {
 
 // Renders the turn and records it to `target` as the program does; an error message or
 // nothing.
-std::optional<std::string> recordOneTurn(const std::filesystem::path& target) {
+Result<> recordOneTurn(const std::filesystem::path& target) {
   const DesktopMode desktop = HeadlessBackend::kDefaultDesktop;
   auto opened = GifRecorder::open(target, desktop.width, desktop.height, defaultPalette());
-  if (auto* error = std::get_if<std::string>(&opened)) return *error;
-  auto& recorder = std::get<GifRecorder>(opened);
-  std::optional<std::string> failed;
+  if (!opened) return opened.failure();
+  auto& recorder = *opened;
+  Result<> added;
   renderOneTurn([&](const Surface& surface) {
-    if (!failed) failed = recorder.addFrame(surface);
+    if (added) added = recorder.addFrame(surface);
   });
-  if (failed) return failed;
+  if (!added) return added;
   return recorder.finish();
 }
 
@@ -79,8 +79,8 @@ void BM_OneTurnGifOurs(benchmark::State& state) {
   const std::filesystem::path target = benchFile("vv_bench_ours.gif");
   for (auto _ : state) {
     const double start = processCpuSeconds();
-    if (auto error = recordOneTurn(target)) {
-      state.SkipWithError(error->c_str());
+    if (auto recorded = recordOneTurn(target); !recorded) {
+      state.SkipWithError(recorded.failure().message.c_str());
       return;
     }
     state.SetIterationTime(processCpuSeconds() - start);
@@ -135,8 +135,8 @@ double gifsicleCpuSeconds(const std::filesystem::path& input, const std::filesys
 void BM_OneTurnGifGifsicleO3(benchmark::State& state) {
   const std::filesystem::path input = benchFile("vv_bench_gifsicle_in.gif");
   const std::filesystem::path output = benchFile("vv_bench_gifsicle_out.gif");
-  if (auto error = recordOneTurn(input)) {
-    state.SkipWithError(error->c_str());
+  if (auto recorded = recordOneTurn(input); !recorded) {
+    state.SkipWithError(recorded.failure().message.c_str());
     return;
   }
   for (auto _ : state) {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/message.h"
 #include "encode/gif_encoder.h"
 #include "export/output_file.h"
 
@@ -12,6 +13,7 @@ namespace vv {
 namespace {
 
 constexpr int kMaxGifWord = 65535;  // sizes and delays are 16-bit fields
+constexpr const char* kSpent = "the GIF recorder is finished (or was moved from)";
 
 }  // namespace
 
@@ -26,16 +28,15 @@ struct GifRecorder::State {
   State(const State&) = delete;
   State& operator=(const State&) = delete;
 
-  std::string error(std::string_view reason) const {
-    return "cannot write " + target.string() + ": " + std::string(reason);
+  Failure error(std::string_view reason) const {
+    return failed(message("cannot write ", target.string(), ": ", reason));
   }
 
-  std::optional<std::string> flushPending() {
-    if (auto failed = file->write(
-            std::string_view(reinterpret_cast<const char*>(pending.data()), pending.size())))
-      return failed;
+  Result<> flushPending() {
+    auto written = file->write(
+        std::string_view(reinterpret_cast<const char*>(pending.data()), pending.size()));
     pending.clear();
-    return std::nullopt;
+    return written;
   }
 };
 
@@ -44,46 +45,43 @@ GifRecorder::GifRecorder(GifRecorder&&) noexcept = default;
 GifRecorder& GifRecorder::operator=(GifRecorder&&) noexcept = default;
 GifRecorder::~GifRecorder() = default;
 
-std::variant<GifRecorder, std::string> GifRecorder::open(const std::filesystem::path& target,
-                                                         int width, int height,
-                                                         const Palette& palette, int delayCs) {
+Result<GifRecorder> GifRecorder::open(const std::filesystem::path& target, int width, int height,
+                                      const Palette& palette, int delayCs) {
   auto state = std::make_unique<State>();
   state->target = target;
   if (width < 1 || height < 1 || width > kMaxGifWord || height > kMaxGifWord) {
-    return state->error("frame size " + std::to_string(width) + "x" + std::to_string(height) +
-                        " is outside 1..65535");
+    return state->error(message("frame size ", width, "x", height, " is outside 1..", kMaxGifWord));
   }
   if (delayCs < 0 || delayCs > kMaxGifWord) {
-    return state->error("frame delay " + std::to_string(delayCs) + " is outside 0..65535");
+    return state->error(message("frame delay ", delayCs, " is outside 0..", kMaxGifWord));
   }
   auto opened = OutputFile::open(target);
-  if (auto* failed = std::get_if<std::string>(&opened)) return *failed;
-  state->file = std::get<OutputFile>(std::move(opened));
+  if (!opened) return opened.failure();
+  state->file = std::move(*opened);
   state->encoder.emplace(width, height, palette, delayCs);
   return GifRecorder(std::move(state));
 }
 
-std::optional<std::string> GifRecorder::addFrame(const Surface& frame) {
-  if (!state_) return "the GIF recorder is finished (or was moved from)";
+Result<> GifRecorder::addFrame(const Surface& frame) {
+  if (!state_) return failed(kSpent);
   State& s = *state_;
   if (frame.width() != s.encoder->width() || frame.height() != s.encoder->height()) {
-    return s.error("frame of " + std::to_string(frame.width()) + "x" +
-                   std::to_string(frame.height()) + " in a recording of " +
-                   std::to_string(s.encoder->width()) + "x" + std::to_string(s.encoder->height()));
+    return s.error(message("frame of ", frame.width(), "x", frame.height(), " in a recording of ",
+                           s.encoder->width(), "x", s.encoder->height()));
   }
   s.encoder->addFrame(frame);
   s.anyFrame = true;
-  return std::nullopt;
+  return {};
 }
 
-std::optional<std::string> GifRecorder::finish() {
-  if (!state_) return "the GIF recorder is finished (or was moved from)";
+Result<> GifRecorder::finish() {
+  if (!state_) return failed(kSpent);
   // The state is released on every path: on failure its destructor removes the file.
   const std::unique_ptr<State> state = std::move(state_);
   if (!state->anyFrame) return state->error("no frame was recorded");
 
   while (state->encoder->writeNextPart(state->pending)) {
-    if (auto failed = state->flushPending()) return failed;
+    if (auto flushed = state->flushPending(); !flushed) return flushed;
   }
   auto committed = state->file->commit();
   state->file.reset();

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/message.h"
 #include "export/fd_stream.h"
-#include "export/message.h"
 #include "export/numbered_name.h"
 #include "export/output_target.h"
 #include "export/temp_name.h"
@@ -65,7 +65,7 @@ struct OutputFile::State {
   std::filesystem::path finalPath;
   std::string newFileName;  // an openNew file's first choice of name, in finalPath's folder
   std::vector<char> buffer;
-  std::optional<std::string> failure;
+  std::optional<Failure> failure;
 
   State() = default;
   State(const State&) = delete;
@@ -77,21 +77,21 @@ struct OutputFile::State {
     if (!temp.empty()) removeTemporaryFile(std::exchange(temp, {}));
   }
 
-  std::optional<std::string> fail(std::string_view reason) {
-    failure = message(failurePrefix, ": ", reason);
+  Failure fail(std::string_view reason) {
+    failure = failed(message(failurePrefix, ": ", reason));
     discard();
-    return failure;
+    return *failure;
   }
-  std::optional<std::string> failWithErrno(int code) { return fail(std::strerror(code)); }
+  Failure failWithErrno(int code) { return fail(std::strerror(code)); }
 
-  std::optional<std::string> drain() {
+  Result<> drain() {
     if (const int code = writeAll(fd, buffer.data(), buffer.size())) return failWithErrno(code);
     buffer.clear();
-    return std::nullopt;
+    return {};
   }
 
   // The temporary file beside `target`, with the permissions the finished file gets.
-  std::optional<std::string> createTemporary(const OutputTarget& target) {
+  Result<> createTemporary(const OutputTarget& target) {
     temp = tempPatternBeside(target.path);
     fd = createTemporaryFile(temp);
     if (fd < 0) {
@@ -110,12 +110,12 @@ struct OutputFile::State {
       }
     }
     if (::fchmod(fd, mode) != 0) return failWithErrno(errno);
-    return std::nullopt;
+    return {};
   }
 
   // Gives the complete temporary file its final name: renamed onto the target, or for a
   // new file linked to the first numbered name that is free.
-  std::optional<std::string> nameTemporary() {
+  Result<> nameTemporary() {
     if (newFileName.empty()) {
       if (const int code = renameTemporaryFile(temp, finalPath.string()))
         return failWithErrno(code);
@@ -132,7 +132,7 @@ struct OutputFile::State {
       }
     }
     temp.clear();
-    return std::nullopt;
+    return {};
   }
 };
 
@@ -141,36 +141,36 @@ OutputFile::OutputFile(OutputFile&&) noexcept = default;
 OutputFile& OutputFile::operator=(OutputFile&&) noexcept = default;
 OutputFile::~OutputFile() = default;
 
-std::variant<OutputFile, std::string> OutputFile::open(const std::filesystem::path& name) {
+Result<OutputFile> OutputFile::open(const std::filesystem::path& name) {
   auto state = std::make_unique<State>();
   state->name = name.string();
   state->failurePrefix = "cannot write " + state->name;
   const auto resolved = resolveOutputTarget(name);
-  if (const int* error = std::get_if<int>(&resolved)) return *state->failWithErrno(*error);
-  const OutputTarget& target = std::get<OutputTarget>(resolved);
+  if (!resolved) return state->fail(resolved.failure().message);
+  const OutputTarget& target = *resolved;
   state->finalPath = target.path;
   switch (target.kind) {
     case OutputTarget::Kind::kNewFile:
     case OutputTarget::Kind::kRegularFile:
-      if (auto failed = state->createTemporary(target)) return *failed;
+      if (auto created = state->createTemporary(target); !created) return created.failure();
       break;
     case OutputTarget::Kind::kInPlace:
       state->fd = ::open(target.path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-      if (state->fd < 0) return *state->failWithErrno(errno);
+      if (state->fd < 0) return state->failWithErrno(errno);
       break;
     case OutputTarget::Kind::kSocket:
       state->fd = connectSocket(target.path.string());
-      if (state->fd < 0) return *state->failWithErrno(errno);
+      if (state->fd < 0) return state->failWithErrno(errno);
       break;
     case OutputTarget::Kind::kDirectory:
-      return *state->failWithErrno(EISDIR);
+      return state->failWithErrno(EISDIR);
   }
   state->buffer.reserve(kBufferSize);
   return OutputFile(std::move(state));
 }
 
-std::variant<OutputFile, std::string> OutputFile::openNew(const std::filesystem::path& folder,
-                                                          std::string_view fileName) {
+Result<OutputFile> OutputFile::openNew(const std::filesystem::path& folder,
+                                       std::string_view fileName) {
   auto state = std::make_unique<State>();
   OutputTarget target;
   target.kind = OutputTarget::Kind::kNewFile;
@@ -179,7 +179,7 @@ std::variant<OutputFile, std::string> OutputFile::openNew(const std::filesystem:
   state->failurePrefix = message("cannot save ", fileName, " in ", folder.string());
   state->finalPath = target.path;
   state->newFileName = fileName;
-  if (auto failed = state->createTemporary(target)) return *failed;
+  if (auto created = state->createTemporary(target); !created) return created.failure();
   state->buffer.reserve(kBufferSize);
   return OutputFile(std::move(state));
 }
@@ -192,46 +192,46 @@ OutputFile OutputFile::toStream(std::ostream& stream, std::string name) {
   return OutputFile(std::move(state));
 }
 
-std::optional<std::string> OutputFile::write(std::string_view bytes) {
+Result<> OutputFile::write(std::string_view bytes) {
   State& s = *state_;
-  if (s.failure) return s.failure;
+  if (s.failure) return *s.failure;
   if (s.stream != nullptr) {
     s.stream->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!*s.stream) return s.fail(streamFailureReason(*s.stream));
-    return std::nullopt;
+    return {};
   }
   if (s.fd < 0) return s.fail("the output is already complete");
   if (s.buffer.size() + bytes.size() > kBufferSize) {
-    if (auto failed = s.drain()) return failed;
+    if (auto drained = s.drain(); !drained) return drained;
   }
   if (bytes.size() >= kBufferSize) {
     if (const int code = writeAll(s.fd, bytes.data(), bytes.size())) return s.failWithErrno(code);
-    return std::nullopt;
+    return {};
   }
   s.buffer.insert(s.buffer.end(), bytes.begin(), bytes.end());
-  return std::nullopt;
+  return {};
 }
 
-std::optional<std::string> OutputFile::commit() {
+Result<> OutputFile::commit() {
   State& s = *state_;
-  if (s.failure) return s.failure;
+  if (s.failure) return *s.failure;
   if (s.stream != nullptr) {
     if (!s.stream->flush()) return s.fail(streamFailureReason(*s.stream));
-    return std::nullopt;
+    return {};
   }
   if (s.fd < 0) return s.fail("the output is already complete");
-  if (auto failed = s.drain()) return failed;
+  if (auto drained = s.drain(); !drained) return drained;
   // A renamed file must hold its data even after a crash: sync before the rename.
   if (!s.temp.empty() && ::fsync(s.fd) != 0) return s.failWithErrno(errno);
   if (::close(std::exchange(s.fd, -1)) != 0) return s.failWithErrno(errno);
   if (!s.temp.empty()) return s.nameTemporary();
-  return std::nullopt;
+  return {};
 }
 
 std::string OutputFile::abandon(std::string_view reason) {
   State& s = *state_;
-  if (s.failure) return *s.failure;
-  return *s.fail(reason);
+  if (s.failure) return s.failure->message;
+  return s.fail(reason).message;
 }
 
 const std::string& OutputFile::name() const {
@@ -242,13 +242,11 @@ const std::filesystem::path& OutputFile::path() const {
   return state_->finalPath;
 }
 
-std::optional<std::string> writeOutputFile(const std::filesystem::path& name,
-                                           std::string_view contents) {
+Result<> writeOutputFile(const std::filesystem::path& name, std::string_view contents) {
   auto opened = OutputFile::open(name);
-  if (auto* error = std::get_if<std::string>(&opened)) return *error;
-  OutputFile& file = std::get<OutputFile>(opened);
-  if (auto failed = file.write(contents)) return failed;
-  return file.commit();
+  if (!opened) return opened.failure();
+  if (auto written = opened->write(contents); !written) return written;
+  return opened->commit();
 }
 
 }  // namespace vv

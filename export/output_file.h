@@ -6,7 +6,8 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <variant>
+
+#include "base/result.h"
 
 namespace vv {
 
@@ -27,16 +28,15 @@ namespace vv {
 // the system's reason. An output destroyed before commit() leaves no temporary file.
 class OutputFile {
  public:
-  // Opens the output `name` for writing; the error message when it cannot be.
-  static std::variant<OutputFile, std::string> open(const std::filesystem::path& name);
+  // Opens the output `name` for writing; fails saying why when it cannot be.
+  static Result<OutputFile> open(const std::filesystem::path& name);
 
   // A new file named `fileName` in the folder `folder` that replaces nothing: commit() gives
   // it the first of fileName, then its numbered names "NAME-2.png", "NAME-3.png", ...
   // (numberedFileName), that nothing holds at the moment the file takes it, even a name
   // that something took while the file was written. Errors read "cannot save FILENAME in
   // FOLDER: REASON".
-  static std::variant<OutputFile, std::string> openNew(const std::filesystem::path& folder,
-                                                       std::string_view fileName);
+  static Result<OutputFile> openNew(const std::filesystem::path& folder, std::string_view fileName);
 
   // The output that `stream` stands for, called `name` in messages.
   static OutputFile toStream(std::ostream& stream, std::string name);
@@ -48,11 +48,11 @@ class OutputFile {
   ~OutputFile();
 
   // Appends `bytes`. After a failure every call returns that failure.
-  std::optional<std::string> write(std::string_view bytes);
+  Result<> write(std::string_view bytes);
 
   // Writes out what is buffered and completes the output: syncs and renames a file,
   // closes a device, flushes a stream. The output is spent afterwards.
-  std::optional<std::string> commit();
+  Result<> commit();
 
   // Gives the output up because its bytes cannot be made (an encoder failed for
   // `reason`): nothing is written, and the message is returned, now and by later calls.
@@ -73,7 +73,6 @@ class OutputFile {
 };
 
 // Writes `contents` to the output `name` as one OutputFile.
-std::optional<std::string> writeOutputFile(const std::filesystem::path& name,
-                                           std::string_view contents);
+Result<> writeOutputFile(const std::filesystem::path& name, std::string_view contents);
 
 }  // namespace vv

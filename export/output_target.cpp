@@ -21,9 +21,15 @@ fs::path directoryOf(const fs::path& path) {
   return parent.empty() ? fs::path(".") : parent;
 }
 
-std::optional<std::string> accessReason(const fs::path& path, int mode) {
-  if (::access(path.c_str(), mode) != 0) return std::strerror(errno);
-  return std::nullopt;
+// The system's reason for the error `code`, as a failure.
+Failure systemFailure(int code) {
+  return failed(std::strerror(code));
+}
+
+// Whether `path` may be accessed as `mode` asks (access(2)).
+Result<> accessible(const fs::path& path, int mode) {
+  if (::access(path.c_str(), mode) != 0) return systemFailure(errno);
+  return {};
 }
 
 // "frames/" names the directory "frames".
@@ -34,22 +40,22 @@ fs::path withoutTrailingSlash(fs::path path) {
 
 }  // namespace
 
-std::variant<OutputTarget, int> resolveOutputTarget(const fs::path& name) {
-  if (!name.has_filename()) return EISDIR;
+Result<OutputTarget> resolveOutputTarget(const fs::path& name) {
+  if (!name.has_filename()) return systemFailure(EISDIR);
   OutputTarget target;
   struct stat status {};
   if (::stat(name.c_str(), &status) != 0) {
-    if (errno != ENOENT) return errno;
+    if (errno != ENOENT) return systemFailure(errno);
     // Nothing there yet, or a link to where nothing is yet: the file is made at the end
     // of the links, which stay.
     target.kind = OutputTarget::Kind::kNewFile;
     target.path = name;
     for (int hops = 0; ::lstat(target.path.c_str(), &status) == 0; ++hops) {
-      if (!S_ISLNK(status.st_mode)) return ENOENT;  // a dangling link further up the path
-      if (hops == kMaxLinkHops) return ELOOP;
+      if (!S_ISLNK(status.st_mode)) return systemFailure(ENOENT);  // a dangling link further up
+      if (hops == kMaxLinkHops) return systemFailure(ELOOP);
       std::error_code error;
       const fs::path link = fs::read_symlink(target.path, error);
-      if (error) return error.value();
+      if (error) return systemFailure(error.value());
       target.path = link.is_absolute() ? link : directoryOf(target.path) / link;
     }
     return target;
@@ -62,7 +68,7 @@ std::variant<OutputTarget, int> resolveOutputTarget(const fs::path& name) {
     // The file that is replaced is the one at the end of the links (the system's own
     // resolution also sees through /dev/stdout and /proc/self/fd/N).
     char* real = ::realpath(name.c_str(), nullptr);
-    if (real == nullptr) return errno;
+    if (real == nullptr) return systemFailure(errno);
     target.path = real;
     std::free(real);
     target.kind = OutputTarget::Kind::kRegularFile;
@@ -77,42 +83,42 @@ std::variant<OutputTarget, int> resolveOutputTarget(const fs::path& name) {
   return target;
 }
 
-std::optional<std::string> checkFileOutput(const fs::path& name) {
+Result<> checkFileOutput(const fs::path& name) {
   const auto resolved = resolveOutputTarget(name);
-  if (const int* error = std::get_if<int>(&resolved)) return std::strerror(*error);
-  const OutputTarget& target = std::get<OutputTarget>(resolved);
+  if (!resolved) return resolved.failure();
+  const OutputTarget& target = *resolved;
   switch (target.kind) {
     case OutputTarget::Kind::kNewFile:
     case OutputTarget::Kind::kRegularFile:
-      return accessReason(directoryOf(target.path), W_OK | X_OK);
+      return accessible(directoryOf(target.path), W_OK | X_OK);
     case OutputTarget::Kind::kInPlace:
     case OutputTarget::Kind::kSocket:
-      return accessReason(target.path, W_OK);
+      return accessible(target.path, W_OK);
     case OutputTarget::Kind::kDirectory:
-      return std::strerror(EISDIR);
+      return systemFailure(EISDIR);
   }
-  return std::nullopt;
+  return {};
 }
 
-std::optional<std::string> checkDirectoryOutput(const fs::path& name) {
+Result<> checkDirectoryOutput(const fs::path& name) {
   fs::path existing = withoutTrailingSlash(name);
   if (existing.empty()) existing = ".";
   struct stat status {};
   // The nearest part of the path that exists decides: directories below it get created.
   while (::stat(existing.c_str(), &status) != 0) {
-    if (errno != ENOENT) return std::strerror(errno);
+    if (errno != ENOENT) return systemFailure(errno);
     const fs::path parent = directoryOf(existing);
-    if (parent == existing) return std::strerror(ENOENT);  // not even "." exists
+    if (parent == existing) return systemFailure(ENOENT);  // not even "." exists
     existing = parent;
   }
-  if (!S_ISDIR(status.st_mode)) return std::strerror(ENOTDIR);
-  return accessReason(existing, W_OK | X_OK);
+  if (!S_ISDIR(status.st_mode)) return systemFailure(ENOTDIR);
+  return accessible(existing, W_OK | X_OK);
 }
 
 fs::path resolvedOutputPath(const fs::path& name) {
   fs::path path = withoutTrailingSlash(name);
   const auto resolved = resolveOutputTarget(path);
-  if (const auto* target = std::get_if<OutputTarget>(&resolved)) path = target->path;
+  if (resolved) path = resolved->path;
   std::error_code error;
   fs::path absolute = fs::weakly_canonical(fs::absolute(path, error), error);
   if (error) absolute = fs::absolute(path, error).lexically_normal();

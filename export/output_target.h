@@ -5,7 +5,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <variant>
+
+#include "base/result.h"
 
 namespace vv {
 
@@ -27,19 +28,19 @@ struct OutputTarget {
 };
 
 // Follows the symbolic links that `name` ends in (a chain of them, relative ones read
-// from the link's directory) and says what lies at the end. Returns errno when the name
-// cannot be looked up, EISDIR when it ends in a slash.
-std::variant<OutputTarget, int> resolveOutputTarget(const std::filesystem::path& name);
+// from the link's directory) and says what lies at the end. Fails with the system's reason
+// when the name cannot be looked up ("Is a directory" when it ends in a slash).
+Result<OutputTarget> resolveOutputTarget(const std::filesystem::path& name);
 
-// Why an output file named `name` could not be written, as the system words it, or
-// nothing when it can: its directory must let a file be created there, and a device,
-// FIFO or socket must be writable. Creates nothing.
-std::optional<std::string> checkFileOutput(const std::filesystem::path& name);
+// Whether an output file named `name` can be written, failing with the system's reason
+// when it cannot: its directory must let a file be created there, and a device, FIFO or
+// socket must be writable. Creates nothing.
+Result<> checkFileOutput(const std::filesystem::path& name);
 
 // The same for a directory that receives files and is created when missing: an existing
 // directory must be writable; otherwise the nearest existing ancestor must be a writable
 // directory.
-std::optional<std::string> checkDirectoryOutput(const std::filesystem::path& name);
+Result<> checkDirectoryOutput(const std::filesystem::path& name);
 
 // The absolute path an output really writes to, symbolic links and "." and ".."
 // resolved as far as the path exists, to tell when two names mean the same output.

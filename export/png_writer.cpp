@@ -4,13 +4,15 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <string_view>
 
 #include "export/output_file.h"
 
 namespace vv {
 namespace {
+
+// Why a picture libpng could not find the memory for is not written.
+constexpr std::string_view kOutOfMemory = "not enough memory to encode the picture";
 
 // libpng's state for one picture, with its errors, allocations and output routed here.
 struct PngWriteStruct {
@@ -53,14 +55,15 @@ struct PngWriteStruct {
   // Hands bytes to the file and keeps its message on failure, which names the system's
   // reason. No object of this frame outlives it, so png_error may longjmp afterwards.
   bool put(const png_bytep data, png_size_t length) {
-    writeFailure = file.write(std::string_view(reinterpret_cast<const char*>(data), length));
-    return !writeFailure;
+    auto written = file.write(std::string_view(reinterpret_cast<const char*>(data), length));
+    if (!written) writeFailure = written.failure();
+    return written.ok();
   }
 
   OutputFile& file;
   png_structp png = nullptr;
   png_infop info = nullptr;
-  std::optional<std::string> writeFailure;  // the file's message for a failed write
+  std::optional<Failure> writeFailure;  // the file's failure to take the bytes
   std::string libpngError;
   bool outOfMemory = false;
 };
@@ -87,36 +90,32 @@ bool encode(PngWriteStruct& writer, const Surface& surface, const Palette& palet
 }
 
 // Encodes `surface` into the open output `file`, which the caller commits.
-std::optional<std::string> encodeInto(OutputFile& file, const Surface& surface,
-                                      const Palette& palette) {
+Result<> encodeInto(OutputFile& file, const Surface& surface, const Palette& palette) {
   PngWriteStruct writer(file);
-  if (writer.info == nullptr) throw std::bad_alloc();
-  if (encode(writer, surface, palette)) return std::nullopt;
-  if (writer.outOfMemory) throw std::bad_alloc();
-  if (writer.writeFailure) return writer.writeFailure;
-  return file.abandon(writer.libpngError);
+  if (writer.info != nullptr && encode(writer, surface, palette)) return {};
+  if (writer.info == nullptr || writer.outOfMemory) return failed(file.abandon(kOutOfMemory));
+  if (writer.writeFailure) return *writer.writeFailure;
+  return failed(file.abandon(writer.libpngError));
 }
 
 }  // namespace
 
-std::optional<std::string> writePng(const Surface& surface, const std::filesystem::path& path,
-                                    const Palette& palette) {
+Result<> writePng(const Surface& surface, const std::filesystem::path& path,
+                  const Palette& palette) {
   auto opened = OutputFile::open(path);
-  if (auto* error = std::get_if<std::string>(&opened)) return *error;
-  OutputFile& file = std::get<OutputFile>(opened);
-  if (auto failed = encodeInto(file, surface, palette)) return failed;
-  return file.commit();
+  if (!opened) return opened.failure();
+  if (auto encoded = encodeInto(*opened, surface, palette); !encoded) return encoded;
+  return opened->commit();
 }
 
-std::variant<std::filesystem::path, std::string> savePngAsNewFile(
-    const Surface& surface, const std::filesystem::path& folder, std::string_view fileName,
-    const Palette& palette) {
+Result<std::filesystem::path> savePngAsNewFile(const Surface& surface,
+                                               const std::filesystem::path& folder,
+                                               std::string_view fileName, const Palette& palette) {
   auto opened = OutputFile::openNew(folder, fileName);
-  if (auto* error = std::get_if<std::string>(&opened)) return *error;
-  OutputFile& file = std::get<OutputFile>(opened);
-  if (auto failed = encodeInto(file, surface, palette)) return *failed;
-  if (auto failed = file.commit()) return *failed;
-  return file.path();
+  if (!opened) return opened.failure();
+  if (auto encoded = encodeInto(*opened, surface, palette); !encoded) return encoded.failure();
+  if (auto committed = opened->commit(); !committed) return committed.failure();
+  return opened->path();
 }
 
 }  // namespace vv

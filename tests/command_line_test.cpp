@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "app/usage_text.h"
-#include "export/message.h"
+#include "base/message.h"
 
 namespace vv {
 namespace {

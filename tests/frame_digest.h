@@ -85,9 +85,9 @@ inline std::string keepPicture(const Surface& s, std::string_view folder, std::s
   const std::filesystem::path dir = std::filesystem::path(VV_TEST_OUTPUT_DIR) / folder;
   std::filesystem::create_directories(dir);
   const std::filesystem::path file = dir / (std::string(name) + ".png");
-  const auto error = writePng(s, file);
-  return error ? "could not keep the picture: " + *error
-               : "the picture is kept as " + file.string();
+  const auto written = writePng(s, file);
+  return written ? "the picture is kept as " + file.string()
+                 : "could not keep the picture: " + written.failure().message;
 }
 
 // Whether the picture has the pinned digest. Otherwise keeps it as `name`.png in the build

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/failure_of.h"
 #include "tests/gif_decode.h"
 
 namespace vv {
@@ -51,13 +52,14 @@ class GifRecorderTest : public ::testing::Test {
                              const fs::path& name = "out.gif") {
     const fs::path target = directory_ / name;
     auto opened = GifRecorder::open(target, frames[0].width(), frames[0].height(), palette);
-    if (auto* message = std::get_if<std::string>(&opened)) {
-      ADD_FAILURE() << *message;
+    if (!opened) {
+      ADD_FAILURE() << opened.failure().message;
       return {};
     }
-    auto& recorder = std::get<GifRecorder>(opened);
-    for (const Surface& frame : frames) EXPECT_EQ(recorder.addFrame(frame), std::nullopt);
-    EXPECT_EQ(recorder.finish(), std::nullopt);
+    auto& recorder = *opened;
+    for (const Surface& frame : frames)
+      EXPECT_EQ(failureOf(recorder.addFrame(frame)), std::nullopt);
+    EXPECT_EQ(failureOf(recorder.finish()), std::nullopt);
     const std::vector<fs::path> files = filesInDirectory();
     EXPECT_TRUE(std::find(files.begin(), files.end(), target) != files.end());
     EXPECT_TRUE(std::all_of(files.begin(), files.end(), [](const fs::path& file) {
@@ -268,9 +270,9 @@ TEST_F(GifRecorderTest, UnwritableTargetIsAnErrorNamingThePathAndLeavesNoFile) {
   if (::geteuid() != 0) targets.push_back(directory_ / "read-only" / "out.gif");
   for (const fs::path& target : targets) {
     auto opened = GifRecorder::open(target, 7, 5, testPalette());
-    ASSERT_TRUE(std::holds_alternative<std::string>(opened)) << target;
-    EXPECT_NE(std::get<std::string>(opened).find(target.string()), std::string::npos)
-        << std::get<std::string>(opened);
+    ASSERT_TRUE(!opened.ok()) << target;
+    EXPECT_NE(opened.failure().message.find(target.string()), std::string::npos)
+        << opened.failure().message;
   }
   EXPECT_TRUE(fs::is_empty(directory_ / "read-only"));
   fs::permissions(directory_ / "read-only", fs::perms::owner_all);
@@ -285,8 +287,7 @@ TEST_F(GifRecorderTest, RefusesBadSizesAndDelays) {
   for (const Case c :
        {Case{0, 5, 18}, Case{7, -1, 18}, Case{65536, 5, 18}, Case{7, 5, -1}, Case{7, 5, 65536}}) {
     auto opened = GifRecorder::open(target, c.width, c.height, testPalette(), c.delayCs);
-    EXPECT_TRUE(std::holds_alternative<std::string>(opened))
-        << c.width << "x" << c.height << " delay " << c.delayCs;
+    EXPECT_TRUE(!opened.ok()) << c.width << "x" << c.height << " delay " << c.delayCs;
   }
   EXPECT_TRUE(filesInDirectory().empty());
 }
@@ -296,8 +297,8 @@ TEST_F(GifRecorderTest, UnfinishedRecordingLeavesNoFileAndKeepsTheOldOne) {
   std::ofstream(target) << "previous recording";
   {
     auto opened = GifRecorder::open(target, 7, 5, testPalette());
-    ASSERT_TRUE(std::holds_alternative<GifRecorder>(opened));
-    EXPECT_EQ(std::get<GifRecorder>(opened).addFrame(Surface(7, 5, 1)), std::nullopt);
+    ASSERT_TRUE(opened.ok());
+    EXPECT_EQ(failureOf(opened->addFrame(Surface(7, 5, 1))), std::nullopt);
     EXPECT_EQ(filesInDirectory().size(), 2u);  // the target and the temporary file
   }
   EXPECT_EQ(filesInDirectory(), std::vector<fs::path>{target});
@@ -308,21 +309,21 @@ TEST_F(GifRecorderTest, UnfinishedRecordingLeavesNoFileAndKeepsTheOldOne) {
 
 TEST_F(GifRecorderTest, FinishWithoutFramesIsAnErrorAndLeavesNoFile) {
   auto opened = GifRecorder::open(directory_ / "out.gif", 7, 5, testPalette());
-  ASSERT_TRUE(std::holds_alternative<GifRecorder>(opened));
-  auto& recorder = std::get<GifRecorder>(opened);
-  EXPECT_NE(recorder.finish(), std::nullopt);
+  ASSERT_TRUE(opened.ok());
+  auto& recorder = *opened;
+  EXPECT_NE(failureOf(recorder.finish()), std::nullopt);
   EXPECT_TRUE(filesInDirectory().empty());
-  EXPECT_NE(recorder.addFrame(Surface(7, 5)), std::nullopt);  // spent
+  EXPECT_NE(failureOf(recorder.addFrame(Surface(7, 5))), std::nullopt);  // spent
 }
 
 TEST_F(GifRecorderTest, WrongSizedFrameIsRefusedAndRecordingGoesOn) {
   const fs::path target = directory_ / "out.gif";
   auto opened = GifRecorder::open(target, 7, 5, testPalette());
-  ASSERT_TRUE(std::holds_alternative<GifRecorder>(opened));
-  GifRecorder recorder = std::move(std::get<GifRecorder>(opened));  // moved-from one is inert
-  EXPECT_NE(recorder.addFrame(Surface(5, 7)), std::nullopt);
-  EXPECT_EQ(recorder.addFrame(Surface(7, 5, 4)), std::nullopt);
-  EXPECT_EQ(recorder.finish(), std::nullopt);
+  ASSERT_TRUE(opened.ok());
+  GifRecorder recorder = std::move(*opened);  // moved-from one is inert
+  EXPECT_NE(failureOf(recorder.addFrame(Surface(5, 7))), std::nullopt);
+  EXPECT_EQ(failureOf(recorder.addFrame(Surface(7, 5, 4))), std::nullopt);
+  EXPECT_EQ(failureOf(recorder.finish()), std::nullopt);
   const DecodedGif decoded = decodeGif(target);
   ASSERT_EQ(decoded.frames.size(), 1u);
   EXPECT_EQ(decoded.frames[0], coloursOf(Surface(7, 5, 4), testPalette()));

@@ -7,9 +7,9 @@
 #include <limits>
 #include <string_view>
 
+#include "console/dist1_range.h"
 #include "model/build_model.h"
 #include "model/linkage_step.h"
-#include "console/dist1_range.h"
 
 namespace vv {
 namespace {

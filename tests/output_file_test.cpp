@@ -15,6 +15,7 @@
 #include "export/fd_stream.h"
 #include "export/output_target.h"
 #include "export/temporary_files.h"
+#include "tests/failure_of.h"
 #include "tests/scratch_directory.h"
 
 namespace vv {
@@ -52,11 +53,11 @@ TEST_F(OutputFileTest, ANewFileAppearsOnlyWhenCompleteWithTheUmasksPermissions) 
   const mode_t previousMask = ::umask(027);
   const fs::path target = path("tables.csv");
   auto opened = OutputFile::open(target);
-  ASSERT_TRUE(std::holds_alternative<OutputFile>(opened)) << std::get<std::string>(opened);
-  OutputFile& file = std::get<OutputFile>(opened);
-  ASSERT_EQ(file.write("step,xC\n"), std::nullopt);
+  ASSERT_TRUE(opened.ok()) << opened.failure().message;
+  OutputFile& file = *opened;
+  ASSERT_EQ(failureOf(file.write("step,xC\n")), std::nullopt);
   EXPECT_FALSE(fs::exists(target)) << "nothing under the name before the commit";
-  ASSERT_EQ(file.commit(), std::nullopt);
+  ASSERT_EQ(failureOf(file.commit()), std::nullopt);
   ::umask(previousMask);
   EXPECT_EQ(read(target), "step,xC\n");
   EXPECT_EQ(modeOf(target) & 07777, 0640u);
@@ -69,12 +70,12 @@ TEST_F(OutputFileTest, AReplacedFileKeepsItsPermissionsAndIsUntouchedUntilTheCom
   ::chmod(target.c_str(), 0600);
   {
     auto opened = OutputFile::open(target);
-    ASSERT_EQ(std::get<OutputFile>(opened).write("abandoned"), std::nullopt);
+    ASSERT_EQ(failureOf(opened->write("abandoned")), std::nullopt);
   }  // destroyed without a commit
   EXPECT_EQ(read(target), "old");
   EXPECT_EQ(names(), std::set<std::string>{"shot.png"});
 
-  ASSERT_EQ(writeOutputFile(target, "new"), std::nullopt);
+  ASSERT_EQ(failureOf(writeOutputFile(target, "new")), std::nullopt);
   EXPECT_EQ(read(target), "new");
   EXPECT_EQ(modeOf(target) & 07777, 0600u);
   EXPECT_EQ(names(), std::set<std::string>{"shot.png"});
@@ -92,7 +93,7 @@ TEST_F(OutputFileTest, ASymbolicLinkIsFollowedToItsEndAndStaysALink) {
   };
   for (const Case& c : {Case{"link.csv", "real/file.csv"}, Case{"chain.csv", "real/file.csv"},
                         Case{"dangling.csv", "real/new.csv"}}) {
-    ASSERT_EQ(writeOutputFile(path(c.name), c.name), std::nullopt) << c.name;
+    ASSERT_EQ(failureOf(writeOutputFile(path(c.name), c.name)), std::nullopt) << c.name;
     EXPECT_TRUE(fs::is_symlink(path(c.name))) << c.name;
     EXPECT_EQ(read(path(c.target)), c.name);
   }
@@ -104,8 +105,8 @@ TEST_F(OutputFileTest, DevicesAreWrittenInPlaceAndAFullOneSaysSo) {
   if (!isRoot()) GTEST_SKIP() << "making device nodes needs root";
   makeMemoryDevice(path("null"), 3);
   makeMemoryDevice(path("full"), 7);
-  EXPECT_EQ(writeOutputFile(path("null"), "bytes"), std::nullopt);
-  EXPECT_EQ(writeOutputFile(path("full"), "bytes"),
+  EXPECT_EQ(failureOf(writeOutputFile(path("null"), "bytes")), std::nullopt);
+  EXPECT_EQ(failureOf(writeOutputFile(path("full"), "bytes")),
             "cannot write " + path("full").string() + ": No space left on device");
   EXPECT_TRUE(S_ISCHR(modeOf(path("null"))));
   EXPECT_TRUE(S_ISCHR(modeOf(path("full"))));
@@ -123,7 +124,7 @@ TEST_F(OutputFileTest, AFifoAndASocketWithAReaderReceiveTheBytes) {
     fromFifo = readAll(fd);
     ::close(fd);
   });
-  EXPECT_EQ(writeOutputFile(fifo, bytes), std::nullopt);
+  EXPECT_EQ(failureOf(writeOutputFile(fifo, bytes)), std::nullopt);
   fifoReader.join();
   EXPECT_EQ(fromFifo, bytes);
   EXPECT_TRUE(S_ISFIFO(modeOf(fifo)));
@@ -141,7 +142,7 @@ TEST_F(OutputFileTest, AFifoAndASocketWithAReaderReceiveTheBytes) {
     fromSocket = readAll(fd);
     ::close(fd);
   });
-  EXPECT_EQ(writeOutputFile(socketPath, bytes), std::nullopt);
+  EXPECT_EQ(failureOf(writeOutputFile(socketPath, bytes)), std::nullopt);
   socketReader.join();
   ::close(listener);
   EXPECT_EQ(fromSocket, bytes);
@@ -161,8 +162,8 @@ TEST_F(OutputFileTest, AFailingStreamGivesTheSystemsReason) {
     FdStreamBuf buffer(ends[1]);
     std::ostream stream(&buffer);
     OutputFile out = OutputFile::toStream(stream, "standard output");
-    error = out.write("step,xC\n");
-    if (!error) error = out.commit();
+    error = failureOf(out.write("step,xC\n"));
+    if (!error) error = failureOf(out.commit());
   }
   sigaction(SIGPIPE, &previous, nullptr);
   ::close(ends[1]);
@@ -180,8 +181,9 @@ TEST_F(OutputFileTest, AnUnusableNameIsAnErrorWithTheReasonAndLeavesNothing) {
        {Case{path("missing/x.csv"), "No such file or directory"},
         Case{path("dir"), "Is a directory"}, Case{path("new") / "", "Is a directory"},
         Case{path("file/x.csv"), "Not a directory"}}) {
-    EXPECT_EQ(writeOutputFile(c.name, "x"), "cannot write " + c.name.string() + ": " + c.reason);
-    EXPECT_EQ(checkFileOutput(c.name), std::string(c.reason)) << c.name;
+    EXPECT_EQ(failureOf(writeOutputFile(c.name, "x")),
+              "cannot write " + c.name.string() + ": " + c.reason);
+    EXPECT_EQ(failureOf(checkFileOutput(c.name)), std::string(c.reason)) << c.name;
   }
   EXPECT_EQ(names(), (std::set<std::string>{"dir", "file"}));
   EXPECT_EQ(read(path("file")), "kept");
@@ -190,8 +192,8 @@ TEST_F(OutputFileTest, AnUnusableNameIsAnErrorWithTheReasonAndLeavesNothing) {
 TEST_F(OutputFileTest, TheCleanUpRemovesEveryTemporaryFileOfTheRun) {
   auto gif = OutputFile::open(path("turn.gif"));
   auto png = OutputFile::open(path("frame-0001.png"));
-  ASSERT_TRUE(std::holds_alternative<OutputFile>(gif));
-  ASSERT_TRUE(std::holds_alternative<OutputFile>(png));
+  ASSERT_TRUE(gif.ok());
+  ASSERT_TRUE(png.ok());
   EXPECT_EQ(names().size(), 2u);
   removeTemporaryFiles();  // what a signal does before the process ends
   EXPECT_TRUE(names().empty());
@@ -200,14 +202,14 @@ TEST_F(OutputFileTest, TheCleanUpRemovesEveryTemporaryFileOfTheRun) {
 TEST_F(OutputFileTest, DirectoryChecksLookAtTheNearestPartThatExists) {
   write(path("file"), "");
   fs::create_directory(path("dir"));
-  EXPECT_EQ(checkDirectoryOutput(path("dir")), std::nullopt);
-  EXPECT_EQ(checkDirectoryOutput(path("new/deeper/")), std::nullopt);
-  EXPECT_EQ(checkDirectoryOutput(path("file")), "Not a directory");
-  EXPECT_EQ(checkDirectoryOutput(path("file/sub")), "Not a directory");
+  EXPECT_EQ(failureOf(checkDirectoryOutput(path("dir"))), std::nullopt);
+  EXPECT_EQ(failureOf(checkDirectoryOutput(path("new/deeper/"))), std::nullopt);
+  EXPECT_EQ(failureOf(checkDirectoryOutput(path("file"))), "Not a directory");
+  EXPECT_EQ(failureOf(checkDirectoryOutput(path("file/sub"))), "Not a directory");
   if (!isRoot()) {
     fs::permissions(path("dir"), fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(checkDirectoryOutput(path("dir/new")), "Permission denied");
-    EXPECT_EQ(checkFileOutput(path("dir/x.png")), "Permission denied");
+    EXPECT_EQ(failureOf(checkDirectoryOutput(path("dir/new"))), "Permission denied");
+    EXPECT_EQ(failureOf(checkFileOutput(path("dir/x.png"))), "Permission denied");
   }
   EXPECT_EQ(names(), (std::set<std::string>{"dir", "file"}));
 }

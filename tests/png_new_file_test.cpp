@@ -21,8 +21,8 @@ class PngNewFileTest : public ScratchDirectory {
   // The name the picture was saved under, or the error.
   std::string save(const Surface& picture, const fs::path& folder) {
     const auto saved = savePngAsNewFile(picture, folder, kName);
-    if (const auto* error = std::get_if<std::string>(&saved)) return "error: " + *error;
-    const fs::path& written = std::get<fs::path>(saved);
+    if (!saved) return "error: " + saved.failure().message;
+    const fs::path& written = *saved;
     EXPECT_EQ(written.parent_path(), folder);
     return written.filename().string();
   }

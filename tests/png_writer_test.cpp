@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "tests/failure_of.h"
 #include "tests/png_decode.h"
 
 namespace vv {
@@ -38,7 +39,7 @@ TEST(PngWriter, WritesIndicesAndPalette) {
   surface.at(4, 2) = 255;
   surface.at(0, 0) = 0;
   const fs::path path = dir / "frame.png";
-  ASSERT_EQ(writePng(surface, path), std::nullopt);
+  ASSERT_EQ(failureOf(writePng(surface, path)), std::nullopt);
   EXPECT_EQ(entries(dir), std::vector<fs::path>{path}) << "no temporary file left behind";
 
   const DecodedPng decoded = readPng(path);
@@ -58,7 +59,7 @@ TEST(PngWriter, WritesTheGivenPalette) {
     ramp[i] = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i),
                static_cast<std::uint8_t>(i / 2)};
   }
-  ASSERT_EQ(writePng(Surface(2, 2, 9), dir / "ramp.png", ramp), std::nullopt);
+  ASSERT_EQ(failureOf(writePng(Surface(2, 2, 9), dir / "ramp.png", ramp)), std::nullopt);
   const DecodedPng decoded = readPng(dir / "ramp.png");
   ASSERT_EQ(decoded.palette.size(), 256u);
   EXPECT_EQ(decoded.palette[9], (Rgb{9, 246, 4}));
@@ -68,8 +69,8 @@ TEST(PngWriter, WritesTheGivenPalette) {
 TEST(PngWriter, ReplacesAnExistingFileWhole) {
   const fs::path dir = freshDirectory("replace");
   const fs::path path = dir / "frame.png";
-  ASSERT_EQ(writePng(Surface(3, 3, 4), path), std::nullopt);
-  ASSERT_EQ(writePng(Surface(2, 1, 9), path), std::nullopt);
+  ASSERT_EQ(failureOf(writePng(Surface(3, 3, 4), path)), std::nullopt);
+  ASSERT_EQ(failureOf(writePng(Surface(2, 1, 9), path)), std::nullopt);
   const DecodedPng decoded = readPng(path);
   EXPECT_EQ(decoded.pixels, (std::vector<std::uint8_t>{9, 9}));
 }
@@ -77,7 +78,7 @@ TEST(PngWriter, ReplacesAnExistingFileWhole) {
 TEST(PngWriter, FailureNamesThePathAndLeavesNothing) {
   const fs::path dir = freshDirectory("failure");
   const fs::path missing = dir / "no such folder" / "frame.png";
-  const auto error = writePng(Surface(3, 2), missing);
+  const auto error = failureOf(writePng(Surface(3, 2), missing));
   ASSERT_TRUE(error.has_value());
   EXPECT_NE(error->find(missing.string()), std::string::npos) << *error;
   EXPECT_TRUE(entries(dir).empty());
@@ -86,7 +87,7 @@ TEST(PngWriter, FailureNamesThePathAndLeavesNothing) {
   const fs::path folder = dir / "taken.png";
   fs::create_directory(folder);
   fs::create_directory(folder / "inside");  // a non-empty folder cannot be replaced
-  const auto renameError = writePng(Surface(3, 2), folder);
+  const auto renameError = failureOf(writePng(Surface(3, 2), folder));
   ASSERT_TRUE(renameError.has_value());
   EXPECT_NE(renameError->find(folder.string()), std::string::npos) << *renameError;
   EXPECT_EQ(entries(dir), std::vector<fs::path>{folder});
@@ -94,7 +95,7 @@ TEST(PngWriter, FailureNamesThePathAndLeavesNothing) {
 
 TEST(PngWriter, SurfaceTooWideForLibpngIsAnErrorNotAFile) {
   const fs::path dir = freshDirectory("too_wide");
-  const auto error = writePng(Surface(1'000'001, 1), dir / "wide.png");
+  const auto error = failureOf(writePng(Surface(1'000'001, 1), dir / "wide.png"));
   ASSERT_TRUE(error.has_value());
   EXPECT_NE(error->find("wide.png"), std::string::npos) << *error;
   EXPECT_TRUE(entries(dir).empty());

@@ -46,11 +46,9 @@ class [[nodiscard]] Result {
   std::variant<T, Failure> outcome_;
 };
 
-// A step of the layers below, which say what went wrong as an optional message, taken as a
-// Result that fails with `status`.
-inline Result<> failsWith(ExitStatus status, std::optional<std::string> error) {
-  if (error) return Failure{status, std::move(*error)};
-  return {};
+// The failure of a step that could not be done: an output not written, a display not opened.
+inline Failure failed(std::string message) {
+  return Failure{ExitStatus::kFailed, std::move(message)};
 }
 
 }  // namespace vv
