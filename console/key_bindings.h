@@ -51,9 +51,11 @@ struct KeyBinding {
 };
 
 // The keys of the running animation in the order the help lists them (a row without help
-// text is listed with the row before it): the one table that
-// the frame loop acts on, the window and the page switch full screen by, and --help (with
-// it the manual page) and the README describe.
+// text is listed with the row before it): the one table that the frame loop acts on, the
+// window switches full screen by, and --help (with it the manual page) and the README
+// describe. The page's key mapping drops the full-screen chord by it too, but the page's
+// own key handler asks for full screen on Alt+Enter itself: a browser grants it only
+// inside the handler of the key's event, before the program sees the key.
 std::span<const KeyBinding> animationKeys();
 
 // What `chord` does while the animation runs: kNone for a key the table does not name.
