@@ -21,7 +21,7 @@ enum class PictureShows {
 // The holds of a display that offers no real wait for the vertical retrace: the retraces
 // waited for are beats of a BasicRetraceClock, counted and put off, and slept off only
 // before the next thing the user can see or do (a new picture, a key poll, a prompt). A hold
-// of n waits then lasts n retraces and costs one sleep.
+// of n waits then lasts n retraces and, within kHandBackMs, costs one sleep at most.
 //
 // The display lends its clock and its sleeps to each call, as an object with
 //   Time nowMs();                          its clock
