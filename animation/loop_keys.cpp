@@ -128,7 +128,7 @@ KeyOutcome performKey(Key key, const Surface& surface, KeyQueue& keys, Backend& 
 
 LoopEnd pollLoopKeys(const Surface& surface, KeyQueue& keys, Backend& backend,
                      FrameLoopState& state, const PictureRequest& onKeepPicture) {
-  const auto key = pollKeyPress(surface, keys, backend);
+  const auto key = pollKeyPress(keys, backend);
   if (!key) return LoopEnd::kGoOn;
   switch (performKey(*key, surface, keys, backend, state, onKeepPicture)) {
     case KeyOutcome::kQuit:

@@ -50,9 +50,7 @@ class TypedAhead final : public Backend {
   void waitVSync(const Surface& surface, KeyQueue& keys) override {
     backend_.waitVSync(surface, keys);
   }
-  void pumpEvents(const Surface& surface, KeyQueue& keys) override {
-    backend_.pumpEvents(surface, keys);
-  }
+  void pumpEvents(KeyQueue& keys) override { backend_.pumpEvents(keys); }
   bool waitForKeys(const Surface& surface, KeyQueue& keys, std::optional<Caret> caret) override {
     if (typed_.empty()) return backend_.waitForKeys(surface, keys, caret);
     while (!typed_.empty() && keys.push(typed_.front())) typed_.pop_front();

@@ -51,15 +51,16 @@ class Backend {
   // width x height pixels. Returns an error message when no window can be opened.
   virtual std::optional<std::string> openScreen(int width, int height) = 0;
 
-  // Called eleven times per frame, during the hold: shows the surface if it changed,
-  // gathers window events into `keys`, and waits for the next vertical retrace. A display
+  // Called once per retrace of the hold, 1 to 88 times per frame as the pace says (11 at the
+  // normal pace): shows the surface if it changed, gathers window events into `keys`, and
+  // waits for the next vertical retrace. A display
   // without a real wait may have the wait put off: it then ends before the next call
   // that shows a picture or reads events, as if it had been slept there.
   virtual void waitVSync(const Surface& surface, KeyQueue& keys) = 0;
 
   // Called by pollKey once per frame: gathers pending window events into `keys`; waits
   // only for retraces put off before it.
-  virtual void pumpEvents(const Surface& surface, KeyQueue& keys) = 0;
+  virtual void pumpEvents(KeyQueue& keys) = 0;
 
   // Called while `keys` is empty by readInteger, with the caret of the line being typed,
   // and by the paused animation, without one: shows the surface (with a caret at `caret`,

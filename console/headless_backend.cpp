@@ -10,7 +10,7 @@ void HeadlessBackend::waitVSync(const Surface& /*surface*/, KeyQueue& /*keys*/) 
   ++vsyncCount_;
 }
 
-void HeadlessBackend::pumpEvents(const Surface& /*surface*/, KeyQueue& /*keys*/) {}
+void HeadlessBackend::pumpEvents(KeyQueue& /*keys*/) {}
 
 bool HeadlessBackend::waitForKeys(const Surface& /*surface*/, KeyQueue& keys,
                                   std::optional<Caret> caret) {

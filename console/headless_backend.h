@@ -28,7 +28,7 @@ class HeadlessBackend : public Backend {
   DesktopMode queryDesktop() override { return desktop_; }
   std::optional<std::string> openScreen(int width, int height) override;
   void waitVSync(const Surface& surface, KeyQueue& keys) override;
-  void pumpEvents(const Surface& surface, KeyQueue& keys) override;
+  void pumpEvents(KeyQueue& keys) override;
   // Moves as many scripted keys as the queue takes; false once the script is used up.
   bool waitForKeys(const Surface& surface, KeyQueue& keys, std::optional<Caret> caret) override;
 

@@ -2,13 +2,13 @@
 
 namespace vv {
 
-std::optional<Key> pollKeyPress(const Surface& surface, KeyQueue& keys, Backend& backend) {
-  backend.pumpEvents(surface, keys);
+std::optional<Key> pollKeyPress(KeyQueue& keys, Backend& backend) {
+  backend.pumpEvents(keys);
   return keys.pop();
 }
 
-std::string pollKey(const Surface& surface, KeyQueue& keys, Backend& backend) {
-  const auto key = pollKeyPress(surface, keys, backend);
+std::string pollKey(KeyQueue& keys, Backend& backend) {
+  const auto key = pollKeyPress(keys, backend);
   return key ? keyText(*key) : std::string();
 }
 

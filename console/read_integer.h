@@ -35,9 +35,9 @@ std::int32_t lineToInteger(std::string_view line);
 
 // pollKey: gathers pending window events and returns the oldest key as text (empty when
 // none is queued). Never waits.
-std::string pollKey(const Surface& surface, KeyQueue& keys, Backend& backend);
+std::string pollKey(KeyQueue& keys, Backend& backend);
 
 // pollKey's key as it was pressed rather than as text.
-std::optional<Key> pollKeyPress(const Surface& surface, KeyQueue& keys, Backend& backend);
+std::optional<Key> pollKeyPress(KeyQueue& keys, Backend& backend);
 
 }  // namespace vv

@@ -6,12 +6,11 @@
 #include <cassert>
 #include <string_view>
 
+#include "display/key_wait.h"
 #include "sdl/drivers.h"
 #include "sdl/keys.h"
 #include "sdl/lost_display.h"
 #include "sdl/program_icon.h"
-#include "sdl/renderer_view.h"
-#include "sdl/surface_view.h"
 
 namespace vv {
 namespace {
@@ -22,10 +21,6 @@ constexpr int kFallbackRefreshPeriodMs = 16;
 // Presents at the retrace that return this many times in a row within half a period show
 // that the renderer does not synchronise after all: the clock takes over.
 constexpr int kQuickRetracesToDisbelieve = 3;
-
-// How far ahead retrace waits may be put off before the program sleeps them off and looks at
-// the window's events: longer than a hold at 50 Hz and up.
-constexpr Uint64 kMaxPutOffMs = 250;
 
 std::string sdlError(std::string_view what) {
   return std::string(what) + ": " + SDL_GetError();
@@ -64,6 +59,55 @@ struct SdlBackend::Video {
 void SdlBackend::WindowDeleter::operator()(SDL_Window* window) const {
   SDL_DestroyWindow(window);
 }
+
+// The retraces of a window whose view does not wait for them: beats of the display's refresh
+// period on SDL's millisecond clock, slept off with SDL_Delay; the window's events are taken
+// after each sleep.
+struct SdlBackend::Pacing {
+  SdlBackend& window;
+  KeyQueue& keys;
+
+  Uint64 nowMs() const { return SDL_GetTicks64(); }
+  int periodMs() const { return window.refreshPeriodMs_; }
+  Uint64 waitForRetrace(Uint64 owedUntilMs) {
+    sleepUntil(owedUntilMs);
+    return owedUntilMs;
+  }
+  void sleepUntil(Uint64 untilMs) {
+    for (Uint64 now = nowMs(); now < untilMs; now = nowMs()) {
+      SDL_Delay(static_cast<Uint32>(untilMs - now));
+    }
+    window.handleEvents(keys);
+  }
+};
+
+// A wait for keys in the window: its events are its keys, and it sleeps in SDL's wait for
+// the next event, woken for the caret's blink and for the end of the title's quit hint.
+struct SdlBackend::KeyWait {
+  SdlBackend& window;
+  const Surface& surface;
+  KeyQueue& keys;
+
+  Uint64 nowMs() const { return SDL_GetTicks64(); }
+  bool takeKeys(KeyQueue& queue) {
+    window.handleEvents(queue);
+    return true;  // the window can always deliver another key
+  }
+  void show(std::optional<Caret> caret) { window.present(surface, caret, keys); }
+  void sleep(std::uint32_t msToBlink, bool /*blinking*/) {
+    Uint64 untilWake = msToBlink;
+    // The title drops the quit hint on time even while no event comes.
+    if (const auto hintEnd = window.title_.hintEndsAtMs()) {
+      const Uint64 now = nowMs();
+      untilWake = std::clamp<Uint64>(*hintEnd > now ? *hintEnd - now : 0, 1, untilWake);
+    }
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(untilWake)) != 0) {
+      window.handleEvent(event, keys);
+    }
+    if (window.pacer_) window.pacer_->handedBack(nowMs());
+  }
+};
 
 std::variant<std::unique_ptr<SdlBackend>, std::string> SdlBackend::create(Options options) {
   options.zoom = std::max(options.zoom, 1);
@@ -125,25 +169,9 @@ std::optional<std::string> SdlBackend::openScreen(int width, int height) {
   setProgramIcon(window_.get());
   width_ = width;
   height_ = height;
-
-  // A graphics card's renderer, SDL's own choice, stays: its present waits for the real
-  // retrace. Without a card (a virtual X server, Mesa on the CPU) the window's own pixels are
-  // fed directly, unless a render driver was asked for by name.
-  SdlRendererView::RendererPtr probe(
-      SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-  if (probe && (renderDriverAskedFor() || onGraphicsCard(probe.get()))) {
-    keepRenderer_ = true;
-    const bool atRetrace = onGraphicsCard(probe.get());
-    auto view = SdlRendererView::open(std::move(probe), width, height, atRetrace, layout());
-    if (auto* error = std::get_if<std::string>(&view)) return *error;
-    view_ = std::get<std::unique_ptr<SdlRendererView>>(std::move(view));
-  } else {
-    probe.reset();
-    // The window's pixels in the window system's own memory, not a texture of yet another
-    // renderer.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (auto error = chooseView()) return error;
-  }
+  auto view = SdlViewChoice::open(window_.get(), width, height, layout());
+  if (auto* error = std::get_if<std::string>(&view)) return *error;
+  view_.emplace(std::get<SdlViewChoice>(std::move(view)));
 
   SDL_DisplayMode mode;
   const int display = SDL_GetWindowDisplayIndex(window_.get());
@@ -152,28 +180,10 @@ std::optional<std::string> SdlBackend::openScreen(int width, int height) {
           ? 1000 / mode.refresh_rate
           : kFallbackRefreshPeriodMs;
   refreshPeriodMs_ = std::max(periodMs, 1);
-  retraceClock_.emplace(SDL_GetTicks64(), refreshPeriodMs_);
+  pacer_.emplace(SDL_GetTicks64(), refreshPeriodMs_, PictureShows::kAtOnce);
   presenter_.emplace(width, height);
   presenter_->repaint();
   SDL_StartTextInput();
-  return std::nullopt;
-}
-
-std::optional<std::string> SdlBackend::chooseView() {
-  checkViewFits_ = false;
-  if (keepRenderer_ || (view_ && view_->fitsWindow())) return std::nullopt;
-  repaint();
-  view_.reset();  // a renderer lets go of the window's pixels before they are taken directly
-  view_ = SdlSurfaceView::open(window_.get(), width_, height_, layout());
-  if (view_) return std::nullopt;
-  // Another size than the frame's: SDL's software renderer scales into the window's pixels.
-  SdlRendererView::RendererPtr renderer(
-      SDL_CreateRenderer(window_.get(), softwareRenderDriver(), 0));
-  if (!renderer) renderer.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-  if (!renderer) return sdlError("cannot draw into the window");
-  auto view = SdlRendererView::open(std::move(renderer), width_, height_, false, layout());
-  if (auto* error = std::get_if<std::string>(&view)) return *error;
-  view_ = std::get<std::unique_ptr<SdlRendererView>>(std::move(view));
   return std::nullopt;
 }
 
@@ -181,56 +191,39 @@ void SdlBackend::waitVSync(const Surface& surface, KeyQueue& keys) {
   // The retrace waited for is the next one after the call, however long presenting takes.
   const Uint64 calledAt = SDL_GetTicks64();
   // Where presenting waits for the retrace, an unchanged picture is shown again to wait.
-  if (view_ && view_->presentsAtRetrace() && quickRetraces_ < kQuickRetracesToDisbelieve) {
+  if (view_ && view_->view().presentsAtRetrace() && quickRetraces_ < kQuickRetracesToDisbelieve) {
     handleEvents(keys);
     const Uint64 before = SDL_GetTicks64();
-    if (present(surface, std::nullopt, keys) || view_->showAgain()) {
+    if (present(surface, std::nullopt, keys) || view_->view().showAgain()) {
       // A driver that ignores the request to synchronise returns at once, again and again.
       const bool quick = SDL_GetTicks64() - before < static_cast<Uint64>(refreshPeriodMs_ / 2);
       quickRetraces_ = quick ? quickRetraces_ + 1 : 0;
       return;
     }
   }
-  // Otherwise the wait is put off, unless so much is owed already that it is time to sleep
-  // and look at the window's events again (a caller that only ever waits).
-  if (retraceClock_ && retraceClock_->owedUntilMs() > SDL_GetTicks64() + kMaxPutOffMs) {
-    pumpEvents(surface, keys);
-  }
+  // Otherwise the wait is put off (a caller that only ever waits still sleeps now and then,
+  // and looks at the window's events).
   present(surface, std::nullopt, keys);
-  if (retraceClock_) retraceClock_->putOffWait(calledAt);
+  if (pacer_) {
+    Pacing pacing{*this, keys};
+    pacer_->putOffWait(pacing, calledAt);
+  }
 }
 
-void SdlBackend::pumpEvents(const Surface& /*surface*/, KeyQueue& keys) {
-  if (!sleepOffOwedRetraces(keys)) handleEvents(keys);
+void SdlBackend::pumpEvents(KeyQueue& keys) {
+  if (!settle(keys)) handleEvents(keys);
 }
 
 bool SdlBackend::waitForKeys(const Surface& surface, KeyQueue& keys, std::optional<Caret> caret) {
-  sleepOffOwedRetraces(keys);
-  // Each wait starts with the caret on, so it shows at once where the next key goes.
-  const Uint64 start = SDL_GetTicks64();
-  for (;;) {
-    handleEvents(keys);
-    if (!keys.empty()) return true;
-    const CaretBlink blink = caretBlinkAt(caret, SDL_GetTicks64() - start);
-    present(surface, blink.shown, keys);
-    SDL_Event event;
-    Uint64 untilWake = blink.msToBlink;
-    // The title drops the quit hint on time even while no event comes.
-    if (const auto hintEnd = title_.hintEndsAtMs()) {
-      const Uint64 now = SDL_GetTicks64();
-      untilWake = std::clamp<Uint64>(*hintEnd > now ? *hintEnd - now : 0, 1, untilWake);
-    }
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(untilWake)) != 0) handleEvent(event, keys);
-  }
+  settle(keys);
+  KeyWait wait{*this, surface, keys};
+  return waitForKeysBlinking(wait, keys, caret);
 }
 
-bool SdlBackend::sleepOffOwedRetraces(KeyQueue& keys) {
-  const Uint64 owedUntil = retraceClock_ ? retraceClock_->owedUntilMs() : 0;
-  Uint64 now = SDL_GetTicks64();
-  if (now >= owedUntil) return false;
-  for (; now < owedUntil; now = SDL_GetTicks64()) SDL_Delay(static_cast<Uint32>(owedUntil - now));
-  handleEvents(keys);
-  return true;
+bool SdlBackend::settle(KeyQueue& keys) {
+  if (!pacer_) return false;
+  Pacing pacing{*this, keys};
+  return pacer_->settle(pacing);
 }
 
 void SdlBackend::handleEvents(KeyQueue& keys) {
@@ -266,7 +259,7 @@ void SdlBackend::handleEvent(const SDL_Event& event, KeyQueue& keys) {
       repaint();
       break;
     case SDL_RENDER_DEVICE_RESET:
-      if (view_) view_->texturesLost();
+      if (view_) view_->view().texturesLost();
       repaint();
       break;
     case SDL_KEYDOWN:
@@ -311,7 +304,7 @@ FrameLayout SdlBackend::layout() const {
 void SdlBackend::toggleFit() {
   if (!options_.fit) return;
   fitted_ = !fitted_;
-  if (view_) view_->changeLayout(layout());
+  if (view_) view_->view().changeLayout(layout());
   repaint();
 }
 
@@ -329,14 +322,19 @@ void SdlBackend::repaint() {
 
 bool SdlBackend::present(const Surface& surface, std::optional<Caret> caret, KeyQueue& keys) {
   if (!view_ || !presenter_) return false;
+  // The program draws into the one frame buffer the window was opened for.
   assert(surface.width() == width_ && surface.height() == height_);
-  if (surface.width() != width_ || surface.height() != height_) return false;
-  if (checkViewFits_ && chooseView()) return false;
+  if (checkViewFits_) {
+    checkViewFits_ = false;
+    // A new view shows nothing yet.
+    repaint();
+    if (view_->suitWindow(layout())) return false;
+  }
   const auto presentation = presenter_->present(surface, caret);
   if (!presentation) return false;
   // The picture before stays for the retraces already waited for.
-  sleepOffOwedRetraces(keys);
-  pixelsSent_ += view_->show(surface, *presentation);
+  settle(keys);
+  pixelsSent_ += view_->view().show(surface, *presentation);
   ++presentations_;
   return true;
 }

@@ -7,10 +7,10 @@
 #include <variant>
 
 #include "console/backend.h"
+#include "display/pacer.h"
 #include "display/presenter.h"
-#include "display/retrace_clock.h"
 #include "display/window_title.h"
-#include "sdl/view.h"
+#include "sdl/view_choice.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -22,7 +22,7 @@ namespace vv {
 // and then only the changed tiles (see ShownPicture) are converted through the palette; a
 // surface whose revision has not moved is not even compared. A window 1:1 with the frame
 // gets them straight into its own pixels; any other size, or a graphics card, goes through
-// a renderer that scales (see SdlView). Window events become keys; the close button is
+// a renderer that scales (see SdlViewChoice). Window events become keys; the close button is
 // queued as a key and never closes the window; Alt+Enter switches between window and full
 // screen. Asked to fit, the window covers the desktop whatever the frame's size, and shows the
 // frame whole in it (or 1:1 from the top-left, switched by toggleFit). The window carries the
@@ -61,11 +61,11 @@ class SdlBackend final : public Backend {
   // offers a real wait, the renderer's present returns at it. Otherwise the retrace is the
   // next beat of a steady clock of the display's refresh period (1000 / refresh rate, whole
   // milliseconds; 16 without one), and since the wait shows nothing it is put off (see
-  // RetraceClock): the time owed is slept off before the next picture, key poll or prompt,
-  // so a hold of eleven waits lasts eleven periods and costs one sleep.
+  // Pacer): the time owed is slept off before the next picture, key poll or prompt, so a hold
+  // of eleven waits lasts eleven periods and costs one sleep.
   void waitVSync(const Surface& surface, KeyQueue& keys) override;
   // Sleeps off the retraces owed, then gathers the events that came meanwhile.
-  void pumpEvents(const Surface& surface, KeyQueue& keys) override;
+  void pumpEvents(KeyQueue& keys) override;
   // Presents the surface, with a blinking underline caret when given one, and sleeps
   // until a key arrives.
   // Always true: the window can always deliver another key.
@@ -90,6 +90,8 @@ class SdlBackend final : public Backend {
   struct WindowDeleter {
     void operator()(SDL_Window* window) const;
   };
+  struct Pacing;   // the window's clock and sleeps, as the pacer uses them
+  struct KeyWait;  // the window's keys, picture and sleep, as waitForKeysBlinking uses them
 
   SdlBackend(std::unique_ptr<Video> video, Options options);
 
@@ -103,28 +105,24 @@ class SdlBackend final : public Backend {
   FrameLayout layout() const;
   // Gives the window the title WindowTitle says, when that changed.
   void updateTitle();
-  // Makes the view suit the window's present size: straight into the window's pixels when it
-  // is 1:1 with the frame and no graphics card renders, through a scaling renderer otherwise.
-  std::optional<std::string> chooseView();
   // Sends what changed when the picture on screen is out of date: pixels changed, the caret
   // appeared, moved, blinked or went, or the window needs repainting; first sleeps off the
   // retraces owed (events that came meanwhile go into `keys`). Returns true when it
   // presented.
   bool present(const Surface& surface, std::optional<Caret> caret, KeyQueue& keys);
   // Sleeps until the retrace waits put off so far have passed, then gathers the events that
-  // came meanwhile. Returns false, doing nothing, when nothing was owed any more.
-  bool sleepOffOwedRetraces(KeyQueue& keys);
+  // came meanwhile (see Pacer::settle). Returns false, doing nothing, when nothing was owed.
+  bool settle(KeyQueue& keys);
 
   std::unique_ptr<Video> video_;
   Options options_;
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
-  std::unique_ptr<SdlView> view_;  // destroyed before the window
-  bool keepRenderer_ = false;      // a graphics card, or a render driver asked for by name
+  std::optional<SdlViewChoice> view_;  // destroyed before the window
   int width_ = 0;
   int height_ = 0;
   std::optional<Presenter> presenter_;  // what the window shows, once open
   int refreshPeriodMs_ = 16;
-  std::optional<RetraceClock> retraceClock_;
+  std::optional<Pacer> pacer_;  // the retraces put off, once open
   int quickRetraces_ = 0;       // presents at the retrace in a row that returned at once
   bool checkViewFits_ = false;  // the window's size may have changed
   bool fitted_ = false;         // fitting: the frame fitted rather than 1:1

@@ -34,7 +34,7 @@ TEST(KeyQueue, KeyTextIsOneCharacterOrTwoForExtendedKeys) {
 // A window whose close button was pressed since the last look.
 class ClosingBackend : public HeadlessBackend {
  public:
-  void pumpEvents(const Surface&, KeyQueue& keys) override {
+  void pumpEvents(KeyQueue& keys) override {
     if (!closed_) keys.push(keys::kCloseRequest);
     closed_ = true;
   }
@@ -44,13 +44,12 @@ class ClosingBackend : public HeadlessBackend {
 };
 
 TEST(PollKey, GathersWindowEventsAndNeverWaits) {
-  Surface surface(8, 8);
   KeyQueue queue;
   ClosingBackend backend;
   queue.push(Key{'x', false});
-  EXPECT_EQ(pollKey(surface, queue, backend), "x");
-  EXPECT_EQ(pollKey(surface, queue, backend), "\xFF\x6B");
-  EXPECT_EQ(pollKey(surface, queue, backend), "");
+  EXPECT_EQ(pollKey(queue, backend), "x");
+  EXPECT_EQ(pollKey(queue, backend), "\xFF\x6B");
+  EXPECT_EQ(pollKey(queue, backend), "");
 }
 
 TEST(HeadlessBackend, DeliversItsScriptAsTheQueueTakesIt) {

@@ -66,7 +66,7 @@ class PressingWindow : public HeadlessBackend {
  public:
   PressingWindow(DesktopMode desktop, std::map<long, std::vector<Key>> atPoll)
       : HeadlessBackend(desktop), atPoll_(std::move(atPoll)) {}
-  void pumpEvents(const Surface&, KeyQueue& keys) override {
+  void pumpEvents(KeyQueue& keys) override {
     for (const Key key : atPoll_[++polls_]) keys.push(key);
   }
 

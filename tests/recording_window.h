@@ -5,6 +5,7 @@
 // two moments of a frame that a window shows: the hold (the first retrace of a run of
 // retraces) and the key poll that ends the frame.
 
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,8 +27,8 @@ enum class Moment { hold, end };
 
 struct WindowRecord {
   std::vector<WindowCall> calls;
-  // With digestPictures, the digest of the picture handed over with each waitVSync and
-  // pumpEvents, in call order.
+  // With digestPictures, the digest of the picture with each waitVSync and pumpEvents, in call
+  // order: at a key poll, the surface handed over last, as it is then.
   bool digestPictures = false;
   std::vector<std::uint64_t> pictures;
   std::optional<std::pair<int, int>> openedSize;
@@ -53,6 +54,7 @@ class RecordingWindow final : public Backend {
     return std::nullopt;
   }
   void waitVSync(const Surface& surface, KeyQueue&) override {
+    handed_ = &surface;
     const bool holdBegins = record_.calls.empty() || record_.calls.back() != WindowCall::waitVSync;
     note(WindowCall::waitVSync);
     if (record_.digestPictures) record_.pictures.push_back(digest::pictureDigest(surface));
@@ -60,13 +62,17 @@ class RecordingWindow final : public Backend {
     ++record_.holds;
     if (record_.watch) record_.watch(Moment::hold, record_.holds, surface);
   }
-  void pumpEvents(const Surface& surface, KeyQueue&) override {
+  void pumpEvents(KeyQueue&) override {
     note(WindowCall::pumpEvents);
+    // The program draws into the one surface it holds and polls keys only after a hold.
+    assert(handed_ != nullptr);
+    const Surface& surface = *handed_;
     if (record_.digestPictures) record_.pictures.push_back(digest::pictureDigest(surface));
     ++record_.keyPolls;
     if (record_.watch) record_.watch(Moment::end, record_.keyPolls, surface);
   }
-  bool waitForKeys(const Surface&, KeyQueue&, std::optional<Caret>) override {
+  bool waitForKeys(const Surface& surface, KeyQueue&, std::optional<Caret>) override {
+    handed_ = &surface;
     note(WindowCall::waitForKeys);
     return false;  // nobody types into this window
   }
@@ -79,6 +85,7 @@ class RecordingWindow final : public Backend {
 
   DesktopMode desktop_;
   WindowRecord& record_;
+  const Surface* handed_ = nullptr;  // the program's surface, as last handed over
 };
 
 // Opens a RecordingWindow on `desktop` whenever the program asks for a window.

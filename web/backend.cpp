@@ -5,6 +5,7 @@
 #include <span>
 
 #include "display/caret_look.h"
+#include "display/key_wait.h"
 #include "display/pixel_conversion.h"
 #include "display/run_title.h"
 #include "web/dom_keys.h"
@@ -35,15 +36,49 @@ namespace {
 // Longer than any key value the browser names ("AudioVolumeDown", a typed cluster).
 constexpr int kKeyValueBytes = 64;
 
-// How far ahead retrace waits may be put off, and how long the program may keep the
-// browser waiting at a key poll, before control goes back to the browser: a caller that
-// only ever waits, or draws for longer than its holds, still lets the page answer.
-constexpr double kMaxPutOffMs = 250;
-
 // The page reads the rectangles as four 32-bit integers each.
 static_assert(sizeof(PixelRect) == 4 * sizeof(std::int32_t));
 
+// The page's retraces: the browser's animation frames, on its clock. Waiting for one hands
+// control to the browser; a long hold hands it back on a timer (or a key) alone, since
+// nothing new shows.
+struct PagePacing {
+  double nowMs() const { return emscripten_get_now(); }
+  double periodMs() const { return vv_page_frame_period(); }
+  double waitForRetrace(double owedUntilMs) {
+    const double shownAt = vv_page_wait_frame(owedUntilMs);
+    // The beat starts anew from the retrace at which what is drawn now shows. While the
+    // browser makes frames anyway (something else on the page animates), the frame that
+    // comes is the one of the retrace owed, whose picture shows a retrace later: the beat
+    // stays on the retraces owed, and each picture shows one retrace late, each hold as long
+    // as before.
+    const double period = vv_page_frame_period();
+    const double late = shownAt - owedUntilMs;
+    return late >= period / 2 && late < 1.5 * period ? shownAt - period : shownAt;
+  }
+  void sleepUntil(double untilMs) { vv_page_wait_key(static_cast<int>(untilMs - nowMs())); }
+};
+
 }  // namespace
+
+// A wait for keys on the page: the keys the page took, the canvas, and a yield to the browser
+// until a key or the caret's next blink.
+struct WebBackend::KeyWait {
+  WebBackend& page;
+  const Surface& surface;
+
+  double nowMs() const { return emscripten_get_now(); }
+  bool takeKeys(KeyQueue& keys) {
+    page.takeKeys(keys);
+    return true;  // the page can always deliver another key
+  }
+  void show(std::optional<Caret> caret) { page.present(surface, caret); }
+  void sleep(std::uint32_t msToBlink, bool blinking) {
+    // Without a caret nothing blinks, and only a key wakes the program.
+    vv_page_wait_key(blinking ? static_cast<int>(msToBlink) : -1);
+    page.pacer_->handedBack(nowMs());
+  }
+};
 
 WebBackend::WebBackend() : palette_(pixelTableOf(canvasPixel)) {}
 
@@ -70,8 +105,7 @@ std::optional<std::string> WebBackend::openScreen(int width, int height) {
   rgba_.assign(pixelCount, palette_[0]);
   const PixelRect whole{0, 0, width, height};
   vv_page_put(rgba_.data(), width_, height_, &whole, 1);
-  handedBackAt_ = emscripten_get_now();
-  retraces_.emplace(handedBackAt_, vv_page_frame_period());
+  pacer_.emplace(emscripten_get_now(), vv_page_frame_period(), PictureShows::kAtNextRetrace);
   startBusy();
   return std::nullopt;
 }
@@ -85,18 +119,14 @@ void WebBackend::waitVSync(const Surface& surface, KeyQueue& keys) {
   present(surface, std::nullopt);
   // A long hold still hands control back now and then: a timer to the retraces owed (or a
   // key), without an animation frame, since nothing new shows.
-  const double owedUntil = retraces_->owedUntilMs();
-  if (owedUntil > calledAt + kMaxPutOffMs) {
-    vv_page_wait_key(static_cast<int>(owedUntil - calledAt));
-    handedBackAt_ = emscripten_get_now();
-  }
-  retraces_->putOffWait(calledAt);
+  PagePacing pacing;
+  pacer_->putOffWait(pacing, calledAt);
   startBusy();
 }
 
-void WebBackend::pumpEvents(const Surface& /*surface*/, KeyQueue& keys) {
+void WebBackend::pumpEvents(KeyQueue& keys) {
   endBusy();
-  sleepOffOwedRetraces();
+  settle();
   takeKeys(keys);
   if (polled_) vv_page_note_frame_times(frameComposeMs_, framePresentMs_, pictureShownAt_);
   polled_ = true;
@@ -108,21 +138,11 @@ void WebBackend::pumpEvents(const Surface& /*surface*/, KeyQueue& keys) {
 bool WebBackend::waitForKeys(const Surface& surface, KeyQueue& keys, std::optional<Caret> caret) {
   endBusy();
   setPrompting(caret.has_value());
-  sleepOffOwedRetraces();
-  // Each wait starts with the caret on, so it shows at once where the next key goes; without
-  // a caret nothing blinks, and only a key wakes the program.
-  const double start = emscripten_get_now();
-  for (;;) {
-    takeKeys(keys);
-    if (!keys.empty()) break;
-    const auto elapsed = static_cast<std::uint64_t>(emscripten_get_now() - start);
-    const CaretBlink blink = caretBlinkAt(caret, elapsed);
-    present(surface, blink.shown);
-    vv_page_wait_key(caret ? static_cast<int>(blink.msToBlink) : -1);
-    handedBackAt_ = emscripten_get_now();
-  }
+  settle();
+  KeyWait wait{*this, surface};
+  const bool gotKeys = waitForKeysBlinking(wait, keys, caret);
   startBusy();
-  return true;
+  return gotKeys;
 }
 
 void WebBackend::showRunStatus(const RunStatus& status) {
@@ -152,7 +172,7 @@ void WebBackend::present(const Surface& surface, std::optional<Caret> caret) {
   const auto presentation = presenter_->present(surface, caret);
   if (!presentation) return;
   // The picture before stays for the retraces already waited for.
-  sleepOffOwedRetraces();
+  settle();
   const double start = emscripten_get_now();
   const PixelRect whole{0, 0, width_, height_};
   const std::span<const PixelRect> changed =
@@ -176,25 +196,13 @@ void WebBackend::present(const Surface& surface, std::optional<Caret> caret) {
     const PixelRect bar = caretUnderline(*caret);
     vv_page_draw_caret(bar.x, bar.y, bar.width, bar.height, caretGrey(surface, *caret));
   }
-  if (!changed.empty()) pictureShownAt_ = retraces_->nextAfter(start);
+  if (!changed.empty()) pictureShownAt_ = pacer_->nextRetraceAfter(start);
   framePresentMs_ += emscripten_get_now() - start;
 }
 
-void WebBackend::sleepOffOwedRetraces() {
-  // What is drawn now shows at the next retrace: too early only while that comes before the
-  // retraces owed end.
-  const double owedUntil = retraces_->owedUntilMs();
-  const double now = emscripten_get_now();
-  if (retraces_->nextAfter(now) >= owedUntil && now - handedBackAt_ < kMaxPutOffMs) return;
-  const double shownAt = vv_page_wait_frame(owedUntil);
-  handedBackAt_ = emscripten_get_now();
-  // The beat starts anew from the retrace at which what is drawn now shows. While the browser
-  // makes frames anyway (something else on the page animates), the frame that comes is the
-  // one of the retrace owed, whose picture shows a retrace later: the beat stays on the
-  // retraces owed, and each picture shows one retrace late, each hold as long as before.
-  const double period = vv_page_frame_period();
-  const double late = shownAt - owedUntil;
-  retraces_.emplace(late >= period / 2 && late < 1.5 * period ? shownAt - period : shownAt, period);
+void WebBackend::settle() {
+  PagePacing pacing;
+  pacer_->settle(pacing);
 }
 
 void WebBackend::startBusy() {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "console/backend.h"
+#include "display/pacer.h"
 #include "display/pixel_conversion.h"
 #include "display/presenter.h"
-#include "display/retrace_clock.h"
 
 namespace vv {
 
@@ -23,7 +23,7 @@ namespace vv {
 // prompt brings up the on-screen keyboard.
 //
 // The browser's animation frames are the retraces. A wait for one shows nothing new, so it
-// is put off (a BasicRetraceClock on the frames' beat) and the program hands control back to
+// is put off (a BasicPacer on the frames' beat) and the program hands control back to
 // the browser (Asyncify) only before the next thing the user can see or do: a hold costs
 // one timer to its end and one animation frame, in which the next picture is drawn, instead
 // of an animation frame per retrace. A hidden page (document.hidden) stops there, at the
@@ -48,11 +48,11 @@ class WebBackend final : public Backend {
   // before, and owes the next retrace.
   void waitVSync(const Surface& surface, KeyQueue& keys) override;
   // Sleeps off the retraces owed and takes the keys that came.
-  void pumpEvents(const Surface& surface, KeyQueue& keys) override;
+  void pumpEvents(KeyQueue& keys) override;
   // Sleeps off the retraces owed, puts the surface with a blinking caret on the canvas and
-  // yields until a key arrives. Always true: the page can always deliver another key.
-  // While the caret shows (the Dist1 prompt), a tap on the page brings up the on-screen
-  // keyboard, whose typing becomes the prompt's keys; otherwise a tap is Space.
+  // yields until a key arrives (see waitForKeysBlinking). Always true: the page can always deliver
+  // another key. While the caret shows (the Dist1 prompt), a tap on the page brings up the
+  // on-screen keyboard, whose typing becomes the prompt's keys; otherwise a tap is Space.
   bool waitForKeys(const Surface& surface, KeyQueue& keys, std::optional<Caret> caret) override;
   // The page's title says the run status, and its address gets dist1=<Dist1> (the other
   // query keys kept), so that the address shares what the canvas shows.
@@ -62,6 +62,8 @@ class WebBackend final : public Backend {
   void toggleFit() override;
 
  private:
+  struct KeyWait;  // the page's keys, canvas and sleep, as waitForKeysBlinking uses them
+
   // Tells the page whether the program waits at the prompt, once per change.
   void setPrompting(bool prompting);
   void takeKeys(KeyQueue& keys);
@@ -69,8 +71,9 @@ class WebBackend final : public Backend {
   void present(const Surface& surface, std::optional<Caret> caret);
   // Hands control to the browser until the animation frame whose picture shows at the
   // retrace that ends the waits owed (and, while the page is hidden, until it is shown):
-  // when what is drawn now would show too early, or the browser has waited too long.
-  void sleepOffOwedRetraces();
+  // when what is drawn now would show too early, or the browser has waited too long (see
+  // BasicPacer::settle).
+  void settle();
   // The program's time between its waits (its composition) and the time presenting takes,
   // frame by frame (one key poll a frame), which the page keeps for developers.
   void startBusy();
@@ -78,12 +81,11 @@ class WebBackend final : public Backend {
 
   int width_ = 0;
   int height_ = 0;
-  std::optional<Presenter> presenter_;  // what the canvas shows, once open
-  std::vector<std::uint32_t> rgba_;     // the canvas pixels, bytes R, G, B, A
-  std::vector<PixelRect> puts_;         // the rectangles of rgba_ to put on the canvas
-  PixelTable palette_;                  // the palette as canvas pixels
-  std::optional<BasicRetraceClock<double>> retraces_;  // on the animation frames, once open
-  double handedBackAt_ = 0;  // when control last came back from the browser, in ms
+  std::optional<Presenter> presenter_;       // what the canvas shows, once open
+  std::vector<std::uint32_t> rgba_;          // the canvas pixels, bytes R, G, B, A
+  std::vector<PixelRect> puts_;              // the rectangles of rgba_ to put on the canvas
+  PixelTable palette_;                       // the palette as canvas pixels
+  std::optional<BasicPacer<double>> pacer_;  // on the animation frames, once open
 
   double busySince_ = 0;       // when the program last got control back, in ms
   double frameComposeMs_ = 0;  // the program's time since the last key poll

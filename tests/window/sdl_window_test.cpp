@@ -78,7 +78,7 @@ class SdlWindow : public ::testing::Test {
     // Waits may be put off until the key poll, which also takes the window's events.
     while (!exposed_ && Clock::now() < deadline) {
       backend_->waitVSync(surface_, keys_);
-      backend_->pumpEvents(surface_, keys_);
+      backend_->pumpEvents(keys_);
     }
     ASSERT_TRUE(exposed_) << "the window was never exposed";
     backend_->waitVSync(surface_, keys_);
@@ -143,7 +143,7 @@ TEST_F(SdlWindow, AHoldOfElevenRetracesPresentsAChangedPictureOnce) {
 TEST_F(SdlWindow, PollingKeysPresentsNothing) {
   const std::uint64_t before = backend_->presentations();
   fillBox(surface_, {0, 0}, {50, 50}, 4);
-  backend_->pumpEvents(surface_, keys_);
+  backend_->pumpEvents(keys_);
   EXPECT_EQ(backend_->presentations(), before);
   EXPECT_TRUE(keys_.empty());
 }
@@ -177,13 +177,13 @@ TEST_F(SdlWindow, CaretUnderlinesItsCellInAColourThatShows) {
 TEST_F(SdlWindow, AltEnterTogglesFullScreen) {
   ASSERT_FALSE(fullscreen());
   pressKey(SDLK_RETURN, KMOD_NONE);
-  backend_->pumpEvents(surface_, keys_);
+  backend_->pumpEvents(keys_);
   EXPECT_FALSE(fullscreen());
   pressKey(SDLK_RETURN, KMOD_LALT);
-  backend_->pumpEvents(surface_, keys_);
+  backend_->pumpEvents(keys_);
   EXPECT_TRUE(fullscreen());
   pressKey(SDLK_RETURN, KMOD_RALT);
-  backend_->pumpEvents(surface_, keys_);
+  backend_->pumpEvents(keys_);
   EXPECT_FALSE(fullscreen());
 }
 
@@ -211,7 +211,7 @@ TEST_F(SdlWindow, ABlinkingCaretSendsOnlyItsUnderline) {
 // three seconds after each close request, which leaves the window open, how to quit.
 TEST_F(SdlWindow, TheTitleSaysTheRunStatusAndTheQuitHintAfterACloseRequest) {
   pushCloseRequest();
-  backend_->pumpEvents(surface_, keys_);
+  backend_->pumpEvents(keys_);
   EXPECT_EQ(keys_.pop(), keys::kCloseRequest);
   EXPECT_STREQ(SDL_GetWindowTitle(window_), "sdl_window_test");
 
@@ -220,7 +220,7 @@ TEST_F(SdlWindow, TheTitleSaysTheRunStatusAndTheQuitHintAfterACloseRequest) {
   EXPECT_EQ(SDL_GetWindowTitle(window_), runTitle(status));
 
   pushCloseRequest();
-  backend_->pumpEvents(surface_, keys_);
+  backend_->pumpEvents(keys_);
   EXPECT_EQ(keys_.pop(), keys::kCloseRequest);
   const Clock::time_point requested = Clock::now();
   EXPECT_EQ(SDL_GetWindowTitle(window_), runTitleWithQuitHint(status));
@@ -228,7 +228,7 @@ TEST_F(SdlWindow, TheTitleSaysTheRunStatusAndTheQuitHintAfterACloseRequest) {
   const Clock::time_point deadline = requested + std::chrono::seconds(10);
   while (SDL_GetWindowTitle(window_) != runTitle(status) && Clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    backend_->pumpEvents(surface_, keys_);
+    backend_->pumpEvents(keys_);
   }
   EXPECT_EQ(SDL_GetWindowTitle(window_), runTitle(status));
   EXPECT_GE(Clock::now() - requested, std::chrono::milliseconds(2900));
