@@ -44,9 +44,7 @@ class TypedAhead final : public Backend {
       : backend_(backend), typed_(keysTyping(line)) {}
 
   DesktopMode queryDesktop() override { return backend_.queryDesktop(); }
-  std::optional<std::string> openScreen(int width, int height) override {
-    return backend_.openScreen(width, height);
-  }
+  Result<> openScreen(int width, int height) override { return backend_.openScreen(width, height); }
   void waitVSync(const Surface& surface, KeyQueue& keys) override {
     backend_.waitVSync(surface, keys);
   }

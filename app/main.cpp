@@ -39,10 +39,10 @@ int main(int argc, char** argv) {
 #ifdef VV_HAVE_SDL
     auto window =
         vv::SdlBackend::create({programName, options.fullscreen, options.zoom, options.fit});
-    if (std::holds_alternative<std::string>(window))
-      return vv::NoWindow{"cannot open display " + *display, false};
-    return std::unique_ptr<vv::Backend>(
-        std::get<std::unique_ptr<vv::SdlBackend>>(std::move(window)));
+    if (!window)
+      return vv::NoWindow{"cannot open display " + *display + ": " + window.failure().message,
+                          false};
+    return std::unique_ptr<vv::Backend>(std::move(*window));
 #else
     (void)options;
     return vv::NoWindow{"this build has no window support", true};

@@ -162,8 +162,7 @@ Result<> run(const RunPlan& plan, Backend& backend, ProgramStreams& streams,
   streams.out << sizeLine(desktop);
   if (auto flushed = flushStandardOutput(streams.out); !flushed) return flushed;
   const double ovalAspect = ovalAspectFor(desktop.width, desktop.height);
-  if (auto error = backend.openScreen(desktop.width, desktop.height))
-    return Failure{ExitStatus::kFailed, *error};
+  if (auto opened = backend.openScreen(desktop.width, desktop.height); !opened) return opened;
   Screen screen(desktop.width, desktop.height);
   KeyQueue keys;
 

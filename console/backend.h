@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/result.h"
 #include "console/key_queue.h"
 #include "console/pace.h"
 #include "raster/surface.h"
@@ -49,7 +50,7 @@ class Backend {
 
   // Called once, after the size line is written: opens the window for a frame buffer of
   // width x height pixels. Returns an error message when no window can be opened.
-  virtual std::optional<std::string> openScreen(int width, int height) = 0;
+  virtual Result<> openScreen(int width, int height) = 0;
 
   // Called once per retrace of the hold, 1 to 88 times per frame as the pace says (11 at the
   // normal pace): shows the surface if it changed, gathers window events into `keys`, and

@@ -2,8 +2,8 @@
 
 namespace vv {
 
-std::optional<std::string> HeadlessBackend::openScreen(int /*width*/, int /*height*/) {
-  return std::nullopt;
+Result<> HeadlessBackend::openScreen(int /*width*/, int /*height*/) {
+  return {};
 }
 
 void HeadlessBackend::waitVSync(const Surface& /*surface*/, KeyQueue& /*keys*/) {

@@ -26,7 +26,7 @@ class HeadlessBackend : public Backend {
   }
 
   DesktopMode queryDesktop() override { return desktop_; }
-  std::optional<std::string> openScreen(int width, int height) override;
+  Result<> openScreen(int width, int height) override;
   void waitVSync(const Surface& surface, KeyQueue& keys) override;
   void pumpEvents(KeyQueue& keys) override;
   // Moves as many scripted keys as the queue takes; false once the script is used up.

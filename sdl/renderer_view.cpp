@@ -25,15 +25,16 @@ SdlRendererView::SdlRendererView(RendererPtr renderer, int width, int height, bo
                             (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
-std::variant<std::unique_ptr<SdlRendererView>, std::string> SdlRendererView::open(
-    RendererPtr renderer, int width, int height, bool atRetrace, FrameLayout layout) {
+Result<std::unique_ptr<SdlRendererView>> SdlRendererView::open(RendererPtr renderer, int width,
+                                                               int height, bool atRetrace,
+                                                               FrameLayout layout) {
   std::unique_ptr<SdlRendererView> view(
       new SdlRendererView(std::move(renderer), width, height, atRetrace));
   view->applyLayout(layout);
   if (isPlaced(layout) && !view->placeForOutput()) {
-    return std::string("cannot learn the window's size: ") + SDL_GetError();
+    return failed(std::string("cannot learn the window's size: ") + SDL_GetError());
   }
-  if (auto error = view->createTexture()) return *error;
+  if (auto created = view->createTexture(); !created) return created.failure();
   view->render();
   return view;
 }
@@ -73,19 +74,20 @@ bool SdlRendererView::placeForOutput() {
   return true;
 }
 
-std::optional<std::string> SdlRendererView::createTexture() {
+Result<> SdlRendererView::createTexture() {
   const int width = scaler_ ? area_.width : width_;
   const int height = scaler_ ? area_.height : height_;
   texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                    SDL_TEXTUREACCESS_STREAMING, width, height));
-  if (!texture_) return std::string("cannot create the window's texture: ") + SDL_GetError();
+  if (!texture_)
+    return failed(std::string("cannot create the window's texture: ") + SDL_GetError());
   // Scaled pixels stay sharp blocks of their palette colour; a placed texture is not scaled.
   SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
   // The texture starts as ColourIndex 0 everywhere, as a new display shows.
   rgb_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), argb_[0]);
   SDL_UpdateTexture(texture_.get(), nullptr, rgb_.data(), width * 4);
   textureLost_ = false;
-  return std::nullopt;
+  return {};
 }
 
 std::uint64_t SdlRendererView::show(const Surface& picture, const Presentation& presentation) {
@@ -93,7 +95,7 @@ std::uint64_t SdlRendererView::show(const Surface& picture, const Presentation& 
   // A placed frame follows the window's size: placed anew, its texture starts anew.
   if (isPlaced(layout_) && placeForOutput()) textureLost_ = true;
   if (textureLost_) {
-    if (createTexture()) return 0;
+    if (!createTexture()) return 0;
     whole = true;
   }
   if (whole) {

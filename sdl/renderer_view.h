@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "base/result.h"
 #include "display/frame_scaler.h"
 #include "display/pixel_conversion.h"
 #include "sdl/view.h"
@@ -35,7 +36,7 @@ class SdlRendererView final : public SdlView {
   // The view drawing through `renderer`, which it owns, showing ColourIndex 0 everywhere; or
   // why it cannot be made. `atRetrace`: the renderer is known to present at the real retrace
   // when it says it synchronises (SDL's software renderer only imitates that).
-  static std::variant<std::unique_ptr<SdlRendererView>, std::string> open(
+  static Result<std::unique_ptr<SdlRendererView>> open(
       RendererPtr renderer, int width, int height, bool atRetrace,
       FrameLayout layout = FrameLayout::kStretched);
 
@@ -54,7 +55,7 @@ class SdlRendererView final : public SdlView {
   // For a placed layout: places the frame anew when the renderer's output has another size
   // than when it was placed. Returns true when it did (the texture then starts anew).
   bool placeForOutput();
-  std::optional<std::string> createTexture();
+  Result<> createTexture();
   void upload(const Surface& picture, PixelRect rect);
   void render();
 

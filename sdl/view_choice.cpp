@@ -8,39 +8,39 @@
 
 namespace vv {
 
-std::variant<SdlViewChoice, std::string> SdlViewChoice::open(SDL_Window* window, int width,
-                                                             int height, FrameLayout layout) {
+Result<SdlViewChoice> SdlViewChoice::open(SDL_Window* window, int width, int height,
+                                          FrameLayout layout) {
   SdlViewChoice choice(window, width, height);
   SdlRendererView::RendererPtr probe(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC));
   if (probe && (renderDriverAskedFor() || onGraphicsCard(probe.get()))) {
     choice.keepRenderer_ = true;
     const bool atRetrace = onGraphicsCard(probe.get());
     auto view = SdlRendererView::open(std::move(probe), width, height, atRetrace, layout);
-    if (auto* error = std::get_if<std::string>(&view)) return *error;
-    choice.view_ = std::get<std::unique_ptr<SdlRendererView>>(std::move(view));
+    if (!view) return view.failure();
+    choice.view_ = std::move(*view);
     return choice;
   }
   probe.reset();
   // The window's pixels in the window system's own memory, not a texture of yet another
   // renderer.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (auto error = choice.suitWindow(layout)) return *error;
+  if (auto suited = choice.suitWindow(layout); !suited) return suited.failure();
   return choice;
 }
 
-std::optional<std::string> SdlViewChoice::suitWindow(FrameLayout layout) {
-  if (keepRenderer_ || (view_ && view_->fitsWindow())) return std::nullopt;
+Result<> SdlViewChoice::suitWindow(FrameLayout layout) {
+  if (keepRenderer_ || (view_ && view_->fitsWindow())) return {};
   view_.reset();  // a renderer lets go of the window's pixels before they are taken directly
   view_ = SdlSurfaceView::open(window_, width_, height_, layout);
-  if (view_) return std::nullopt;
+  if (view_) return {};
   // Another size than the frame's: SDL's software renderer scales into the window's pixels.
   SdlRendererView::RendererPtr renderer(SDL_CreateRenderer(window_, softwareRenderDriver(), 0));
   if (!renderer) renderer.reset(SDL_CreateRenderer(window_, -1, 0));
-  if (!renderer) return std::string("cannot draw into the window: ") + SDL_GetError();
+  if (!renderer) return failed(std::string("cannot draw into the window: ") + SDL_GetError());
   auto view = SdlRendererView::open(std::move(renderer), width_, height_, false, layout);
-  if (auto* error = std::get_if<std::string>(&view)) return *error;
-  view_ = std::get<std::unique_ptr<SdlRendererView>>(std::move(view));
-  return std::nullopt;
+  if (!view) return view.failure();
+  view_ = std::move(*view);
+  return {};
 }
 
 }  // namespace vv

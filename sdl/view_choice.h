@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "base/result.h"
 #include "display/frame_area.h"
 #include "sdl/view.h"
 
@@ -21,15 +22,14 @@ class SdlViewChoice {
  public:
   // The view for `window`, just opened for a frame of width x height, laid out as `layout`;
   // or why there can be none.
-  static std::variant<SdlViewChoice, std::string> open(SDL_Window* window, int width, int height,
-                                                       FrameLayout layout);
+  static Result<SdlViewChoice> open(SDL_Window* window, int width, int height, FrameLayout layout);
 
   SdlView& view() const { return *view_; }
 
   // After the window's size may have changed: a new view, laid out as `layout`, when the one
   // there no longer suits it. A new view shows nothing yet: the window must be repainted.
   // Returns why no view can be made, if none can.
-  std::optional<std::string> suitWindow(FrameLayout layout);
+  Result<> suitWindow(FrameLayout layout);
 
  private:
   SdlViewChoice(SDL_Window* window, int width, int height)

@@ -6,6 +6,7 @@
 #include <cassert>
 #include <string_view>
 
+#include "base/message.h"
 #include "display/key_wait.h"
 #include "sdl/drivers.h"
 #include "sdl/keys.h"
@@ -109,7 +110,7 @@ struct SdlBackend::KeyWait {
   }
 };
 
-std::variant<std::unique_ptr<SdlBackend>, std::string> SdlBackend::create(Options options) {
+Result<std::unique_ptr<SdlBackend>> SdlBackend::create(Options options) {
   options.zoom = std::max(options.zoom, 1);
   // Interrupt and terminate signals must end the program as usual, not become close
   // requests that the program ignores.
@@ -119,17 +120,17 @@ std::variant<std::unique_ptr<SdlBackend>, std::string> SdlBackend::create(Option
   // SDL would fall back on its offscreen driver; only drivers with a display are tried.
   // An SDL_VIDEODRIVER set in the environment takes precedence over this hint.
   const std::string drivers = windowingDrivers();
-  if (drivers.empty()) return "no display: SDL has no window system driver";
+  if (drivers.empty()) return failed("SDL has no window system driver");
   SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
   // Before SDL's X11 driver starts: it keeps the handlers it finds and puts them back as it
   // quits, before it closes its connections, whose last errors must still reach ours.
   exitWhenDisplayLost(options.title);
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return sdlError("no display");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return failed(SDL_GetError());
   auto video = std::make_unique<Video>();
   const char* driver = SDL_GetCurrentVideoDriver();
   const std::string_view driverName = driver != nullptr ? driver : "";
   if (driverName.empty() || isHeadlessDriver(driverName)) {
-    return "no display: the video driver is \"" + std::string(driverName) + "\"";
+    return failed(message("the video driver is \"", driverName, "\", which shows nothing"));
   }
   return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(video), std::move(options)));
 }
@@ -147,8 +148,9 @@ DesktopMode SdlBackend::queryDesktop() {
           mode.refresh_rate};
 }
 
-std::optional<std::string> SdlBackend::openScreen(int width, int height) {
-  if (width <= 0 || height <= 0) return "cannot open a screen of " + sizeText(width, height);
+Result<> SdlBackend::openScreen(int width, int height) {
+  if (width <= 0 || height <= 0)
+    return failed("cannot open a screen of " + sizeText(width, height));
   const char* title = options_.title.c_str();
   int windowWidth = width * options_.zoom;
   int windowHeight = height * options_.zoom;
@@ -165,13 +167,14 @@ std::optional<std::string> SdlBackend::openScreen(int width, int height) {
     window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    windowWidth, windowHeight, SDL_WINDOW_FULLSCREEN));
   }
-  if (!window_) return sdlError("cannot open a window of " + sizeText(windowWidth, windowHeight));
+  if (!window_)
+    return failed(sdlError("cannot open a window of " + sizeText(windowWidth, windowHeight)));
   setProgramIcon(window_.get());
   width_ = width;
   height_ = height;
   auto view = SdlViewChoice::open(window_.get(), width, height, layout());
-  if (auto* error = std::get_if<std::string>(&view)) return *error;
-  view_.emplace(std::get<SdlViewChoice>(std::move(view)));
+  if (!view) return view.failure();
+  view_.emplace(std::move(*view));
 
   SDL_DisplayMode mode;
   const int display = SDL_GetWindowDisplayIndex(window_.get());
@@ -184,7 +187,7 @@ std::optional<std::string> SdlBackend::openScreen(int width, int height) {
   presenter_.emplace(width, height);
   presenter_->repaint();
   SDL_StartTextInput();
-  return std::nullopt;
+  return {};
 }
 
 void SdlBackend::waitVSync(const Surface& surface, KeyQueue& keys) {
@@ -328,7 +331,7 @@ bool SdlBackend::present(const Surface& surface, std::optional<Caret> caret, Key
     checkViewFits_ = false;
     // A new view shows nothing yet.
     repaint();
-    if (view_->suitWindow(layout())) return false;
+    if (!view_->suitWindow(layout())) return false;
   }
   const auto presentation = presenter_->present(surface, caret);
   if (!presentation) return false;

@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include "base/result.h"
 #include "console/backend.h"
 #include "display/pacer.h"
 #include "display/presenter.h"
@@ -43,7 +44,7 @@ class SdlBackend final : public Backend {
 
   // Starts SDL's video subsystem. Returns the reason there is no real video device
   // instead when SDL cannot start it or only finds its offscreen or dummy driver.
-  static std::variant<std::unique_ptr<SdlBackend>, std::string> create(Options options);
+  static Result<std::unique_ptr<SdlBackend>> create(Options options);
 
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;
@@ -56,7 +57,7 @@ class SdlBackend final : public Backend {
   // A titled window whose drawing area is width x height times the zoom (the desktop's size
   // when fitting), centred; full screen at that size when no such window can be opened (or
   // when asked to start full screen).
-  std::optional<std::string> openScreen(int width, int height) override;
+  Result<> openScreen(int width, int height) override;
   // Presents the surface if it changed, then waits for the next retrace: where the display
   // offers a real wait, the renderer's present returns at it. Otherwise the retrace is the
   // next beat of a steady clock of the display's refresh period (1000 / refresh rate, whole

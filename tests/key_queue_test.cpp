@@ -56,7 +56,7 @@ TEST(HeadlessBackend, DeliversItsScriptAsTheQueueTakesIt) {
   HeadlessBackend backend;
   EXPECT_EQ(backend.queryDesktop().width, 1920);
   EXPECT_EQ(backend.queryDesktop().refreshHz, 60);
-  EXPECT_FALSE(backend.openScreen(1920, 1080).has_value());
+  EXPECT_TRUE(backend.openScreen(1920, 1080).ok());
 
   Surface surface(8, 8);
   KeyQueue queue;

@@ -48,10 +48,10 @@ class RecordingWindow final : public Backend {
     note(WindowCall::queryDesktop);
     return desktop_;
   }
-  std::optional<std::string> openScreen(int width, int height) override {
+  Result<> openScreen(int width, int height) override {
     note(WindowCall::openScreen);
     record_.openedSize = {width, height};
-    return std::nullopt;
+    return {};
   }
   void waitVSync(const Surface& surface, KeyQueue&) override {
     handed_ = &surface;

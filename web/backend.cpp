@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "base/message.h"
 #include "display/caret_look.h"
 #include "display/key_wait.h"
 #include "display/pixel_conversion.h"
@@ -93,11 +94,10 @@ DesktopMode WebBackend::queryDesktop() {
   return {width, height, 32, 0};
 }
 
-std::optional<std::string> WebBackend::openScreen(int width, int height) {
-  if (width <= 0 || height <= 0) {
-    return "cannot open a screen of " + std::to_string(width) + "x" + std::to_string(height);
-  }
-  if (vv_page_open(width, height) == 0) return "the page has no canvas to draw on";
+Result<> WebBackend::openScreen(int width, int height) {
+  if (width <= 0 || height <= 0)
+    return failed(message("cannot open a screen of ", width, "x", height));
+  if (vv_page_open(width, height) == 0) return failed("the page has no canvas to draw on");
   width_ = width;
   height_ = height;
   const std::size_t pixelCount = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
@@ -107,7 +107,7 @@ std::optional<std::string> WebBackend::openScreen(int width, int height) {
   vv_page_put(rgba_.data(), width_, height_, &whole, 1);
   pacer_.emplace(emscripten_get_now(), vv_page_frame_period(), PictureShows::kAtNextRetrace);
   startBusy();
-  return std::nullopt;
+  return {};
 }
 
 void WebBackend::waitVSync(const Surface& surface, KeyQueue& keys) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/result.h"
 #include "console/backend.h"
 #include "display/pacer.h"
 #include "display/pixel_conversion.h"
@@ -43,7 +44,7 @@ class WebBackend final : public Backend {
   // holds RGBA) and no refresh rate (the browser reports none).
   DesktopMode queryDesktop() override;
   // Sizes the canvas to width x height, clears it to ColourIndex 0 and starts taking keys.
-  std::optional<std::string> openScreen(int width, int height) override;
+  Result<> openScreen(int width, int height) override;
   // Puts what changed on the canvas, at the animation frame that ends the retraces owed
   // before, and owes the next retrace.
   void waitVSync(const Surface& surface, KeyQueue& keys) override;

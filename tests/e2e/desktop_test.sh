@@ -38,7 +38,7 @@ for extra in "" --fullscreen; do
   (cd "$work/cwd" && DISPLAY=:$stale WAYLAND_DISPLAY='' "$program" --dist1 5 $extra \
     >"$work/out" 2>"$work/err") || status=$?
   [[ $status -eq 1 ]] || fail "stale display $extra: exit status $status"
-  [[ $(cat "$work/err") == "$title: cannot open display :$stale" ]] ||
+  [[ $(cat "$work/err") == "$title: cannot open display :$stale: "?* ]] ||
     fail "stale display $extra: stderr $(cat "$work/err")"
   [[ ! -s $work/out ]] || fail "stale display $extra: wrote $(cat "$work/out")"
   [[ -z $(ls -A "$work/cwd") ]] || fail "stale display $extra: left $(ls -A "$work/cwd")"

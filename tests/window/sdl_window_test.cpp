@@ -63,13 +63,13 @@ class SdlWindow : public ::testing::Test {
     surface_ = Surface(width, height);
     const bool required = std::getenv("VV_WINDOW_REQUIRED") != nullptr;
     auto created = SdlBackend::create(std::move(options));
-    if (auto* why = std::get_if<std::string>(&created)) {
-      if (required) FAIL() << "no window under the X server: " << *why;
-      GTEST_SKIP() << *why;
+    if (!created) {
+      if (required) FAIL() << "no window under the X server: " << created.failure().message;
+      GTEST_SKIP() << created.failure().message;
     }
-    backend_ = std::get<std::unique_ptr<SdlBackend>>(std::move(created));
+    backend_ = std::move(*created);
     SDL_AddEventWatch(noteExposure, this);
-    ASSERT_FALSE(backend_->openScreen(width, height));
+    ASSERT_TRUE(backend_->openScreen(width, height).ok());
     window_ = theOnlyWindow();
     ASSERT_NE(window_, nullptr);
     // The window has settled once the X server has exposed it and the repaint that asks for
