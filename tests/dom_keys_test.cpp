@@ -61,5 +61,16 @@ TEST(DomKeys, KeyValuesGiveTheWindowsKeys) {
   }
 }
 
+// The page's key handler switches full screen on the chord the key table names, and the key
+// mapping gives no key for it.
+TEST(DomKeys, TheFullScreenChordIsTheTables) {
+  const DomChord chord = domFullscreenToggle();
+  EXPECT_EQ(chord.key, "Enter");
+  EXPECT_EQ(chord.modifiers, dom_modifiers::kAlt);
+  EXPECT_TRUE(isDomFullscreenToggle(chord.key, chord.modifiers));
+  EXPECT_TRUE(keysForDomKey(chord.key, chord.modifiers).empty());
+  EXPECT_FALSE(isDomFullscreenToggle(chord.key, 0));
+}
+
 }  // namespace
 }  // namespace vv

@@ -14,6 +14,8 @@
 // The page side, in backend.js.
 extern "C" {
 void vv_page_screen_size(int* width, int* height);
+void vv_page_set_keys(int alt, int ctrl, int meta, int altGraph, const char* fullscreenKey,
+                      int fullscreenModifiers);
 int vv_page_open(int width, int height);
 void vv_page_close();
 void vv_page_put(const std::uint32_t* rgba, int frameWidth, int frameHeight,
@@ -97,6 +99,10 @@ DesktopMode WebBackend::queryDesktop() {
 Result<> WebBackend::openScreen(int width, int height) {
   if (width <= 0 || height <= 0)
     return failed(message("cannot open a screen of ", width, "x", height));
+  const DomChord fullscreen = domFullscreenToggle();
+  const std::string fullscreenKey(fullscreen.key);
+  vv_page_set_keys(dom_modifiers::kAlt, dom_modifiers::kCtrl, dom_modifiers::kMeta,
+                   dom_modifiers::kAltGraph, fullscreenKey.c_str(), fullscreen.modifiers);
   if (vv_page_open(width, height) == 0) return failed("the page has no canvas to draw on");
   width_ = width;
   height_ = height;

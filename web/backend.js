@@ -31,9 +31,22 @@ mergeInto(LibraryManager.library, {
     // A tap that moved further than this (CSS pixels) is a swipe, not a tap.
     tapSlop: 16,
 
+    // The program's bits for the modifiers, and the key that switches full screen, as the
+    // program tells them before the canvas opens (vv_page_set_keys).
+    bits: {alt: 0, ctrl: 0, meta: 0, altGraph: 0},
+    fullscreenKey: '',
+    fullscreenModifiers: 0,
+
     modifiers: function(event) {
-      return (event.altKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.metaKey ? 4 : 0) |
-          (event.getModifierState && event.getModifierState('AltGraph') ? 8 : 0);
+      var bits = vvPage.bits;
+      return (event.altKey ? bits.alt : 0) | (event.ctrlKey ? bits.ctrl : 0) |
+          (event.metaKey ? bits.meta : 0) |
+          (event.getModifierState && event.getModifierState('AltGraph') ? bits.altGraph : 0);
+    },
+
+    isFullscreenToggle: function(event) {
+      return event.key === vvPage.fullscreenKey &&
+          (vvPage.modifiers(event) & vvPage.fullscreenModifiers) === vvPage.fullscreenModifiers;
     },
 
     // Keys the browser would otherwise act on (scrolling, moving the focus, going back)
@@ -101,7 +114,7 @@ mergeInto(LibraryManager.library, {
     handleKeyDown: function(event) {
       if (event.isComposing || event.key === 'Dead' || event.key === 'Process') return;
       if (vvPage.isFieldTyping(event)) return;
-      if (event.key === 'Enter' && event.altKey) {
+      if (vvPage.isFullscreenToggle(event)) {
         if (!event.repeat) vvPage.toggleFullscreen();
         event.preventDefault();
         return;
@@ -211,6 +224,13 @@ mergeInto(LibraryManager.library, {
   vv_page_screen_size: function(widthOut, heightOut) {
     HEAP32[widthOut >> 2] = screen.width;
     HEAP32[heightOut >> 2] = screen.height;
+  },
+
+  vv_page_set_keys__deps: ['$vvPage'],
+  vv_page_set_keys: function(alt, ctrl, meta, altGraph, fullscreenKey, fullscreenModifiers) {
+    vvPage.bits = {alt: alt, ctrl: ctrl, meta: meta, altGraph: altGraph};
+    vvPage.fullscreenKey = UTF8ToString(fullscreenKey);
+    vvPage.fullscreenModifiers = fullscreenModifiers;
   },
 
   vv_page_open__deps: ['$vvPage'],

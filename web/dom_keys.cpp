@@ -52,6 +52,17 @@ std::optional<Key> functionKey(std::string_view key) {
 
 }  // namespace
 
+DomChord domFullscreenToggle() {
+  for (const KeyBinding& binding : animationKeys()) {
+    if (binding.action != KeyAction::kToggleFullscreen) continue;
+    for (const NamedKey& named : kNamedKeys) {
+      if (named.key == binding.chords[0].key)
+        return {named.name, binding.chords[0].alt ? dom_modifiers::kAlt : std::uint8_t{0}};
+    }
+  }
+  return {};
+}
+
 bool isDomFullscreenToggle(std::string_view key, std::uint8_t modifiers) {
   const bool alt = (modifiers & dom_modifiers::kAlt) != 0;
   return std::any_of(kNamedKeys.begin(), kNamedKeys.end(), [&](const NamedKey& named) {

@@ -13,7 +13,7 @@
 
 namespace vv {
 
-// The modifiers of a key-down event as bits, in the page's order.
+// The modifiers of a key-down event as bits: the page is told them when the canvas opens.
 namespace dom_modifiers {
 inline constexpr std::uint8_t kAlt = 1;
 inline constexpr std::uint8_t kCtrl = 2;
@@ -24,6 +24,14 @@ inline constexpr std::uint8_t kAltGraph = 8;
 // True for the key-down event that switches between window and full screen, as the
 // animation's key table says (Alt+Enter); the page acts on it itself, and it gives no key.
 bool isDomFullscreenToggle(std::string_view key, std::uint8_t modifiers);
+
+// The key value and the modifier bits of that event, as the page's key handler looks for
+// it: a browser grants full screen only while the key's event is handled.
+struct DomChord {
+  std::string_view key;
+  std::uint8_t modifiers = 0;
+};
+DomChord domFullscreenToggle();
 
 // The keys of one key-down event of key value `key`. A named key (a word such as "Escape")
 // gives Escape, Enter, Backspace, Tab or an extended key (arrows, Insert, Delete, Home, End,
