@@ -29,7 +29,7 @@ RunOutputs::RunOutputs(const RunPlan& plan, std::unique_ptr<FrameRecorder> recor
       recorder_(std::move(recorder)),
       keep_(std::move(keep)),
       messages_(messages),
-      progress_(messages.err, errIsTerminal && (plan.headless || recorder_), plan.frames) {
+      progress_(messages.err, errIsTerminal && (plan_.headless || recorder_), plan_.frames) {
   if (!keep_) keep_ = keepPictureInPicturesFolder;
 }
 

@@ -56,7 +56,7 @@ class RunOutputs {
   RunOutputs(const RunPlan& plan, std::unique_ptr<FrameRecorder> recorder, PictureKeeper keep,
              const Messages& messages, bool errIsTerminal);
 
-  const RunPlan& plan_;
+  const RunPlan plan_;
   std::unique_ptr<FrameRecorder> recorder_;
   PictureKeeper keep_;
   const Messages& messages_;

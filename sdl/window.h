@@ -42,8 +42,8 @@ class SdlBackend final : public Backend {
     bool fit = false;
   };
 
-  // Starts SDL's video subsystem. Returns the reason there is no real video device
-  // instead when SDL cannot start it or only finds its offscreen or dummy driver.
+  // Starts SDL's video subsystem. Fails with the reason there is no real video device when
+  // SDL cannot start it or only finds its offscreen or dummy driver.
   static Result<std::unique_ptr<SdlBackend>> create(Options options);
 
   ~SdlBackend() override;
