@@ -19,9 +19,9 @@ std::vector<KeyBinding> makeAnimationKeys() {
   const std::string slowest = std::to_string(kPaceHoldRetraces.back());
   const std::string normal = std::to_string(kNormalHoldRetraces);
   return {
-      KeyBinding{{"Space", "pause, holding the frame's picture; again to resume"},
+      KeyBinding{{"Space, left click", "pause, holding the frame's picture; again to resume"},
                  KeyAction::kPauseOrResume,
-                 {KeyChord{Key{' '}}}},
+                 {KeyChord{Key{' '}}, KeyChord{keys::kLeftClick}}},
       KeyBinding{{"Right", "show the next frame and hold it (pauses if running)"},
                  KeyAction::kStep,
                  {KeyChord{keys::kRight}}},
@@ -33,6 +33,10 @@ std::vector<KeyBinding> makeAnimationKeys() {
                  KeyAction::kDist1PageUp,
                  {KeyChord{keys::kPageUp}}},
       KeyBinding{{}, KeyAction::kDist1PageDown, {KeyChord{keys::kPageDown}}},
+      KeyBinding{{"wheel", "Dist1 one more a notch away from you, one less towards you"},
+                 KeyAction::kDist1Up,
+                 {KeyChord{keys::kWheelAway}}},
+      KeyBinding{{}, KeyAction::kDist1Down, {KeyChord{keys::kWheelToward}}},
       KeyBinding{{"Enter", "type a new Dist1 at the prompt, as at start-up"},
                  KeyAction::kPromptDist1,
                  {KeyChord{keys::kEnter}}},

@@ -39,6 +39,11 @@ inline constexpr Key kPageDown{81, true};
 inline constexpr Key kF1{59, true};  // F1..F10 are 59..68
 // The window's close button: queued like a key, it does not close the window.
 inline constexpr Key kCloseRequest{107, true};
+// The mouse, queued like keys under codes no keyboard sends: a notch of the wheel away from
+// the user or towards them, and a press of the left button.
+inline constexpr Key kWheelAway{108, true};
+inline constexpr Key kWheelToward{109, true};
+inline constexpr Key kLeftClick{110, true};
 }  // namespace keys
 
 // Key presses waiting for the program, oldest first. Holds at most kCapacity keys; a

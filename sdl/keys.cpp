@@ -12,6 +12,13 @@ void queueKeyEvent(const SDL_Event& event, KeyQueue& keys) {
     if (const auto key = keyForKeyDown(keycode, modifiers)) keys.push(*key);
   } else if (event.type == SDL_TEXTINPUT) {
     for (const std::uint8_t code : cp437FromUtf8(event.text.text)) keys.push(Key{code, false});
+  } else if (event.type == SDL_MOUSEWHEEL) {
+    const WheelKeys wheel =
+        keysForWheel(event.wheel.y, event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED);
+    for (int left = wheel.count; left > 0 && keys.push(wheel.key); --left) {
+    }
+  } else if (event.type == SDL_MOUSEBUTTONDOWN) {
+    if (const auto key = keyForButton(event.button.button)) keys.push(*key);
   }
 }
 

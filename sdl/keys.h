@@ -1,6 +1,6 @@
 #pragma once
 
-// Turns SDL keyboard events into the window's keys. The mapping itself is a set of pure
+// Turns SDL keyboard and mouse events into the window's keys. The mapping itself is a set of pure
 // functions on plain values (an SDL key code and modifier mask, UTF-8 text), so it can be
 // checked without a window; only queueKeyEvent looks at an SDL_Event.
 
@@ -97,9 +97,28 @@ inline bool isFullscreenToggle(SDL_Keycode keycode, std::uint16_t modifiers) {
          actionOfKey(KeyChord{*key, (modifiers & KMOD_ALT) != 0}) == KeyAction::kToggleFullscreen;
 }
 
-// Queues the keys of one keyboard event: key-down events (repeats of a held key included)
-// by keyForKeyDown, text input by cp437FromUtf8. Other events and the full-screen toggle
-// queue nothing. A key that finds the queue full is dropped.
+// A movement of the wheel as keys: `count` times `key`, a notch each. SDL reports `y`
+// positive away from the user, or the other way round when the system flips the wheel.
+struct WheelKeys {
+  Key key;
+  int count = 0;
+};
+constexpr WheelKeys keysForWheel(int y, bool flipped) {
+  const int notches = flipped ? -y : y;
+  return {notches > 0 ? keys::kWheelAway : keys::kWheelToward, notches < 0 ? -notches : notches};
+}
+
+// The key of a mouse button pressed: the left one (or a tap) clicks, the others do nothing.
+constexpr std::optional<Key> keyForButton(std::uint8_t button) {
+  if (button == 1) return keys::kLeftClick;  // SDL_BUTTON_LEFT
+  return std::nullopt;
+}
+
+// Queues the keys of one keyboard or mouse event: key-down events (repeats of a held key
+// included) by keyForKeyDown, text input by cp437FromUtf8, each notch of the wheel as
+// kWheelAway or kWheelToward, a press of the left button (or a tap) as kLeftClick. Other
+// events and the full-screen toggle queue nothing. A key that finds the queue full is
+// dropped.
 void queueKeyEvent(const SDL_Event& event, KeyQueue& keys);
 
 }  // namespace vv

@@ -272,6 +272,8 @@ void SdlBackend::handleEvent(const SDL_Event& event, KeyQueue& keys) {
       queueKeyEvent(event, keys);
       break;
     case SDL_TEXTINPUT:
+    case SDL_MOUSEWHEEL:
+    case SDL_MOUSEBUTTONDOWN:
       queueKeyEvent(event, keys);
       break;
     default:

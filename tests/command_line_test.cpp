@@ -99,7 +99,7 @@ TEST(CommandLine, HelpListsEachOptionOnceWithinEightyColumns) {
     if (!option.valueName.empty()) term += message(" ", option.valueName);
     EXPECT_NE(usage.find(message("\n", term, " ")), std::string::npos) << term;
   }
-  for (const auto& key : {"Space", "Right", "Escape", "Alt+Enter", "Up, Down"})
+  for (const auto& key : {"Space, left click", "Right", "Escape", "Alt+Enter", "Up, Down", "wheel"})
     EXPECT_NE(usage.find(message("\n  ", key, " ")), std::string::npos) << key;
   std::istringstream lines(usage);
   for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;

@@ -27,11 +27,14 @@ struct Pressed {
 const std::vector<Pressed>& promisedKeys() {
   static const std::vector<Pressed> promised{
       {"Space", {Key{' '}}, KeyAction::kPauseOrResume},
+      {"left click", {keys::kLeftClick}, KeyAction::kPauseOrResume},
       {"Right", {keys::kRight}, KeyAction::kStep},
       {"Up", {keys::kUp}, KeyAction::kDist1Up},
       {"Down", {keys::kDown}, KeyAction::kDist1Down},
       {"Page Up", {keys::kPageUp}, KeyAction::kDist1PageUp},
       {"Page Down", {keys::kPageDown}, KeyAction::kDist1PageDown},
+      {"wheel", {keys::kWheelAway}, KeyAction::kDist1Up},
+      {"wheel", {keys::kWheelToward}, KeyAction::kDist1Down},
       {"Enter", {keys::kEnter}, KeyAction::kPromptDist1},
       {"]", {Key{']'}}, KeyAction::kFaster},
       {"+", {Key{'+'}}, KeyAction::kFaster},
@@ -94,9 +97,6 @@ TEST(KeyBindings, TheTableBindsEachKeyOnceAndReachesEveryAction) {
 // A help row names exactly the keys of its own row and of the rows without help after it;
 // capital letters act as their small ones and are not named.
 TEST(KeyBindings, EveryHelpRowNamesTheKeysItBinds) {
-  std::map<std::string, KeyChord> chordOfName;
-  for (const Pressed& pressed : promisedKeys()) chordOfName[pressed.name] = pressed.chord;
-
   const auto rows = animationKeys();
   ASSERT_FALSE(rows.empty());
   ASSERT_FALSE(rows.front().help.keys.empty()) << "the first row needs help";
@@ -113,11 +113,12 @@ TEST(KeyBindings, EveryHelpRowNamesTheKeysItBinds) {
     do {
       for (const KeyChord& chord : rows[row].chords) {
         if (chord == KeyChord{}) continue;
-        const auto name = std::find_if(chordOfName.begin(), chordOfName.end(),
-                                       [&](const auto& entry) { return entry.second == chord; });
-        ASSERT_NE(name, chordOfName.end()) << "a chord of row " << row << " has no name";
+        const auto promised =
+            std::find_if(promisedKeys().begin(), promisedKeys().end(),
+                         [&](const Pressed& pressed) { return pressed.chord == chord; });
+        ASSERT_NE(promised, promisedKeys().end()) << "a chord of row " << row << " has no name";
         // A capital letter is the same key as its small one.
-        std::string small = name->first;
+        std::string small = promised->name;
         if (small.size() == 1) small[0] = static_cast<char>(std::tolower(small[0]));
         boundHere.insert(small);
       }

@@ -218,6 +218,24 @@ TEST(RunKeys, ARestartKeepsThePauseAndThePace) {
   }
 }
 
+// The mouse acts through the key table: the wheel's notches count together as held keys do
+// (a flick starts the run again once, with the last value), and a left click pauses a running
+// animation and resumes a paused one.
+TEST(RunKeys, TheWheelAndALeftClickActAsTheirKeys) {
+  std::vector<Key> flick(5, keys::kWheelAway);
+  flick.push_back(keys::kWheelToward);
+  const KeyedRun flicked = runWithKeys(100, 4, {{1, flick}});
+  EXPECT_EQ(flicked.held, freshRuns({{100, 1}, {104, 3}}));
+  ASSERT_FALSE(flicked.statuses.empty());
+  EXPECT_EQ(flicked.statuses.back().Dist1, 104);
+
+  const KeyedRun clicked = runWithKeys(100, 4, {{1, {keys::kLeftClick}}}, {keys::kLeftClick});
+  EXPECT_EQ(clicked.held, freshHolds(100, 4));
+  const std::vector<RunStatus> pausedThenResumed{
+      {100, false, 11}, {100, true, 11}, {100, false, 11}};
+  EXPECT_EQ(clicked.statuses, pausedThenResumed);
+}
+
 // Keys of another kind stop the counting together: the key after them waits for the next
 // poll, one key per frame as before.
 TEST(RunKeys, OnlyDist1AndPaceKeysCountTogether) {

@@ -1,7 +1,9 @@
+#include <SDL2/SDL_events.h>
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "sdl/keys.h"
 
@@ -94,6 +96,31 @@ TEST(SdlKeys, UpperHalfTableIsOneToOneOutsideAscii) {
     EXPECT_TRUE(seen.insert(codePoint).second) << "code " << 128 + i;
     EXPECT_EQ(cp437FromCodePoint(codePoint), 128 + i);
   }
+}
+
+// The wheel gives a key per notch, away from the user (more) or towards them, whichever way
+// the system reports it; the left button gives a click, the other buttons nothing.
+TEST(SdlKeys, TheWheelAndTheLeftButtonBecomeKeys) {
+  const struct {
+    int y;
+    bool flipped;
+    Key key;
+    int count;
+  } wheels[] = {
+      {1, false, keys::kWheelAway, 1},
+      {-3, false, keys::kWheelToward, 3},
+      {-1, true, keys::kWheelAway, 1},
+      {2, true, keys::kWheelToward, 2},
+  };
+  for (const auto& w : wheels) {
+    const WheelKeys keys = keysForWheel(w.y, w.flipped);
+    EXPECT_EQ(keys.key, w.key) << w.y << (w.flipped ? " flipped" : "");
+    EXPECT_EQ(keys.count, w.count) << w.y << (w.flipped ? " flipped" : "");
+  }
+  EXPECT_EQ(keysForWheel(0, false).count, 0);
+  EXPECT_EQ(keyForButton(SDL_BUTTON_LEFT), keys::kLeftClick);
+  EXPECT_EQ(keyForButton(SDL_BUTTON_MIDDLE), std::nullopt);
+  EXPECT_EQ(keyForButton(SDL_BUTTON_RIGHT), std::nullopt);
 }
 
 }  // namespace

@@ -88,7 +88,26 @@ sleep 3
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended on the close request"
 xwininfo -id "$window" >/dev/null 2>&1 || fail "the window closed on the close request"
 
-# 7. Escape ends the program with exit status 0.
+# 7. The mouse: a notch of the wheel away from the user is Dist1 one more, a click pauses
+# and a second click resumes; the title says each (once the close request's hint is over).
+wait_for_title() {
+  local title=""
+  for _ in $(seq 150); do
+    title=$(xdotool getwindowname "$window")
+    [[ $title == "$1" ]] && return 0
+    sleep 0.1
+  done
+  fail "the title says \"$title\", not \"$1\""
+}
+xdotool mousemove --window "$window" 400 300 click 4
+wait_for_title "VA_VAZUV - Dist1 101"
+xdotool click 1
+wait_for_title "VA_VAZUV - Dist1 101 - paused"
+xdotool click 1
+wait_for_title "VA_VAZUV - Dist1 101"
+echo "the wheel and clicks act on the run"
+
+# 8. Escape ends the program with exit status 0.
 xdotool key Escape
 for _ in $(seq 100); do
   kill -0 "$program_pid" 2>/dev/null || break
