@@ -105,6 +105,7 @@ LoopEnd runFrameLoop(Screen& screen, KeyQueue& keys, Backend& backend, const Mod
       next.Dist1 = run.Dist1;
       next.paused = state.paused;
       next.holdRetraces = state.holdRetraces;
+      next.keysShown = state.keysShown;
       state = next;
       prepareFirstFrame(screen, state);
       backend.showRunStatus(runStatusOf(state));

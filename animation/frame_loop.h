@@ -60,6 +60,7 @@ struct FrameLoopState {
   bool paused = false;
   int holdRetraces = kNormalHoldRetraces;  // the pace: retraces each frame's hold lasts
   bool keepNextPicture = false;            // s while running: keep the next frame's hold
+  bool keysShown = false;                  // the key table shows over the picture (F1)
   RestartRequest restart;                  // the keys asked to start again
 };
 

@@ -51,6 +51,11 @@ void setPace(FrameLoopState& state, Backend& backend, int holdRetraces) {
   backend.showRunStatus(runStatusOf(state));
 }
 
+void showKeys(FrameLoopState& state, Backend& backend, bool shown) {
+  if (state.keysShown == shown) return;
+  state.keysShown = backend.showKeys(shown) && shown;
+}
+
 // Does what `action` does to the run whose picture `surface` holds.
 KeyOutcome perform(KeyAction action, const Surface& surface, Backend& backend,
                    FrameLoopState& state, const PictureRequest& onKeepPicture) {
@@ -66,12 +71,19 @@ KeyOutcome perform(KeyAction action, const Surface& surface, Backend& backend,
   }
   switch (action) {
     case KeyAction::kQuit:
-      return KeyOutcome::kQuit;
+      // Escape first hides the keys when they show; it quits only once they do not.
+      if (!state.keysShown) return KeyOutcome::kQuit;
+      showKeys(state, backend, false);
+      break;
+    case KeyAction::kShowKeys:
+      showKeys(state, backend, !state.keysShown);
+      break;
     case KeyAction::kPauseOrResume:
       return state.paused ? KeyOutcome::kResume : KeyOutcome::kPause;
     case KeyAction::kStep:
       return state.paused ? KeyOutcome::kStep : KeyOutcome::kPause;
     case KeyAction::kPromptDist1:
+      showKeys(state, backend, false);  // the prompt is typed on the picture itself
       state.restart.prompt = true;
       return KeyOutcome::kRestart;
     case KeyAction::kFaster:

@@ -77,6 +77,14 @@ class Backend {
   // desktop and shown 1:1 (cut off where the desktop is smaller). Changes no pixel of the
   // surface; a backend without a window ignores it.
   virtual void toggleFit() {}
+
+  // Called for the keys' key (F1) and for Escape while the keys show: the window shows the
+  // key table over the picture, or no more. Never drawn into the surface. Returns whether
+  // the keys show now: a backend that cannot show them says false, and F1 does nothing.
+  virtual bool showKeys(bool shown) {
+    (void)shown;
+    return false;
+  }
 };
 
 }  // namespace vv

@@ -26,6 +26,7 @@ enum class KeyAction {
   kNormalPace,        // the hold of eleven retraces again
   kKeepPicture,       // save the picture on screen
   kToggleFit,         // the window's picture fitted to the desktop, or 1:1
+  kShowKeys,          // the key table over the picture, or no more
 };
 
 // A key as the keyboard gives it, and whether Alt was held with it. The default chord

@@ -289,7 +289,13 @@ void SdlBackend::closeRequested(KeyQueue& keys) {
   updateTitle();
 }
 
+bool SdlBackend::showKeys(bool shown) {
+  overlay_.showKeys(shown);
+  return shown;
+}
+
 void SdlBackend::showRunStatus(const RunStatus& status) {
+  overlay_.animationStarted(SDL_GetTicks64());
   title_.showStatus(status);
   updateTitle();
 }
@@ -335,11 +341,13 @@ bool SdlBackend::present(const Surface& surface, std::optional<Caret> caret, Key
     repaint();
     if (!view_->suitWindow(layout())) return false;
   }
-  const auto presentation = presenter_->present(surface, caret);
+  // What shows over the picture is presented with it, never drawn into it.
+  const Surface& shown = overlay_.over(surface, SDL_GetTicks64());
+  const auto presentation = presenter_->present(shown, caret);
   if (!presentation) return false;
   // The picture before stays for the retraces already waited for.
   settle(keys);
-  pixelsSent_ += view_->view().show(surface, *presentation);
+  pixelsSent_ += view_->view().show(shown, *presentation);
   ++presentations_;
   return true;
 }

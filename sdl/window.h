@@ -8,6 +8,7 @@
 
 #include "base/result.h"
 #include "console/backend.h"
+#include "display/overlay.h"
 #include "display/pacer.h"
 #include "display/presenter.h"
 #include "display/window_title.h"
@@ -78,6 +79,8 @@ class SdlBackend final : public Backend {
   // corner. Without fitting the frame is laid out for the window itself, fitted or not the
   // same picture, and this does nothing.
   void toggleFit() override;
+  // The key table over the picture, or no more, from the next picture presented.
+  bool showKeys(bool shown) override;
 
   // How many times a new picture (changed pixels, a caret that appeared, moved, blinked or
   // went, or a repaint) was sent to the window so far; a hold without changes adds one at
@@ -128,6 +131,7 @@ class SdlBackend final : public Backend {
   bool checkViewFits_ = false;  // the window's size may have changed
   bool fitted_ = false;         // fitting: the frame fitted rather than 1:1
   WindowTitle title_;
+  Overlay overlay_;  // the key table and the first hint, over the picture presented
   std::uint64_t presentations_ = 0;
   std::uint64_t pixelsSent_ = 0;
 };

@@ -45,6 +45,8 @@ const std::vector<Pressed>& promisedKeys() {
       {"S", {Key{'S'}}, KeyAction::kKeepPicture},
       {"f", {Key{'f'}}, KeyAction::kToggleFit},
       {"F", {Key{'F'}}, KeyAction::kToggleFit},
+      {"F1", {keys::kF1}, KeyAction::kShowKeys},
+      {"?", {Key{'?'}}, KeyAction::kShowKeys},
       {"Escape", {keys::kEscape}, KeyAction::kQuit},
       {"Alt+Enter", {keys::kEnter, true}, KeyAction::kToggleFullscreen},
       {"close button", {keys::kCloseRequest}, KeyAction::kNone},
@@ -57,9 +59,15 @@ TEST(KeyBindings, EveryKeyDoesWhatItsHelpPromises) {
     EXPECT_EQ(actionOfKey(pressed.chord), pressed.action) << pressed.name;
   }
   // Keys the table does not name, or names only with another modifier, do nothing.
-  const KeyChord unbound[] = {
-      {},          {Key{'a'}},       {Key{'q'}},       {keys::kLeft},    {keys::kHome},
-      {keys::kF1}, {Key{'s'}, true}, {Key{' '}, true}, {keys::kUp, true}};
+  const KeyChord unbound[] = {{},
+                              {Key{'a'}},
+                              {Key{'q'}},
+                              {keys::kLeft},
+                              {keys::kHome},
+                              {Key{0x3C, true}},
+                              {Key{'s'}, true},
+                              {Key{' '}, true},
+                              {keys::kUp, true}};
   for (const KeyChord& chord : unbound) {
     EXPECT_EQ(actionOfKey(chord), KeyAction::kNone)
         << "code " << int{chord.key.code} << (chord.key.extended ? " extended" : "")
@@ -89,7 +97,8 @@ TEST(KeyBindings, TheTableBindsEachKeyOnceAndReachesEveryAction) {
        {KeyAction::kQuit, KeyAction::kPauseOrResume, KeyAction::kStep, KeyAction::kToggleFullscreen,
         KeyAction::kDist1Up, KeyAction::kDist1Down, KeyAction::kDist1PageUp,
         KeyAction::kDist1PageDown, KeyAction::kPromptDist1, KeyAction::kFaster, KeyAction::kSlower,
-        KeyAction::kNormalPace, KeyAction::kKeepPicture, KeyAction::kToggleFit}) {
+        KeyAction::kNormalPace, KeyAction::kKeepPicture, KeyAction::kToggleFit,
+        KeyAction::kShowKeys}) {
     EXPECT_EQ(actions.count(action), 1u) << "action " << static_cast<int>(action);
   }
 }

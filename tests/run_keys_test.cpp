@@ -60,9 +60,14 @@ class StatusWindow : public HeadlessBackend {
   using HeadlessBackend::HeadlessBackend;
   void showRunStatus(const RunStatus& status) override { statuses.push_back(status); }
   void toggleFit() override { ++fitToggles; }
+  bool showKeys(bool shown) override {
+    keysShown.push_back(shown);
+    return true;
+  }
 
   std::vector<RunStatus> statuses;
   int fitToggles = 0;
+  std::vector<bool> keysShown;
 };
 
 struct KeyedRun {
@@ -73,6 +78,7 @@ struct KeyedRun {
   std::vector<std::uint64_t> keptPictures;
   std::vector<RunStatus> statuses;
   int fitToggles = 0;
+  std::vector<bool> keysShown;  // what the window was asked to show of the key table
 };
 
 // Runs `frames` frames from Dist1 `Dist1`'s start: `atHold[n]` are pressed during the hold
@@ -102,6 +108,7 @@ KeyedRun runWithKeys(std::int32_t Dist1, long frames, std::map<long, std::vector
   run.end = runFrameLoop(screen, keys, window, model, options);
   run.statuses = window.statuses;
   run.fitToggles = window.fitToggles;
+  run.keysShown = window.keysShown;
   return run;
 }
 
@@ -234,6 +241,59 @@ TEST(RunKeys, TheWheelAndALeftClickActAsTheirKeys) {
   const std::vector<RunStatus> pausedThenResumed{
       {100, false, 11}, {100, true, 11}, {100, false, 11}};
   EXPECT_EQ(clicked.statuses, pausedThenResumed);
+}
+
+// F1 (or ?) shows the key table over the picture and hides it again; Escape hides it rather
+// than quitting while it shows; the prompt hides it; every other key does what it does.
+// The table is the window's: no frame and no kept picture has it.
+TEST(RunKeys, F1ShowsTheKeysAndEscapeHidesThemFirst) {
+  struct Case {
+    const char* name;
+    std::map<long, std::vector<Key>> atHold;
+    LoopEnd end;
+    std::vector<bool> keysShown;
+  };
+  const Case cases[] = {
+      {"F1, F1", {{1, {keys::kF1}}, {2, {keys::kF1}}}, LoopEnd::kLastFrame, {true, false}},
+      {"?, Escape, Escape",
+       {{1, {Key{'?'}}}, {2, {keys::kEscape}}, {3, {keys::kEscape}}},
+       LoopEnd::kQuit,
+       {true, false}},
+      {"F1, then s and Up act as ever",
+       {{1, {keys::kF1}}, {2, {kS}}, {3, {keys::kUp}}},
+       LoopEnd::kLastFrame,
+       {true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const KeyedRun run = runWithKeys(100, 5, c.atHold);
+    EXPECT_EQ(run.end, c.end);
+    EXPECT_EQ(run.keysShown, c.keysShown);
+    if (c.end == LoopEnd::kLastFrame && c.keysShown.size() == 1) {
+      EXPECT_EQ(run.held, freshRuns({{100, 3}, {101, 2}}));
+      EXPECT_EQ(run.keptPictures, std::vector<std::uint64_t>{run.held[2]});
+    } else {
+      EXPECT_EQ(run.held, freshHolds(100, static_cast<long>(run.held.size())));
+    }
+  }
+  // Without a window that can show the table, F1 does nothing and Escape quits at once.
+  Screen screen = startScreen(buildModel(100, kOvalAspect));
+  KeyQueue keys;
+  keys.push(keys::kF1);
+  HeadlessBackend headless({kWidth, kHeight, 32, 60});
+  FrameLoopOptions options;
+  options.maxFrames = 4;
+  options.onHold = [&](const Surface&, long frame) {
+    if (frame == 2) keys.push(keys::kEscape);
+    return true;
+  };
+  EXPECT_EQ(runFrameLoop(screen, keys, headless, buildModel(100, kOvalAspect), options),
+            LoopEnd::kQuit);
+
+  // Enter's prompt hides the table before it asks.
+  const KeyedRun prompted =
+      runWithKeys(100, 3, {{1, {keys::kF1}}, {2, {keys::kEnter}}}, keysTyping("7"));
+  EXPECT_EQ(prompted.keysShown, (std::vector<bool>{true, false}));
 }
 
 // Keys of another kind stop the counting together: the key after them waits for the next

@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -20,6 +21,7 @@
 #include "display/frame_scaler.h"
 #include "display/run_title.h"
 #include "raster/draw.h"
+#include "raster/palette.h"
 #include "sdl/program_icon.h"
 #include "sdl/window.h"
 #include "tests/window/shown_pixels.h"
@@ -171,6 +173,29 @@ TEST_F(SdlWindow, CaretUnderlinesItsCellInAColourThatShows) {
       }
     }
   }
+}
+
+// F1's key table is presented over the picture and taken away again; the surface, of which
+// kept pictures and recordings are made, never has it.
+TEST_F(SdlWindow, TheKeyTableShowsOverThePictureAndGoesAgain) {
+  fillBox(surface_, {0, 0}, {kWidth - 1.0f, kHeight - 1.0f}, 4);
+  const Surface drawn = surface_;
+  const Rgb red = defaultPalette()[4];
+  const std::uint32_t plain = std::uint32_t{red.r} << 16 | std::uint32_t{red.g} << 8 | red.b;
+  auto showsThePictureAlone = [&] {
+    const std::vector<std::uint32_t> shown = shownPixels(window_, kWidth, kHeight);
+    return !shown.empty() && std::all_of(shown.begin(), shown.end(),
+                                         [&](std::uint32_t pixel) { return pixel == plain; });
+  };
+  backend_->waitVSync(surface_, keys_);
+  EXPECT_TRUE(showsThePictureAlone());
+  ASSERT_TRUE(backend_->showKeys(true));
+  backend_->waitVSync(surface_, keys_);
+  EXPECT_FALSE(showsThePictureAlone());
+  EXPECT_EQ(surface_, drawn);
+  EXPECT_FALSE(backend_->showKeys(false));
+  backend_->waitVSync(surface_, keys_);
+  EXPECT_TRUE(showsThePictureAlone());
 }
 
 // Alt+Enter switches the window to full screen and back; Enter alone does not.

@@ -1,0 +1,103 @@
+// What the window shows over the picture: the key table on F1 and the first hint. The frame
+// itself never changes, and while nothing shows over it the frame is what is presented.
+#include "display/overlay.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "raster/pixel_rect.h"
+#include "tests/frame_digest.h"
+
+namespace vv {
+namespace {
+
+Surface patterned(int width, int height) {
+  Surface frame(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) frame.at(x, y) = static_cast<ColourIndex>((x / 7 + y) % 16);
+  }
+  return frame;
+}
+
+// The rectangle of pixels where `shown` differs from `frame`: empty when they are equal.
+PixelRect differing(const Surface& frame, const Surface& shown) {
+  int left = frame.width(), top = frame.height(), right = -1, bottom = -1;
+  for (int y = 0; y < frame.height(); ++y) {
+    for (int x = 0; x < frame.width(); ++x) {
+      if (frame.at(x, y) == shown.at(x, y)) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return {};
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
+TEST(Overlay, TheKeyTableShowsCentredInABorderedBoxAndLeavesTheFrameAlone) {
+  for (const auto& size : {std::pair{1280, 1024}, std::pair{800, 600}}) {
+    SCOPED_TRACE(::testing::Message() << size.first << "x" << size.second);
+    const Surface frame = patterned(size.first, size.second);
+    const std::uint64_t before = digest::pictureDigest(frame);
+    Overlay overlay;
+    EXPECT_EQ(&overlay.over(frame, 0), &frame) << "nothing over it: the frame itself";
+
+    overlay.showKeys(true);
+    const Surface& shown = overlay.over(frame, 0);
+    EXPECT_NE(&shown, &frame);
+    EXPECT_EQ(digest::pictureDigest(frame), before);
+    const PixelRect box = differing(frame, shown);
+    ASSERT_GT(box.width, 0);
+    // Centred, within the frame, and bordered in white.
+    EXPECT_LE(std::abs((frame.width() - box.width) - 2 * box.x), 1);
+    EXPECT_LE(std::abs((frame.height() - box.height) - 2 * box.y), 1);
+    EXPECT_LE(box.x + box.width, frame.width());
+    for (int x = box.x; x < box.x + box.width; ++x) {
+      ASSERT_EQ(shown.at(x, box.y), 15);
+      ASSERT_EQ(shown.at(x, box.y + box.height - 1), 15);
+    }
+
+    overlay.showKeys(false);
+    EXPECT_EQ(&overlay.over(frame, 0), &frame);
+  }
+}
+
+// One line per help row of the key table, under a title that says how to hide it, each
+// starting with the keys of its row in one column.
+TEST(Overlay, TheKeyTableIsMadeFromTheOneTableOfKeys) {
+  const std::vector<std::string> lines = Overlay::keyTableLines(animationKeys());
+  std::vector<std::string_view> named;
+  for (const KeyBinding& binding : animationKeys()) {
+    if (!binding.help.keys.empty()) named.push_back(binding.help.keys);
+  }
+  ASSERT_EQ(lines.size(), named.size() + 2);
+  EXPECT_NE(lines[0].find("F1"), std::string::npos);
+  const std::size_t column = lines[2].find_first_not_of(' ', named[0].size());
+  for (std::size_t row = 0; row < named.size(); ++row) {
+    const std::string& line = lines[row + 2];
+    EXPECT_EQ(line.rfind(named[row], 0), 0u) << line;
+    EXPECT_EQ(line.find_first_not_of(' ', named[row].size()), column) << line;
+  }
+}
+
+// The hint that F1 shows the keys stays for a few seconds after the animation first starts,
+// not again when it starts again; the key table takes its place while it shows.
+TEST(Overlay, TheFirstHintShowsOnceForAFewSeconds) {
+  const Surface frame = patterned(640, 480);
+  Overlay overlay;
+  overlay.animationStarted(1000);
+  EXPECT_NE(&overlay.over(frame, 1000), &frame);
+  EXPECT_NE(&overlay.over(frame, 1000 + Overlay::kHintMs - 1), &frame);
+  EXPECT_LE(Overlay::kHintMs, 5000u);
+  EXPECT_EQ(&overlay.over(frame, 1000 + Overlay::kHintMs), &frame);
+  overlay.animationStarted(20000);
+  EXPECT_EQ(&overlay.over(frame, 20000), &frame);
+}
+
+}  // namespace
+}  // namespace vv
