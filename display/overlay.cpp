@@ -1,6 +1,7 @@
 #include "display/overlay.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "console/screen.h"
 #include "raster/draw.h"
