@@ -363,6 +363,11 @@ mergeInto(LibraryManager.library, {
   // The title says the run status; the address gets dist1=<Dist1>, the other keys kept.
   vv_page_show_status: function(title, dist1) {
     document.title = UTF8ToString(title);
+    // The canvas's text alternative says what it shows and follows the run as the title does.
+    if (Module.canvas) {
+      Module.canvas.setAttribute('aria-label', 'A crank-and-square-lever linkage and the ' +
+          'waves its free points trace: ' + document.title);
+    }
     var query = new URLSearchParams(location.search);
     query.set('dist1', String(dist1));
     history.replaceState(history.state, '', '?' + query.toString() + location.hash);

@@ -407,10 +407,14 @@ describe('the browser page', () => {
   // The animation's keys in the page, and the run status the program tells it.
   const kShortWait = {timeout: 10_000};
 
-  test('the title and the address follow Dist1', async () => {
+  test('the title, the canvas\'s text alternative and the address follow Dist1', async () => {
     const page = await openPage({size: '800x600'}, {width: 800, height: 600});
-    const titled = (title) => page.waitForFunction((expected) => document.title === expected,
-      title, kShortWait);
+    const titled = async (title) => {
+      await page.waitForFunction((expected) => document.title === expected, title, kShortWait);
+      const label = await page.evaluate(
+        () => document.getElementById('screen').getAttribute('aria-label'));
+      assert.match(label, new RegExp(`^A crank-and-square-lever linkage .*: ${title}$`));
+    };
     await page.waitForFunction(() => document.getElementById('screen').width === 800);
     await page.keyboard.type('100');
     await page.keyboard.press('Enter');
