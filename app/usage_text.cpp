@@ -1,6 +1,5 @@
 #include "app/usage_text.h"
 
-#include <array>
 #include <vector>
 
 #include "app/command_line.h"

@@ -49,14 +49,14 @@ class Backend {
   virtual DesktopMode queryDesktop() = 0;
 
   // Called once, after the size line is written: opens the window for a frame buffer of
-  // width x height pixels. Returns an error message when no window can be opened.
+  // width x height pixels. Fails, saying why, when no window can be opened.
   virtual Result<> openScreen(int width, int height) = 0;
 
   // Called once per retrace of the hold, 1 to 88 times per frame as the pace says (11 at the
   // normal pace): shows the surface if it changed, gathers window events into `keys`, and
-  // waits for the next vertical retrace. A display
-  // without a real wait may have the wait put off: it then ends before the next call
-  // that shows a picture or reads events, as if it had been slept there.
+  // waits for the next vertical retrace. A display without a real wait may have the wait put
+  // off: it then ends before the next call that shows a picture or reads events, as if it
+  // had been slept there.
   virtual void waitVSync(const Surface& surface, KeyQueue& keys) = 0;
 
   // Called by pollKey once per frame: gathers pending window events into `keys`; waits
