@@ -19,25 +19,9 @@ enum class KeyOutcome {
   kRestart,  // start the run again (state.restart says how)
 };
 
-// The change of Dist1 a key asks for, 0 for other keys.
-std::int32_t dist1Step(KeyAction action) {
-  switch (action) {
-    case KeyAction::kDist1Up:
-      return 1;
-    case KeyAction::kDist1Down:
-      return -1;
-    case KeyAction::kDist1PageUp:
-      return 10;
-    case KeyAction::kDist1PageDown:
-      return -10;
-    default:
-      return 0;
-  }
-}
-
 // Keys that count together with those queued after them.
 bool countsTogether(KeyAction action) {
-  return dist1Step(action) != 0 || action == KeyAction::kFaster || action == KeyAction::kSlower ||
+  return dist1StepOf(action) != 0 || action == KeyAction::kFaster || action == KeyAction::kSlower ||
          action == KeyAction::kNormalPace;
 }
 
@@ -59,7 +43,7 @@ void showKeys(FrameLoopState& state, Backend& backend, bool shown) {
 // Does what `action` does to the run whose picture `surface` holds.
 KeyOutcome perform(KeyAction action, const Surface& surface, Backend& backend,
                    FrameLoopState& state, const PictureRequest& onKeepPicture) {
-  if (const std::int32_t step = dist1Step(action)) {
+  if (const std::int32_t step = dist1StepOf(action)) {
     const std::int32_t from = state.restart.Dist1.value_or(state.Dist1);
     const std::int32_t to = std::clamp(from + step, kDist1Min, kDist1Max);
     if (to != state.Dist1) {

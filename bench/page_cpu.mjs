@@ -3,7 +3,9 @@
 // for VA_VAZUV's page running the animation at Dist1 100, a bare page that only requests an
 // animation frame at every retrace, an idle page with a canvas of the same size, a page that
 // only changes a corner of its canvas once per hold (a timer, then an animation frame: the
-// least any animation at this pace costs the browser) and VA_VAZUV's page hidden. Then the page's own frame timings (Module.frameTimes, medians:
+// least any animation at this pace costs the browser) and VA_VAZUV's page hidden; VA_VAZUV's
+// page is measured once its toolbar has faded out, as it does while the run goes on and the
+// pointer rests. Then the page's own frame timings (Module.frameTimes, medians:
 // composing and presenting per frame, the time from one picture to the next) beside the
 // native frame time of the Release benchmark (vv_bench, BM_WholeFrame), so that the ratios
 // can be checked on any machine. Each page gets a browser of its own.
@@ -14,9 +16,9 @@
 // Needs the page (scripts/web --build), playwright-core (scripts/web-deps test) and, for the
 // native figure, the Release benchmark:
 //   cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release && cmake --build build/bench --target vv_bench
-// Targets: the page's share at most a quarter of the bare page's; hidden, at most 0.5 points
+// Targets: the page's share at most 1.15 times the corner page's; hidden, at most 0.5 points
 // above the idle page; composing at most 2.5 times the native frame; presenting at most
-// 0.5 ms; pictures eleven retraces apart (174 to 186 ms at 60 Hz).
+// 0.4 ms; pictures eleven retraces apart (174 to 186 ms at 60 Hz).
 
 import {execFileSync} from 'node:child_process';
 import {existsSync, readdirSync, readFileSync} from 'node:fs';
@@ -152,6 +154,9 @@ const openProgram = async (page) => {
   // Past the start-up and the first frames.
   await page.waitForFunction(() => Module.frameTimes && Module.frameTimes.composeMs.length >= 5,
     null, {timeout: 60_000});
+  // The toolbar fades out a few seconds after the start when the pointer does not move.
+  await page.waitForFunction(() => document.getElementById('toolbar').classList.contains('resting'),
+    null, {timeout: 60_000});
 };
 const polled = (page) => page.evaluate(() => Module.frameTimes.composeMs.length);
 
@@ -183,7 +188,8 @@ try {
   const fmt = (value, digits = 1) => value.toFixed(digits);
   console.log(`chromium CPU over ${seconds} s at ${kViewport.width}x${kViewport.height}, % of one core:`);
   console.log(`  VA_VAZUV page, Dist1 100   ${fmt(running.share)}%` +
-    `  (${fmt(running.share / bare * 100, 0)}% of the bare page's; target at most 25%)`);
+    `  (${fmt(running.share / perHold, 2)} times the corner page's, toolbar faded out;` +
+    ` target at most 1.15)`);
   console.log(`  bare animation-frame page  ${fmt(bare)}%`);
   console.log(`  idle page with a canvas    ${fmt(idle)}%`);
   console.log(`  a corner changed per hold  ${fmt(perHold)}%` +
@@ -194,7 +200,7 @@ try {
     `${hidden.goesOn ? 'goes on when shown' : 'DID NOT GO ON when shown'}`);
   console.log(`page frame times over ${times.composeMs.length} frames (medians):` +
     ` composing ${fmt(composeMs, 3)} ms, presenting ${fmt(presentMs, 3)} ms` +
-    ' (target at most 0.5 ms)');
+    ' (target at most 0.4 ms)');
   if (gaps.length) {
     const sorted = [...gaps].sort((a, b) => a - b);
     console.log(`  pictures ${fmt(median(gaps))} ms apart (median), from ${fmt(sorted[0])} to ` +

@@ -91,4 +91,19 @@ KeyAction actionOfKey(KeyChord chord) {
   return found == keys.end() ? KeyAction::kNone : found->action;
 }
 
+std::int32_t dist1StepOf(KeyAction action) {
+  switch (action) {
+    case KeyAction::kDist1Up:
+      return 1;
+    case KeyAction::kDist1Down:
+      return -1;
+    case KeyAction::kDist1PageUp:
+      return 10;
+    case KeyAction::kDist1PageDown:
+      return -10;
+    default:
+      return 0;
+  }
+}
+
 }  // namespace vv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -61,5 +62,8 @@ std::span<const KeyBinding> animationKeys();
 
 // What `chord` does while the animation runs: kNone for a key the table does not name.
 KeyAction actionOfKey(KeyChord chord);
+
+// The change of Dist1 that `action` asks for: 0 for actions that leave Dist1 alone.
+std::int32_t dist1StepOf(KeyAction action);
 
 }  // namespace vv

@@ -72,5 +72,19 @@ TEST(DomKeys, TheFullScreenChordIsTheTables) {
   EXPECT_FALSE(isDomFullscreenToggle(chord.key, 0));
 }
 
+// The key value the page hands the program for a key gives that key back; keys no key-down
+// event gives have none.
+TEST(DomKeys, AKeysOwnValueGivesItBack) {
+  for (const Key key : {keys::kEscape, keys::kEnter, keys::kUp, keys::kPageDown, keys::kRight,
+                        keys::kF1, Key{68, true}, Key{' '}, Key{'s'}, Key{'['}, Key{'?'}}) {
+    const std::string value = domKeyOf(key);
+    EXPECT_EQ(keysForDomKey(value, 0), std::vector<Key>{key}) << "\"" << value << "\"";
+  }
+  for (const Key key :
+       {keys::kWheelAway, keys::kLeftClick, keys::kCloseRequest, Key{69, true}, Key{200}, Key{7}}) {
+    EXPECT_EQ(domKeyOf(key), "") << int{key.code};
+  }
+}
+
 }  // namespace
 }  // namespace vv

@@ -10,6 +10,7 @@
 #include "display/pixel_conversion.h"
 #include "display/run_title.h"
 #include "web/dom_keys.h"
+#include "web/page_controls.h"
 
 // The page side, in backend.js.
 extern "C" {
@@ -27,7 +28,14 @@ double vv_page_wait_frame(double displayAtMs);
 void vv_page_wait_key(int ms);
 void vv_page_note_frame_times(double composeMs, double presentMs, double shownAtMs);
 void vv_page_program_ended(int status);
-void vv_page_show_status(const char* title, int dist1);
+void vv_page_show_status(const char* title, int dist1, int paused);
+void vv_page_show_keys(int shown);
+void vv_page_toolbar_add_control(const char* id, const char* name, const char* pausedName,
+                                 const char* keys, const char* domKey, int atPrompt);
+void vv_page_toolbar_set_slider(const char* name, const char* keys, int min, int max);
+void vv_page_toolbar_add_step_key(int step, const char* domKey);
+void vv_page_toolbar_add_key_row(const char* keys, const char* meaning);
+void vv_page_toolbar_open();
 void vv_page_toggle_fit();
 void vv_page_prompting(int prompting);
 void vv_page_download(const std::uint8_t* bytes, int size, const char* fileName);
@@ -61,6 +69,26 @@ struct PagePacing {
   }
   void sleepUntil(double untilMs) { vv_page_wait_key(static_cast<int>(untilMs - nowMs())); }
 };
+
+// Tells the page its toolbar and key table, from the program's key table, and opens it.
+void openToolbar() {
+  const auto text = [](std::string_view view) { return std::string(view); };
+  for (const PageControl& control : pageControls()) {
+    vv_page_toolbar_add_control(text(control.id).c_str(), text(control.name).c_str(),
+                                text(control.pausedName).c_str(), control.keys.c_str(),
+                                control.domKey.c_str(), control.atPrompt ? 1 : 0);
+  }
+  const Dist1Slider slider = dist1Slider();
+  vv_page_toolbar_set_slider(text(slider.name).c_str(), slider.keys.c_str(), slider.min,
+                             slider.max);
+  for (const Dist1Slider::StepKey& key : slider.stepKeys) {
+    vv_page_toolbar_add_step_key(key.step, key.domKey.c_str());
+  }
+  for (const KeyHelp& row : pageKeyRows()) {
+    vv_page_toolbar_add_key_row(text(row.keys).c_str(), row.meaning.c_str());
+  }
+  vv_page_toolbar_open();
+}
 
 }  // namespace
 
@@ -104,6 +132,7 @@ Result<> WebBackend::openScreen(int width, int height) {
   vv_page_set_keys(dom_modifiers::kAlt, dom_modifiers::kCtrl, dom_modifiers::kMeta,
                    dom_modifiers::kAltGraph, fullscreenKey.c_str(), fullscreen.modifiers);
   if (vv_page_open(width, height) == 0) return failed("the page has no canvas to draw on");
+  openToolbar();
   width_ = width;
   height_ = height;
   const std::size_t pixelCount = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
@@ -152,7 +181,12 @@ bool WebBackend::waitForKeys(const Surface& surface, KeyQueue& keys, std::option
 }
 
 void WebBackend::showRunStatus(const RunStatus& status) {
-  vv_page_show_status(runTitle(status).c_str(), status.Dist1);
+  vv_page_show_status(runTitle(status).c_str(), status.Dist1, status.paused ? 1 : 0);
+}
+
+bool WebBackend::showKeys(bool shown) {
+  vv_page_show_keys(shown ? 1 : 0);
+  return true;
 }
 
 void WebBackend::toggleFit() {

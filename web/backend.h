@@ -58,6 +58,8 @@ class WebBackend final : public Backend {
   // The page's title says the run status, and its address gets dist1=<Dist1> (the other
   // query keys kept), so that the address shares what the canvas shows.
   void showRunStatus(const RunStatus& status) override;
+  // The key table over the canvas, as the page's own text, or no more.
+  bool showKeys(bool shown) override;
   // Switches the canvas between fitted into the viewport and shown 1:1 (cut off where the
   // viewport is smaller); the program's pixels stay as they are.
   void toggleFit() override;

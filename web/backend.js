@@ -27,6 +27,8 @@ mergeInto(LibraryManager.library, {
     field: null,      // the on-screen keyboard's input field, while the canvas is open
     fieldText: '',    // what the field held when its typing last became keys
     touchStart: null, // where the finger of a possible tap went down
+    reservedBottom: 0, // CSS pixels below the canvas's room that the toolbar takes
+    onKeyPushed: null, // told of each key handed to the program (the toolbar counts Dist1)
 
     // A tap that moved further than this (CSS pixels) is a swipe, not a tap.
     tapSlop: 16,
@@ -49,7 +51,7 @@ mergeInto(LibraryManager.library, {
           (vvPage.modifiers(event) & vvPage.fullscreenModifiers) === vvPage.fullscreenModifiers;
     },
 
-    // Keys the browser would otherwise act on (scrolling, moving the focus, going back)
+    // Keys the browser would otherwise act on (scrolling, going back)
     // belong to the program; shortcuts and the browser's own function keys (reload, full
     // screen, developer tools) stay the browser's.
     isProgramKey: function(
@@ -99,6 +101,7 @@ mergeInto(LibraryManager.library, {
     pushKey: function(key, modifiers) {
       if (vvPage.keys.length < vvPage.keyCapacity) {
         vvPage.keys.push({key: key, modifiers: modifiers});
+        if (vvPage.onKeyPushed) vvPage.onKeyPushed(key);
       }
       if (vvPage.wakeOnKey) vvPage.wakeOnKey();
     },
@@ -111,9 +114,25 @@ mergeInto(LibraryManager.library, {
       }
     },
 
+    // Keys that a focused control of the toolbar uses itself: a button's Space and Enter,
+    // the slider's arrows and page keys (its move hands the program its keys).
+    isControlKey: function(event) {
+      var target = event.target;
+      if (!target || !target.closest || !target.closest('#toolbar')) return false;
+      if (target.type === 'range') return /^(Arrow|Page|Home$|End$)/.test(event.key);
+      return target.tagName === 'BUTTON' && (event.key === ' ' || event.key === 'Enter');
+    },
+
+    toggleFit: function() {
+      vvPage.fitted = !vvPage.fitted;
+      vvPage.layout();
+    },
+
     handleKeyDown: function(event) {
       if (event.isComposing || event.key === 'Dead' || event.key === 'Process') return;
-      if (vvPage.isFieldTyping(event)) return;
+      if (vvPage.isFieldTyping(event) || vvPage.isControlKey(event)) return;
+      // Tab moves the focus through the page's controls.
+      if (event.key === 'Tab') return;
       if (vvPage.isFullscreenToggle(event)) {
         if (!event.repeat) vvPage.toggleFullscreen();
         event.preventDefault();
@@ -132,7 +151,7 @@ mergeInto(LibraryManager.library, {
       var canvas = Module.canvas;
       var ratio = window.devicePixelRatio || 1;
       var viewWidth = document.documentElement.clientWidth;
-      var viewHeight = document.documentElement.clientHeight;
+      var viewHeight = Math.max(1, document.documentElement.clientHeight - vvPage.reservedBottom);
       var scale = 1;  // CSS pixels per canvas pixel
       var left = 0;
       var top = 0;
@@ -152,8 +171,14 @@ mergeInto(LibraryManager.library, {
     },
 
     handleTouchStart: function(event) {
-      var touch = event.touches.length === 1 ? event.touches[0] : null;
+      var touch = event.touches.length === 1 && !vvPage.isOnControl(event.target) ?
+          event.touches[0] : null;
       vvPage.touchStart = touch && {x: touch.clientX, y: touch.clientY};
+    },
+
+    // The toolbar, the key table and the note take their own taps and clicks.
+    isOnControl: function(target) {
+      return target && target.closest ? target.closest('#toolbar, #keys, #note') !== null : false;
     },
 
     // A tap: Space (pause, resume), or at the prompt the on-screen keyboard. The browser's
@@ -210,6 +235,7 @@ mergeInto(LibraryManager.library, {
       field.setAttribute('autocomplete', 'off');
       field.setAttribute('aria-label', 'Dist1');
       field.spellcheck = false;
+      field.tabIndex = -1;  // reached by a tap on the canvas, not by Tab
       field.setAttribute('style', 'width: 1px; height: 1px; padding: 0; border: 0; ' +
           'opacity: 0; font-size: 16px; caret-color: transparent');
       form.appendChild(field);
@@ -254,8 +280,9 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
-  vv_page_close__deps: ['$vvPage'],
+  vv_page_close__deps: ['$vvPage', '$vvToolbar'],
   vv_page_close: function() {
+    vvToolbar.close();
     vvPage.listeners.forEach(function(entry) {
       entry[0].removeEventListener(entry[1], entry[2], entry[3]);
     });
@@ -267,6 +294,8 @@ mergeInto(LibraryManager.library, {
     vvPage.image = null;
     vvPage.wakeOnKey = null;
     vvPage.wakeOnShown = null;
+    // Without the toolbar the canvas has the whole viewport again.
+    if (Module.canvas && vvPage.context) vvPage.layout();
   },
 
   // Copies `count` rectangles (x, y, w, h as 32-bit integers from `rects`) of the frame's RGBA
@@ -360,8 +389,11 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  // The title says the run status; the address gets dist1=<Dist1>, the other keys kept.
-  vv_page_show_status: function(title, dist1) {
+  // The title says the run status; the address gets dist1=<Dist1>, the other keys kept; the
+  // toolbar shows Dist1 and whether the run is paused.
+  vv_page_show_status__deps: ['$vvToolbar'],
+  vv_page_show_status: function(title, dist1, paused) {
+    vvToolbar.setStatus(dist1, paused !== 0);
     document.title = UTF8ToString(title);
     // The canvas's text alternative says what it shows and follows the run as the title does.
     if (Module.canvas) {
@@ -374,15 +406,13 @@ mergeInto(LibraryManager.library, {
   },
 
   vv_page_toggle_fit__deps: ['$vvPage'],
-  vv_page_toggle_fit: function() {
-    vvPage.fitted = !vvPage.fitted;
-    vvPage.layout();
-  },
+  vv_page_toggle_fit: function() { vvPage.toggleFit(); },
 
   // The program waits at the prompt (1), or no longer (0): then the on-screen keyboard goes.
-  vv_page_prompting__deps: ['$vvPage'],
+  vv_page_prompting__deps: ['$vvPage', '$vvToolbar'],
   vv_page_prompting: function(prompting) {
     vvPage.prompting = prompting !== 0;
+    vvToolbar.setPrompting(vvPage.prompting);
     if (vvPage.prompting || !vvPage.field) return;
     if (document.activeElement === vvPage.field) Module.canvas.focus();
     vvPage.field.value = '';

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <string>
 
 #include "console/cp437.h"
 #include "console/key_bindings.h"
@@ -60,6 +61,19 @@ DomChord domFullscreenToggle() {
         return {named.name, binding.chords[0].alt ? dom_modifiers::kAlt : std::uint8_t{0}};
     }
   }
+  return {};
+}
+
+std::string domKeyOf(Key key) {
+  for (const NamedKey& named : kNamedKeys) {
+    if (named.key == key) return std::string(named.name);
+  }
+  if (key.extended) {
+    const int function = key.code - keys::kF1.code + 1;
+    if (function >= 1 && function <= 10) return "F" + std::to_string(function);
+    return {};
+  }
+  if (key.code >= 32 && key.code <= 126) return std::string(1, static_cast<char>(key.code));
   return {};
 }
 

@@ -6,6 +6,7 @@
 // checked natively; the browser backend feeds it.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,11 @@ struct DomChord {
   std::uint8_t modifiers = 0;
 };
 DomChord domFullscreenToggle();
+
+// The key value of a key-down event that gives `key` alone: the named key's word, "F1".."F10",
+// or the printable ASCII character; empty for a key no key-down event gives (the mouse's,
+// the window's close button) or that is no plain ASCII character.
+std::string domKeyOf(Key key);
 
 // The keys of one key-down event of key value `key`. A named key (a word such as "Escape")
 // gives Escape, Enter, Backspace, Tab or an extended key (arrows, Insert, Delete, Home, End,

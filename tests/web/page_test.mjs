@@ -6,7 +6,9 @@
 // composition shrunk smoothly unless fit=0; a tap pauses; Escape ends the program; a bad
 // address is refused in the address's words; the page asks for nothing but its own files;
 // a hold lasts the pace's retraces and wakes the page once; a hidden page stops at the
-// next hold and goes on from it when shown.
+// next hold and goes on from it when shown; on a laptop and on a phone every control of the
+// toolbar does what its key does, reached by Tab, by a click or by a tap, and the canvas
+// after them equals the native frame.
 //
 //   node tests/web/page_test.mjs --page build/web --program build/debug/va_vazuv \
 //     --deps build/web-test --work build/debug/test-output/web
@@ -547,16 +549,223 @@ describe('the browser page', () => {
   test('f switches the canvas between fitted and 1:1', async () => {
     const page = await openPage({dist1: 100}, {width: 800, height: 600});
     await page.waitForFunction(() => Module.frameTimes && Module.frameTimes.composeMs.length >= 1);
+    // Fitted into the room above the toolbar's row of 56 pixels.
     const fitted = await canvasPlacement(page);
-    assert.deepEqual(fitted, {x: 25, y: 0, width: 750, height: 600, rendering: 'auto'});
+    assert.deepEqual(fitted, {x: 60, y: 0, width: 680, height: 544, rendering: 'auto'});
     await page.keyboard.press('f');
     await page.waitForFunction(() => document.getElementById('screen').style.width === '1280px',
       null, kShortWait);
     assert.deepEqual(await canvasPlacement(page),
       {x: 0, y: 0, width: 1280, height: 1024, rendering: 'pixelated'});
     await page.keyboard.press('f');
-    await page.waitForFunction(() => document.getElementById('screen').style.width === '750px',
+    await page.waitForFunction(() => document.getElementById('screen').style.width === '680px',
       null, kShortWait);
     await page.context().close();
   });
+
+  // The toolbar, the way a user finds it: by the names a screen reader says.
+  const button = (page, name) => page.getByRole('button', {name, exact: true});
+
+  const titled = (page, title) =>
+    page.waitForFunction((expected) => document.title === expected, title, kShortWait);
+
+  // Where the toolbar and its controls are, and whether it covers the canvas.
+  function toolbarLayout(page) {
+    return page.evaluate(() => {
+      const box = (element) => {
+        const {x, y, width, height} = element.getBoundingClientRect();
+        return {x, y, width, height};
+      };
+      const bar = document.getElementById('toolbar');
+      return {
+        bar: box(bar),
+        canvas: box(document.getElementById('screen')),
+        viewport: {width: innerWidth, height: innerHeight},
+        controls: [...bar.querySelectorAll('button, input')].map((control) => ({
+          name: control.getAttribute('aria-label') || control.labels[0].textContent,
+          ...box(control)})),
+        resting: bar.classList.contains('resting'),
+      };
+    });
+  }
+
+  function assertToolbarFits(layout, name) {
+    for (const control of layout.controls) {
+      assert.ok(control.width >= 44 && control.height >= 44,
+        `${name}: ${control.name} is ${control.width}x${control.height}`);
+      assert.ok(control.x >= 0 && control.y >= 0 &&
+        control.x + control.width <= layout.viewport.width &&
+        control.y + control.height <= layout.viewport.height, `${name}: ${control.name} is in sight`);
+    }
+    assert.ok(layout.canvas.y + layout.canvas.height <= layout.bar.y,
+      `${name}: the canvas ${JSON.stringify(layout.canvas)} ends above the toolbar ` +
+      JSON.stringify(layout.bar));
+  }
+
+  // Keeps the picture on screen with "Save picture": its frame number, and the canvas
+  // checked against the native program's frame of that number.
+  async function savedFrameEqualsNative(page, use, dist1, name) {
+    const downloading = page.waitForEvent('download', kShortWait);
+    await use(button(page, 'Save picture'));
+    const download = await downloading;
+    const frame = new RegExp(`^va_vazuv-dist1-${dist1}-frame-(\\d+)\\.png$`)
+      .exec(download.suggestedFilename());
+    assert.ok(frame, download.suggestedFilename());
+    assertSamePicture(nativeFrame({dist1, width: 1280, height: 1024, frames: Number(frame[1])}),
+      await canvasRgb(page), 1280, name);
+    return Number(frame[1]);
+  }
+
+  test('on a laptop every control of the toolbar does what its key does', async () => {
+    const page = await openPage({dist1: 100}, {width: 1366, height: 768});
+    await page.waitForFunction(() => Module.frameTimes && Module.frameTimes.composeMs.length >= 2,
+      null, kShortWait);
+    assertToolbarFits(await toolbarLayout(page), 'laptop');
+    const click = (control) => control.click();
+    const focusIsOffTheToolbar = () =>
+      page.evaluate(() => document.activeElement.closest('#toolbar') === null);
+
+    // "Pause", then "Dist1 +1": the run starts again with 101, held, as the native frames.
+    await button(page, 'Pause').click();
+    await titled(page, 'VA_VAZUV - Dist1 100 - paused');
+    assert.ok(await focusIsOffTheToolbar(), 'a clicked button keeps no focus');
+    await button(page, 'Resume').click();
+    await titled(page, 'VA_VAZUV - Dist1 100');
+    await button(page, 'Pause').click();
+    await button(page, 'Dist1 +1').click();
+    await titled(page, 'VA_VAZUV - Dist1 101 - paused');
+    await page.waitForTimeout(300);
+    const held = await savedFrameEqualsNative(page, click, 101, 'toolbar-dist1-up');
+    await button(page, 'Next frame').click();
+    await page.waitForTimeout(300);
+    assert.equal(await savedFrameEqualsNative(page, click, 101, 'toolbar-next'), held + 1);
+    await button(page, 'Dist1 -1').click();
+    await titled(page, 'VA_VAZUV - Dist1 100 - paused');
+
+    // The keys act on the run after a click: Space resumes.
+    assert.ok(await focusIsOffTheToolbar());
+    await page.keyboard.press(' ');
+    await titled(page, 'VA_VAZUV - Dist1 100');
+    await button(page, 'Slower').click();
+    await titled(page, 'VA_VAZUV - Dist1 100 - pace 0.5x');
+    await button(page, 'Faster').click();
+    await button(page, 'Faster').click();
+    await titled(page, 'VA_VAZUV - Dist1 100 - pace 1.8x');
+
+    // The slider: one restart with the value it lands on.
+    await page.locator('#vv-dist1').fill('-37');
+    await titled(page, 'VA_VAZUV - Dist1 -37 - pace 1.8x');
+    assert.equal(await page.locator('#vv-dist1').inputValue(), '-37');
+
+    // The wheel over the picture and a left click on it.
+    const canvas = await canvasPlacement(page);
+    await page.mouse.move(canvas.x + canvas.width / 2, canvas.y + canvas.height / 2);
+    await page.mouse.wheel(0, -100);
+    await titled(page, 'VA_VAZUV - Dist1 -36 - pace 1.8x');
+    await page.mouse.click(canvas.x + canvas.width / 2, canvas.y + canvas.height / 2);
+    await titled(page, 'VA_VAZUV - Dist1 -36 - paused - pace 1.8x');
+
+    // "Keys" shows the key table over the canvas; Escape hides it and does not quit.
+    await button(page, 'Keys').click();
+    await page.waitForSelector('#keys', kShortWait);
+    const rows = await page.locator('#keys th').allTextContents();
+    assert.ok(rows.includes('F1, ?') && rows.includes('Escape') && !rows.includes('close button'),
+      rows.join(' | '));
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#keys', {state: 'detached', ...kShortWait});
+    await button(page, 'Keys').click();
+    await page.waitForSelector('#keys', kShortWait);
+    await button(page, 'Keys').click();
+    await page.waitForSelector('#keys', {state: 'detached', ...kShortWait});
+
+    // "Fit" and "Full screen", the page's own.
+    await button(page, 'Fit').click();
+    await page.waitForFunction(() => document.getElementById('screen').style.width === '1280px',
+      null, kShortWait);
+    await button(page, 'Fit').click();
+    await page.waitForFunction(() => document.getElementById('screen').style.width !== '1280px',
+      null, kShortWait);
+    await button(page, 'Full screen').click();
+    await page.waitForFunction(() => document.fullscreenElement !== null, null, kShortWait);
+    await button(page, 'Full screen').click();
+    await page.waitForFunction(() => document.fullscreenElement === null, null, kShortWait);
+    assert.equal(await page.evaluate(() => document.body.dataset.exitStatus), undefined);
+    await page.context().close();
+  });
+
+  test('Tab reaches every control with a visible focus ring, and they keep their keys',
+    async () => {
+      const page = await openPage({dist1: 100}, {width: 1366, height: 768});
+      await page.waitForFunction(() => Module.frameTimes && Module.frameTimes.composeMs.length >= 1,
+        null, kShortWait);
+      const reached = [];
+      for (let i = 0; i < 11; ++i) {
+        await page.keyboard.press('Tab');
+        reached.push(await page.evaluate(() => {
+          const focused = document.activeElement;
+          return {name: focused.getAttribute('aria-label') || focused.labels[0].textContent,
+            outline: getComputedStyle(focused).outlineStyle};
+        }));
+      }
+      assert.deepEqual(reached.map((control) => control.name),
+        ['Dist1 -1', 'Dist1', 'Dist1 +1', 'Pause', 'Next frame', 'Slower', 'Faster',
+          'Save picture', 'Fit', 'Full screen', 'Keys']);
+      assert.ok(reached.every((control) => control.outline !== 'none'), JSON.stringify(reached));
+      // The slider's own keys move it, and with it Dist1; a focused button's Space is its own.
+      await page.locator('#vv-dist1').focus();
+      await page.keyboard.press('ArrowRight');
+      await titled(page, 'VA_VAZUV - Dist1 101');
+      await button(page, 'Pause').focus();
+      await page.keyboard.press(' ');
+      await titled(page, 'VA_VAZUV - Dist1 101 - paused');
+      await page.keyboard.press(' ');
+      await titled(page, 'VA_VAZUV - Dist1 101');
+      assert.equal(await page.getByRole('slider', {name: 'Dist1'}).inputValue(), '101');
+      await page.context().close();
+    });
+
+  test('the toolbar rests while the run goes on and comes back on a move; paused, it stays',
+    async () => {
+      const page = await openPage({dist1: 100}, {width: 1366, height: 768});
+      await page.mouse.move(600, 300);
+      await page.waitForFunction(() => document.getElementById('toolbar').classList.contains(
+        'resting'), null, kShortWait);
+      await page.mouse.move(610, 310);
+      assert.equal((await toolbarLayout(page)).resting, false);
+      await page.keyboard.press(' ');
+      await titled(page, 'VA_VAZUV - Dist1 100 - paused');
+      await page.waitForTimeout(3500);
+      assert.equal((await toolbarLayout(page)).resting, false, 'paused, the toolbar stays');
+      await page.context().close();
+    });
+
+  // A phone, upright and on its side: every control in reach of a thumb, the toolbar in
+  // sight all the time and off the picture.
+  const phones = [
+    {name: 'portrait', viewport: {width: 390, height: 844}},
+    {name: 'landscape', viewport: {width: 844, height: 390}},
+  ];
+  for (const phone of phones) {
+    test(`on a ${phone.name} phone the controls are taps of 44 pixels that do what their ` +
+         'keys do', async () => {
+      const page = await openPage({dist1: 100}, phone.viewport, {hasTouch: true, isMobile: true});
+      await page.waitForFunction(() => Module.frameTimes && Module.frameTimes.composeMs.length >= 1,
+        null, kShortWait);
+      assertToolbarFits(await toolbarLayout(page), phone.name);
+      const tap = (control) => control.tap();
+      await button(page, 'Pause').tap();
+      await titled(page, 'VA_VAZUV - Dist1 100 - paused');
+      await button(page, 'Dist1 +1').tap();
+      await titled(page, 'VA_VAZUV - Dist1 101 - paused');
+      await page.waitForTimeout(300);
+      await savedFrameEqualsNative(page, tap, 101, `phone-${phone.name}`);
+      await button(page, 'Resume').tap();
+      await titled(page, 'VA_VAZUV - Dist1 101');
+      await page.waitForTimeout(3500);
+      const layout = await toolbarLayout(page);
+      assert.equal(layout.resting, false, 'on a touch screen the toolbar stays');
+      assertToolbarFits(layout, `${phone.name}, running`);
+      await page.context().close();
+    });
+  }
 });

@@ -1,0 +1,112 @@
+#include "web/page_controls.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "console/dist1_range.h"
+#include "web/dom_keys.h"
+
+namespace vv {
+namespace {
+
+// The keys that only a window has.
+bool isWindowOnly(const KeyChord& chord) {
+  return chord.key == keys::kCloseRequest;
+}
+
+// The first row of the key table that does `action`, as an index.
+std::size_t rowOf(KeyAction action) {
+  const auto bindings = animationKeys();
+  return static_cast<std::size_t>(
+      std::find_if(bindings.begin(), bindings.end(),
+                   [&](const KeyBinding& binding) { return binding.action == action; }) -
+      bindings.begin());
+}
+
+// The keys that do `action` as the help names them: the help row's own keys, or, where one
+// help row names a key for each of the rows after it ("Up, Down"), the name of this row's.
+std::string keysOf(KeyAction action) {
+  const auto bindings = animationKeys();
+  const std::size_t row = rowOf(action);
+  std::size_t named = row;
+  while (named > 0 && bindings[named].help.keys.empty()) --named;
+  std::size_t groupEnd = named + 1;
+  while (groupEnd < bindings.size() && bindings[groupEnd].help.keys.empty()) ++groupEnd;
+  const std::string_view keys = bindings[named].help.keys;
+  std::vector<std::string_view> names;
+  for (std::size_t start = 0; start <= keys.size();) {
+    const std::size_t comma = std::min(keys.find(", ", start), keys.size());
+    names.push_back(keys.substr(start, comma - start));
+    start = comma + 2;
+  }
+  if (groupEnd - named > 1 && names.size() == groupEnd - named)
+    return std::string(names[row - named]);
+  return std::string(keys);
+}
+
+// The key value of the first key that does `action`.
+std::string domKeyOfAction(KeyAction action) {
+  return domKeyOf(animationKeys()[rowOf(action)].chords[0].key);
+}
+
+PageControl control(std::string_view id, std::string_view name, KeyAction action,
+                    PageControlUse use = PageControlUse::kKey, bool atPrompt = false) {
+  return {id, name, {}, action, use, domKeyOfAction(action), keysOf(action), atPrompt};
+}
+
+}  // namespace
+
+std::vector<PageControl> pageControls() {
+  PageControl pause = control("pause", "Pause", KeyAction::kPauseOrResume);
+  pause.pausedName = "Resume";
+  // Fit and full screen are the page's own, as their keys are there: they also work while
+  // the program waits at the prompt, and a browser grants full screen only while the
+  // control's own event is handled.
+  return {
+      control("dist1-down", "Dist1 -1", KeyAction::kDist1Down),
+      control("dist1-up", "Dist1 +1", KeyAction::kDist1Up),
+      pause,
+      control("step", "Next frame", KeyAction::kStep),
+      control("slower", "Slower", KeyAction::kSlower),
+      control("faster", "Faster", KeyAction::kFaster),
+      control("save", "Save picture", KeyAction::kKeepPicture),
+      control("fit", "Fit", KeyAction::kToggleFit, PageControlUse::kPageOwn, true),
+      control("fullscreen", "Full screen", KeyAction::kToggleFullscreen, PageControlUse::kPageOwn,
+              true),
+      control("keys", "Keys", KeyAction::kShowKeys),
+  };
+}
+
+Dist1Slider dist1Slider() {
+  Dist1Slider slider{"Dist1", {}, kDist1Min, kDist1Max, {}};
+  for (const KeyAction action : {KeyAction::kDist1PageUp, KeyAction::kDist1Up,
+                                 KeyAction::kDist1PageDown, KeyAction::kDist1Down}) {
+    slider.stepKeys.push_back({dist1StepOf(action), domKeyOfAction(action)});
+  }
+  // Named by the help rows of the keys that move Dist1: "Up, Down, Page Up, Page Down, ...".
+  for (const KeyBinding& binding : animationKeys()) {
+    if (dist1StepOf(binding.action) == 0 || binding.help.keys.empty()) continue;
+    if (!slider.keys.empty()) slider.keys += ", ";
+    slider.keys += binding.help.keys;
+  }
+  std::stable_sort(
+      slider.stepKeys.begin(), slider.stepKeys.end(),
+      [](const auto& a, const auto& b) { return std::abs(a.step) > std::abs(b.step); });
+  return slider;
+}
+
+std::vector<KeyHelp> pageKeyRows() {
+  std::vector<KeyHelp> rows;
+  for (const KeyBinding& binding : animationKeys()) {
+    if (binding.help.keys.empty()) continue;
+    if (std::all_of(binding.chords.begin(), binding.chords.end(), [](const KeyChord& chord) {
+          return chord == KeyChord{} || isWindowOnly(chord);
+        }))
+      continue;
+    rows.push_back(binding.help);
+  }
+  return rows;
+}
+
+}  // namespace vv

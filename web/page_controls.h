@@ -1,0 +1,55 @@
+#pragma once
+
+// The page's toolbar, made from the animation's key table: each control does what a key of
+// the table does, and says which keys those are. Plain values only, so the toolbar's
+// wiring is checked natively; the browser backend hands it to the page.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/key_bindings.h"
+
+namespace vv {
+
+// What a toolbar control does when used: hands the program the key value `domKey`, as a
+// key-down event would, or (the page's own) acts on the page itself as its key does there.
+enum class PageControlUse { kKey, kPageOwn };
+
+// One button of the toolbar.
+struct PageControl {
+  std::string_view id;          // the page's handle for it, and the name of its icon
+  std::string_view name;        // what a screen reader says, and the tests find it by
+  std::string_view pausedName;  // its name while the run is paused, when that differs
+  KeyAction action;             // what it does: what the keys `keys` do
+  PageControlUse use;
+  std::string domKey;     // the key value handed to the program
+  std::string keys;       // the keys that do the same, as the help names them
+  bool atPrompt = false;  // usable while the program waits at the Dist1 prompt
+};
+
+// The toolbar's buttons, in the order the page shows them.
+std::vector<PageControl> pageControls();
+
+// The slider that sets Dist1: its range, and the keys that move Dist1 by a step (one and
+// ten, up and down), which the page hands the program for a move of the slider, as many as
+// the move needs, so that the run starts again once with the value it lands on.
+struct Dist1Slider {
+  std::string_view name;
+  std::string keys;  // the keys that move Dist1, as the help names them
+  std::int32_t min = 0;
+  std::int32_t max = 0;
+  struct StepKey {
+    std::int32_t step;
+    std::string domKey;
+  };
+  std::vector<StepKey> stepKeys;  // the largest step first
+};
+Dist1Slider dist1Slider();
+
+// The rows of the key table the page lists: those of keys that the page has (not the
+// window's close button).
+std::vector<KeyHelp> pageKeyRows();
+
+}  // namespace vv

@@ -1,0 +1,395 @@
+// The page's toolbar and its key table, linked in as an Emscripten JS library beside
+// backend.js: the controls a user finds without reading the manual. The program describes
+// them from its key table (web/page_controls.cpp) before the canvas opens; each button hands
+// the program the key value of its key, as a key-down event would, except fit and full
+// screen, which the page does itself as it does for their keys.
+//
+// The toolbar sits below the canvas, which is fitted into the room above it, so that it
+// never covers the composition. While the run goes on and a mouse rests, it fades out after
+// a while, as a video player's controls do, and comes back on a move, a tap or the keyboard's
+// focus; while paused, at the prompt, with the key table open, and on a touch screen it
+// stays. Nothing of it is ever drawn into the canvas.
+
+mergeInto(LibraryManager.library, {
+  $vvToolbar__deps: ['$vvPage'],
+  $vvToolbar: {
+    controls: [],      // the buttons as the program describes them, then with their elements
+    slider: null,      // the Dist1 slider's description, then its input
+    keyRows: [],       // the key table's rows: [keys, meaning]
+    element: null,     // the toolbar
+    keyTable: null,    // the key table over the canvas, while it shows
+    output: null,      // the slider's value, as text
+    resizeObserver: null,
+
+    // What the run does as the program last said, and where the page believes Dist1 is
+    // headed: the run's Dist1 and the Dist1 keys handed to the program since.
+    status: {dist1: 0, paused: false},
+    dist1Target: 0,
+    lastDist1KeyAt: null,  // when the page last handed the program a Dist1 key
+    prompting: false,
+    keysShown: false,
+    sliding: false,    // a pointer drags the slider
+    pointerOver: false,
+    restTimer: null,
+
+    // How long a mouse rests before the toolbar fades out while the run goes on.
+    restMs: 3000,
+    // The program takes a key within a hold; a Dist1 key handed over longer ago than this
+    // has surely been counted into the Dist1 the program says (the slowest hold is 1.5 s).
+    keysSettledMs: 2500,
+    // A wheel's notch in CSS pixels; a single event of at least half of one is a notch (wheels
+    // send 53 to 120), a touchpad's small ones add up.
+    wheelNotch: 100,
+    wheelTravel: 0,
+
+    // 24x24 pictures, drawn in the text's colour.
+    icons: {
+      'dist1-down': 'M5 11h14v2H5z',
+      'dist1-up': 'M11 5h2v6h6v2h-6v6h-2v-6H5v-2h6z',
+      'pause': 'M6 5h4v14H6zM14 5h4v14h-4z',
+      'resume': 'M7 5v14l12-7z',
+      'step': 'M5 5v14l10-7zM16 5h3v14h-3z',
+      'slower': 'M11 6v12L3 12zM20 6v12l-8-6z',
+      'faster': 'M4 6v12l8-6zM13 6v12l8-6z',
+      'save': 'M11 3h2v9.2l3.3-3.3 1.4 1.4-5.7 5.7-5.7-5.7 1.4-1.4 3.3 3.3zM4 18h16v3H4z',
+      'fit': 'M3 5h18v14H3zm2 2v10h14V7zm2 2h4v2H9v2H7zm10 6h-4v-2h2v-2h2z',
+      'fullscreen': 'M3 3h7v2H5v5H3zm11 0h7v7h-2V5h-5zM3 14h2v5h5v2H3zm16 0h2v7h-7v-2h5z',
+      'keys': 'M2 6h20v12H2zm2 2v8h16V8zm1 1h2v2H5zm3 0h2v2H8zm3 0h2v2h-2zm3 0h2v2h-2zm3 ' +
+          '0h2v2h-2zM7 13h10v2H7z',
+    },
+
+    // An element of the page with its attributes and text.
+    make: function(tag, attributes, text) {
+      var element = document.createElement(tag);
+      Object.keys(attributes).forEach(function(name) {
+        element.setAttribute(name, attributes[name]);
+      });
+      if (text !== undefined) element.textContent = text;
+      return element;
+    },
+
+    icon: function(id) {
+      var svgNs = 'http://www.w3.org/2000/svg';
+      var svg = document.createElementNS(svgNs, 'svg');
+      svg.setAttribute('viewBox', '0 0 24 24');
+      svg.setAttribute('aria-hidden', 'true');
+      var path = document.createElementNS(svgNs, 'path');
+      path.setAttribute('d', vvToolbar.icons[id]);
+      path.setAttribute('fill-rule', 'evenodd');
+      svg.appendChild(path);
+      return svg;
+    },
+
+    // The change of Dist1 that the key value `key` asks for: 0 for other keys.
+    dist1StepOf: function(key) {
+      var found = vvToolbar.slider && vvToolbar.slider.stepKeys.find(function(stepKey) {
+        return stepKey.key === key;
+      });
+      return found ? found.step : 0;
+    },
+
+    // A key went to the program: a Dist1 key moves the Dist1 the run is headed to, within
+    // the slider's range as the program keeps it.
+    noteKey: function(key) {
+      var step = vvToolbar.prompting ? 0 : vvToolbar.dist1StepOf(key);
+      if (!step) return;
+      var slider = vvToolbar.slider;
+      vvToolbar.dist1Target =
+          Math.min(slider.max, Math.max(slider.min, vvToolbar.dist1Target + step));
+      vvToolbar.lastDist1KeyAt = performance.now();
+      vvToolbar.showDist1();
+    },
+
+    showDist1: function() {
+      var input = vvToolbar.slider && vvToolbar.slider.input;
+      if (!input) return;
+      if (!vvToolbar.sliding) input.value = String(vvToolbar.dist1Target);
+      vvToolbar.output.textContent = input.value;
+    },
+
+    // The slider moved: the program gets the keys that take Dist1 there, the largest steps
+    // first, all at once so that they count together.
+    handleSliderInput: function() {
+      var slider = vvToolbar.slider;
+      var wanted = Number(slider.input.value);
+      var change = wanted - vvToolbar.dist1Target;
+      slider.stepKeys.forEach(function(stepKey) {
+        while (change !== 0 && Math.sign(change) === Math.sign(stepKey.step) &&
+            Math.abs(change) >= Math.abs(stepKey.step)) {
+          vvPage.pushKey(stepKey.key, 0);
+          change -= stepKey.step;
+        }
+      });
+      vvToolbar.output.textContent = slider.input.value;
+    },
+
+    // A button was used: its key goes to the program, or the page does what its key does.
+    use: function(control, event) {
+      if (control.id === 'fit') {
+        vvPage.toggleFit();
+      } else if (control.id === 'fullscreen') {
+        vvPage.toggleFullscreen();
+      } else {
+        vvPage.pushKey(control.domKey, 0);
+      }
+      // Clicked or tapped, the button keeps no focus: Space and the arrows act on the run.
+      if (event.detail > 0) vvToolbar.giveFocusBack();
+    },
+
+    giveFocusBack: function() {
+      if (vvToolbar.element && vvToolbar.element.contains(document.activeElement)) {
+        Module.canvas.focus({preventScroll: true});
+      }
+    },
+
+    makeButton: function(control) {
+      var button = vvToolbar.make('button', {type: 'button', id: 'vv-' + control.id});
+      button.appendChild(vvToolbar.icon(control.id));
+      vvPage.addListener(button, 'mousedown', function(event) { event.preventDefault(); });
+      vvPage.addListener(button, 'click', function(event) { vvToolbar.use(control, event); });
+      control.button = button;
+      vvToolbar.nameButton(control, false);
+      return button;
+    },
+
+    // A button's name and tooltip: its name and the keys that do the same.
+    nameButton: function(control, paused) {
+      var name = paused && control.pausedName ? control.pausedName : control.name;
+      var button = control.button;
+      if (button.getAttribute('aria-label') === name) return;
+      button.setAttribute('aria-label', name);
+      button.title = name + ' (' + control.keys + ')';
+      if (control.pausedName) button.replaceChild(
+          vvToolbar.icon(paused ? 'resume' : control.id), button.firstChild);
+    },
+
+    makeSlider: function() {
+      var slider = vvToolbar.slider;
+      var group = vvToolbar.make('div', {class: 'vv-dist1'});
+      var label = vvToolbar.make('label', {for: 'vv-dist1'}, slider.name);
+      var input = vvToolbar.make('input', {type: 'range', id: 'vv-dist1', min: slider.min,
+        max: slider.max, step: 1, value: vvToolbar.dist1Target,
+        title: slider.name + ' (' + slider.keys + ')'});
+      // The slider says its value itself.
+      var output = vvToolbar.make('output', {for: 'vv-dist1', 'aria-hidden': 'true'}, input.value);
+      vvPage.addListener(input, 'input', vvToolbar.handleSliderInput);
+      vvPage.addListener(input, 'pointerdown', function() { vvToolbar.sliding = true; });
+      vvPage.addListener(input, 'change', function() {
+        if (!vvToolbar.sliding) return;
+        vvToolbar.sliding = false;
+        vvToolbar.giveFocusBack();
+      });
+      group.appendChild(label);
+      group.appendChild(input);
+      group.appendChild(output);
+      slider.input = input;
+      vvToolbar.output = output;
+      return group;
+    },
+
+    // The toolbar: Dist1 (its buttons beside the slider), then the run's buttons.
+    open: function() {
+      var bar = vvToolbar.make('div', {id: 'toolbar', role: 'toolbar', 'aria-label': 'VA_VAZUV'});
+      var dist1 = vvToolbar.make('div', {class: 'vv-group'});
+      var run = vvToolbar.make('div', {class: 'vv-group'});
+      vvToolbar.controls.forEach(function(control) {
+        var button = vvToolbar.makeButton(control);
+        if (control.id === 'dist1-down') {
+          dist1.appendChild(button);
+          dist1.appendChild(vvToolbar.makeSlider());
+        } else if (control.id === 'dist1-up') {
+          dist1.appendChild(button);
+        } else {
+          run.appendChild(button);
+        }
+      });
+      bar.appendChild(dist1);
+      bar.appendChild(run);
+      document.body.appendChild(bar);
+      vvToolbar.element = bar;
+      vvPage.onKeyPushed = vvToolbar.noteKey;
+
+      vvPage.addListener(bar, 'mouseenter', function() { vvToolbar.pointerOver = true; });
+      vvPage.addListener(bar, 'mouseleave', function() {
+        vvToolbar.pointerOver = false;
+        vvToolbar.wake();
+      });
+      vvPage.addListener(bar, 'focusin', vvToolbar.wake);
+      vvPage.addListener(bar, 'focusout', vvToolbar.wake);
+      vvPage.addListener(document, 'pointermove', vvToolbar.wake, {passive: true});
+      vvPage.addListener(document, 'pointerdown', vvToolbar.wake, {passive: true});
+      vvPage.addListener(document, 'click', vvToolbar.handleClick);
+      vvPage.addListener(document, 'wheel', vvToolbar.handleWheel, {passive: false});
+      // The canvas is fitted into the room the toolbar leaves, whose height changes as the
+      // toolbar wraps.
+      vvToolbar.resizeObserver = new ResizeObserver(function() {
+        var height = vvToolbar.element ? vvToolbar.element.offsetHeight : 0;
+        document.documentElement.style.setProperty('--toolbar-height', height + 'px');
+        vvPage.reservedBottom = height;
+        vvPage.layout();
+      });
+      vvToolbar.resizeObserver.observe(bar);
+      vvToolbar.enable();
+      vvToolbar.wake();
+    },
+
+    close: function() {
+      clearTimeout(vvToolbar.restTimer);
+      if (vvToolbar.resizeObserver) vvToolbar.resizeObserver.disconnect();
+      vvToolbar.resizeObserver = null;
+      if (vvToolbar.element) vvToolbar.element.remove();
+      if (vvToolbar.keyTable) vvToolbar.keyTable.remove();
+      vvToolbar.element = null;
+      vvToolbar.keyTable = null;
+      vvPage.onKeyPushed = null;
+      vvPage.reservedBottom = 0;
+      document.documentElement.style.removeProperty('--toolbar-height');
+    },
+
+    // At the prompt only the page's own buttons work: the others' keys would be typed.
+    enable: function() {
+      vvToolbar.controls.forEach(function(control) {
+        control.button.disabled = vvToolbar.prompting && !control.atPrompt;
+      });
+      vvToolbar.slider.input.disabled = vvToolbar.prompting;
+    },
+
+    setPrompting: function(prompting) {
+      vvToolbar.prompting = prompting;
+      if (!vvToolbar.element) return;
+      vvToolbar.enable();
+      vvToolbar.wake();
+    },
+
+    setStatus: function(dist1, paused) {
+      var changed = dist1 !== vvToolbar.status.dist1;
+      vvToolbar.status = {dist1: dist1, paused: paused};
+      // The page's own count of where Dist1 is headed gives way to the program's once the
+      // keys it handed over have surely been counted.
+      var last = vvToolbar.lastDist1KeyAt;
+      if (changed && (last === null || performance.now() - last > vvToolbar.keysSettledMs)) {
+        vvToolbar.dist1Target = dist1;
+      }
+      if (!vvToolbar.element) return;
+      vvToolbar.controls.forEach(function(control) { vvToolbar.nameButton(control, paused); });
+      vvToolbar.showDist1();
+      vvToolbar.wake();
+    },
+
+    // The key table over the canvas, made from the program's rows, or no more.
+    showKeys: function(shown) {
+      vvToolbar.keysShown = shown;
+      var keysButton = vvToolbar.controls.find(function(control) { return control.id === 'keys'; });
+      if (keysButton && keysButton.button) {
+        keysButton.button.setAttribute('aria-pressed', shown ? 'true' : 'false');
+      }
+      if (!shown) {
+        if (vvToolbar.keyTable) vvToolbar.keyTable.remove();
+        vvToolbar.keyTable = null;
+        vvToolbar.wake();
+        return;
+      }
+      if (vvToolbar.keyTable) return;
+      var box = vvToolbar.make('div', {id: 'keys', role: 'dialog', 'aria-labelledby': 'keys-heading'});
+      var heading = vvToolbar.make('h2', {id: 'keys-heading'}, 'Keys');
+      var table = document.createElement('table');
+      vvToolbar.keyRows.forEach(function(row) {
+        var line = table.insertRow();
+        line.appendChild(vvToolbar.make('th', {scope: 'row'}, row[0]));
+        line.insertCell().textContent = row[1];
+      });
+      box.appendChild(heading);
+      box.appendChild(table);
+      document.body.appendChild(box);
+      vvToolbar.keyTable = box;
+      vvToolbar.wake();
+    },
+
+    // Whether the toolbar may fade out now.
+    mayRest: function() {
+      return vvToolbar.element !== null && !vvToolbar.status.paused && !vvToolbar.prompting &&
+          !vvToolbar.keysShown && !vvToolbar.pointerOver && !vvToolbar.sliding &&
+          !vvToolbar.element.contains(document.activeElement) &&
+          matchMedia('(hover: hover) and (pointer: fine)').matches;
+    },
+
+    // Shows the toolbar, and fades it out once the pointer has rested, if it may then.
+    wake: function() {
+      var bar = vvToolbar.element;
+      if (!bar) return;
+      bar.classList.remove('resting');
+      clearTimeout(vvToolbar.restTimer);
+      vvToolbar.restTimer = null;
+      if (!vvToolbar.mayRest()) return;
+      vvToolbar.restTimer = setTimeout(function() {
+        vvToolbar.restTimer = null;
+        if (vvToolbar.mayRest()) bar.classList.add('resting');
+      }, vvToolbar.restMs);
+    },
+
+    // Whether an event happened on the picture (or the black around it), not on a control.
+    isOnPicture: function(target) {
+      return target === Module.canvas || target === document.body ||
+          target === document.documentElement;
+    },
+
+    // A left click on the picture is Space, as its key table row says (a tap is, too).
+    handleClick: function(event) {
+      if (event.button !== 0 || vvToolbar.prompting || !vvToolbar.isOnPicture(event.target)) {
+        return;
+      }
+      vvPage.pushKey(' ', 0);
+    },
+
+    // The wheel over the picture moves Dist1 one a notch, away from you up.
+    handleWheel: function(event) {
+      if (event.ctrlKey || !vvToolbar.isOnPicture(event.target)) return;
+      event.preventDefault();
+      if (vvToolbar.prompting) return;
+      var pixels = event.deltaMode === 0 ? event.deltaY :
+          event.deltaMode === 1 ? event.deltaY * vvToolbar.wheelNotch / 3 :
+                                  event.deltaY * vvToolbar.wheelNotch;
+      var notch = vvToolbar.wheelNotch;
+      if (Math.abs(pixels) >= notch / 2 && Math.abs(pixels) < notch) {
+        pixels = Math.sign(pixels) * notch;
+      }
+      vvToolbar.wheelTravel += pixels;
+      var up = vvToolbar.slider.stepKeys.find(function(key) { return key.step === 1; });
+      var down = vvToolbar.slider.stepKeys.find(function(key) { return key.step === -1; });
+      while (Math.abs(vvToolbar.wheelTravel) >= notch) {
+        var away = vvToolbar.wheelTravel < 0;
+        vvPage.pushKey(away ? up.key : down.key, 0);
+        vvToolbar.wheelTravel += away ? notch : -notch;
+      }
+    },
+  },
+
+  vv_page_toolbar_add_control__deps: ['$vvToolbar'],
+  vv_page_toolbar_add_control: function(id, name, pausedName, keys, domKey, atPrompt) {
+    vvToolbar.controls.push({id: UTF8ToString(id), name: UTF8ToString(name),
+      pausedName: UTF8ToString(pausedName), keys: UTF8ToString(keys),
+      domKey: UTF8ToString(domKey), atPrompt: atPrompt !== 0, button: null});
+  },
+
+  vv_page_toolbar_set_slider__deps: ['$vvToolbar'],
+  vv_page_toolbar_set_slider: function(name, keys, min, max) {
+    vvToolbar.slider = {name: UTF8ToString(name), keys: UTF8ToString(keys), min: min, max: max,
+      stepKeys: [], input: null};
+  },
+
+  vv_page_toolbar_add_step_key__deps: ['$vvToolbar'],
+  vv_page_toolbar_add_step_key: function(step, domKey) {
+    vvToolbar.slider.stepKeys.push({step: step, key: UTF8ToString(domKey)});
+  },
+
+  vv_page_toolbar_add_key_row__deps: ['$vvToolbar'],
+  vv_page_toolbar_add_key_row: function(keys, meaning) {
+    vvToolbar.keyRows.push([UTF8ToString(keys), UTF8ToString(meaning)]);
+  },
+
+  vv_page_toolbar_open__deps: ['$vvToolbar'],
+  vv_page_toolbar_open: function() { vvToolbar.open(); },
+
+  vv_page_show_keys__deps: ['$vvToolbar'],
+  vv_page_show_keys: function(shown) { vvToolbar.showKeys(shown !== 0); },
+});
