@@ -37,6 +37,7 @@ TEST(PageControls, EachButtonDoesWhatTheKeysItNamesDo) {
       {"Fit", "f", KeyAction::kToggleFit, PageControlUse::kPageOwn, true},
       {"Full screen", "Alt+Enter", KeyAction::kToggleFullscreen, PageControlUse::kPageOwn, true},
       {"Keys", "F1, ?", KeyAction::kShowKeys, PageControlUse::kKey, false},
+      {"Share", "", KeyAction::kNone, PageControlUse::kPageOwn, true},
   };
   const auto controls = pageControls();
   ASSERT_EQ(controls.size(), std::size(expected));

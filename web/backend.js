@@ -221,12 +221,11 @@ mergeInto(LibraryManager.library, {
       vvPage.pushKey('Enter', 0);
     },
 
-    // The prompt's field: there for the on-screen keyboard, numeric, and invisible, since
-    // the canvas shows the line being typed. Its text is 16 px, below which some browsers
-    // zoom the page into a focused field.
+    // The prompt's field, for the on-screen keyboard: numeric, and invisible (page.css),
+    // since the canvas shows the line being typed.
     makeField: function() {
       var form = document.createElement('form');
-      form.setAttribute('style', 'position: fixed; left: 0; top: 0; margin: 0');
+      form.id = 'dist1-form';
       var field = document.createElement('input');
       field.type = 'text';
       field.id = 'dist1-field';
@@ -236,8 +235,6 @@ mergeInto(LibraryManager.library, {
       field.setAttribute('aria-label', 'Dist1');
       field.spellcheck = false;
       field.tabIndex = -1;  // reached by a tap on the canvas, not by Tab
-      field.setAttribute('style', 'width: 1px; height: 1px; padding: 0; border: 0; ' +
-          'opacity: 0; font-size: 16px; caret-color: transparent');
       form.appendChild(field);
       document.body.appendChild(form);
       vvPage.addListener(field, 'input', vvPage.handleFieldInput);

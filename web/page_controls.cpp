@@ -55,6 +55,11 @@ PageControl control(std::string_view id, std::string_view name, KeyAction action
   return {id, name, {}, action, use, domKeyOfAction(action), keysOf(action), atPrompt};
 }
 
+// A control of the page alone, which no key does.
+PageControl pageOnly(std::string_view id, std::string_view name) {
+  return {id, name, {}, KeyAction::kNone, PageControlUse::kPageOwn, {}, {}, true};
+}
+
 }  // namespace
 
 std::vector<PageControl> pageControls() {
@@ -75,6 +80,8 @@ std::vector<PageControl> pageControls() {
       control("fullscreen", "Full screen", KeyAction::kToggleFullscreen, PageControlUse::kPageOwn,
               true),
       control("keys", "Keys", KeyAction::kShowKeys),
+      // The page's address, which says Dist1, to the system's share sheet or the clipboard.
+      pageOnly("share", "Share"),
   };
 }
 

@@ -14,7 +14,8 @@
 namespace vv {
 
 // What a toolbar control does when used: hands the program the key value `domKey`, as a
-// key-down event would, or (the page's own) acts on the page itself as its key does there.
+// key-down event would, or (the page's own) acts on the page itself as its key does there,
+// or, for a control no key does (kNone), as the page alone does.
 enum class PageControlUse { kKey, kPageOwn };
 
 // One button of the toolbar.

@@ -56,6 +56,8 @@ mergeInto(LibraryManager.library, {
       'fullscreen': 'M3 3h7v2H5v5H3zm11 0h7v7h-2V5h-5zM3 14h2v5h5v2H3zm16 0h2v7h-7v-2h5z',
       'keys': 'M2 6h20v12H2zm2 2v8h16V8zm1 1h2v2H5zm3 0h2v2H8zm3 0h2v2h-2zm3 0h2v2h-2zm3 ' +
           '0h2v2h-2zM7 13h10v2H7z',
+      'share': 'M18 3a3 3 0 1 0 0 6 3 3 0 0 0 0-6zM6 9a3 3 0 1 0 0 6 3 3 0 0 0 0-6zm12 6a3 3 0 1 0 ' +
+          '0 6 3 3 0 0 0 0-6zM8.3 9.9L15 6.6l.7 1.4-6.7 3.4zM9 12.6l6.7 3.3-.7 1.5-6.7-3.4z',
     },
 
     // An element of the page with its attributes and text.
@@ -129,11 +131,31 @@ mergeInto(LibraryManager.library, {
         vvPage.toggleFit();
       } else if (control.id === 'fullscreen') {
         vvPage.toggleFullscreen();
+      } else if (control.id === 'share') {
+        vvToolbar.share();
       } else {
         vvPage.pushKey(control.domKey, 0);
       }
       // Clicked or tapped, the button keeps no focus: Space and the arrows act on the run.
       if (event.detail > 0) vvToolbar.giveFocusBack();
+    },
+
+    // The page's address, which says Dist1: to the system's share sheet where the browser has
+    // one (phones), else to the clipboard, with a note that it went there.
+    share: function() {
+      var address = location.href;
+      var note = Module.note || function() {};
+      if (navigator.share) {
+        navigator.share({title: document.title, url: address}).catch(function() {});
+      } else if (navigator.clipboard && navigator.clipboard.writeText) {
+        navigator.clipboard.writeText(address).then(function() {
+          note('The address is copied to the clipboard: ' + address);
+        }, function() {
+          note('The address could not be copied; it is ' + address);
+        });
+      } else {
+        note('The address of this picture is ' + address);
+      }
     },
 
     giveFocusBack: function() {
@@ -158,7 +180,7 @@ mergeInto(LibraryManager.library, {
       var button = control.button;
       if (button.getAttribute('aria-label') === name) return;
       button.setAttribute('aria-label', name);
-      button.title = name + ' (' + control.keys + ')';
+      button.title = control.keys ? name + ' (' + control.keys + ')' : name;
       if (control.pausedName) button.replaceChild(
           vvToolbar.icon(paused ? 'resume' : control.id), button.firstChild);
     },
@@ -187,24 +209,20 @@ mergeInto(LibraryManager.library, {
       return group;
     },
 
-    // The toolbar: Dist1 (its buttons beside the slider), then the run's buttons.
+    // The toolbar in groups that wrap as wholes on a narrow screen: Dist1 (its buttons
+    // beside the slider), the run's pace, then the picture and the page.
+    groupOf: {'dist1-down': 0, 'dist1-up': 0, 'pause': 1, 'step': 1, 'slower': 1, 'faster': 1},
+
     open: function() {
       var bar = vvToolbar.make('div', {id: 'toolbar', role: 'toolbar', 'aria-label': 'VA_VAZUV'});
-      var dist1 = vvToolbar.make('div', {class: 'vv-group'});
-      var run = vvToolbar.make('div', {class: 'vv-group'});
-      vvToolbar.controls.forEach(function(control) {
-        var button = vvToolbar.makeButton(control);
-        if (control.id === 'dist1-down') {
-          dist1.appendChild(button);
-          dist1.appendChild(vvToolbar.makeSlider());
-        } else if (control.id === 'dist1-up') {
-          dist1.appendChild(button);
-        } else {
-          run.appendChild(button);
-        }
+      var groups = [0, 1, 2].map(function() {
+        return bar.appendChild(vvToolbar.make('div', {class: 'vv-group'}));
       });
-      bar.appendChild(dist1);
-      bar.appendChild(run);
+      vvToolbar.controls.forEach(function(control) {
+        var group = groups[control.id in vvToolbar.groupOf ? vvToolbar.groupOf[control.id] : 2];
+        group.appendChild(vvToolbar.makeButton(control));
+        if (control.id === 'dist1-down') group.appendChild(vvToolbar.makeSlider());
+      });
       document.body.appendChild(bar);
       vvToolbar.element = bar;
       vvPage.onKeyPushed = vvToolbar.noteKey;

@@ -393,16 +393,27 @@ describe('the browser page', () => {
     });
   }
 
-  test('the page asks for nothing but its own three files, the icon included', async () => {
+  // The page's own files, as scripts/web --build makes them.
+  const kPageFiles = ['/', '/index.html', '/page.js', '/page.css', '/va_vazuv.js',
+    '/va_vazuv.wasm', '/manifest.webmanifest', '/icon-192.png', '/icon-512.png', '/sw.js'];
+
+  // Whatever the page's security policy refused, as the page logs it.
+  const policyRefusals = (page) => page.messages.filter((line) => /security policy/.test(line));
+
+  test('the page asks for nothing but its own files and its policy refuses nothing', async () => {
     requestedPaths = [];
     const page = await openPage({dist1: 10, size: '640x480', frames: 2}, {width: 640, height: 480});
     assert.equal((await waitForEnd(page)).status, '0');
     // A browser asks for an icon once the page has loaded, when the page names none.
     await page.waitForTimeout(1000);
-    assert.deepEqual([...new Set(requestedPaths)].sort(),
-      ['/', '/va_vazuv.js', '/va_vazuv.wasm']);
-    assert.match(await page.evaluate(() => document.querySelector('link[rel=icon]').href),
-      /^data:image\/png;base64,iVBORw0KGgo/);
+    const asked = [...new Set(requestedPaths)];
+    assert.deepEqual(asked.filter((path) => !kPageFiles.includes(path)), [], asked.join(' '));
+    for (const file of ['/', '/page.js', '/page.css', '/va_vazuv.js', '/va_vazuv.wasm']) {
+      assert.ok(asked.includes(file), `${file} among ${asked.join(' ')}`);
+    }
+    assert.equal(await page.evaluate(() => document.querySelector('link[rel=icon]').href),
+      `${server.url}icon-192.png`);
+    assert.deepEqual(policyRefusals(page), []);
     await page.context().close();
   });
 
@@ -549,17 +560,22 @@ describe('the browser page', () => {
   test('f switches the canvas between fitted and 1:1', async () => {
     const page = await openPage({dist1: 100}, {width: 800, height: 600});
     await page.waitForFunction(() => Module.frameTimes && Module.frameTimes.composeMs.length >= 1);
-    // Fitted into the room above the toolbar's row of 56 pixels.
-    const fitted = await canvasPlacement(page);
-    assert.deepEqual(fitted, {x: 60, y: 0, width: 680, height: 544, rendering: 'auto'});
+    // Fitted into the room above the toolbar, which takes two rows at this width.
+    const room = (await toolbarLayout(page)).bar.y;
+    assert.ok(room >= 600 - 2 * 56 && room < 600 - 56, `the toolbar starts at ${room}`);
+    const scale = Math.min(800 / 1280, room / 1024);
+    const fittedWidth = 1280 * scale;
+    assert.deepEqual(await canvasPlacement(page), {x: Math.floor((800 - fittedWidth) / 2),
+      y: Math.floor((room - 1024 * scale) / 2), width: fittedWidth, height: 1024 * scale,
+      rendering: 'auto'});
     await page.keyboard.press('f');
     await page.waitForFunction(() => document.getElementById('screen').style.width === '1280px',
       null, kShortWait);
     assert.deepEqual(await canvasPlacement(page),
       {x: 0, y: 0, width: 1280, height: 1024, rendering: 'pixelated'});
     await page.keyboard.press('f');
-    await page.waitForFunction(() => document.getElementById('screen').style.width === '680px',
-      null, kShortWait);
+    await page.waitForFunction((width) => document.getElementById('screen').style.width === width,
+      `${fittedWidth}px`, kShortWait);
     await page.context().close();
   });
 
@@ -690,6 +706,7 @@ describe('the browser page', () => {
     await button(page, 'Full screen').click();
     await page.waitForFunction(() => document.fullscreenElement === null, null, kShortWait);
     assert.equal(await page.evaluate(() => document.body.dataset.exitStatus), undefined);
+    assert.deepEqual(policyRefusals(page), []);
     await page.context().close();
   });
 
@@ -699,7 +716,7 @@ describe('the browser page', () => {
       await page.waitForFunction(() => Module.frameTimes && Module.frameTimes.composeMs.length >= 1,
         null, kShortWait);
       const reached = [];
-      for (let i = 0; i < 11; ++i) {
+      for (let i = 0; i < 12; ++i) {
         await page.keyboard.press('Tab');
         reached.push(await page.evaluate(() => {
           const focused = document.activeElement;
@@ -709,7 +726,7 @@ describe('the browser page', () => {
       }
       assert.deepEqual(reached.map((control) => control.name),
         ['Dist1 -1', 'Dist1', 'Dist1 +1', 'Pause', 'Next frame', 'Slower', 'Faster',
-          'Save picture', 'Fit', 'Full screen', 'Keys']);
+          'Save picture', 'Fit', 'Full screen', 'Keys', 'Share']);
       assert.ok(reached.every((control) => control.outline !== 'none'), JSON.stringify(reached));
       // The slider's own keys move it, and with it Dist1; a focused button's Space is its own.
       await page.locator('#vv-dist1').focus();
@@ -765,7 +782,58 @@ describe('the browser page', () => {
       const layout = await toolbarLayout(page);
       assert.equal(layout.resting, false, 'on a touch screen the toolbar stays');
       assertToolbarFits(layout, `${phone.name}, running`);
+      assert.deepEqual(policyRefusals(page), []);
       await page.context().close();
     });
   }
+  test('"Share" puts the page\'s address on the clipboard and says so', async () => {
+    const page = await openPage({dist1: 42, size: '800x600'}, {width: 800, height: 600},
+      {permissions: ['clipboard-read', 'clipboard-write']});
+    await titled(page, 'VA_VAZUV - Dist1 42');
+    await button(page, 'Share').click();
+    await page.waitForFunction(() => /copied to the clipboard/.test(
+      document.getElementById('note').textContent), null, kShortWait);
+    const address = await page.evaluate(() => location.href);
+    assert.match(address, /dist1=42/);
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), address);
+    assert.deepEqual(policyRefusals(page), []);
+    await page.context().close();
+  });
+
+  test('the page installs: its manifest is valid, with icons of 192 and 512 pixels',
+    async () => {
+      const page = await openPage({dist1: 10, size: '640x480'}, {width: 640, height: 480});
+      await titled(page, 'VA_VAZUV - Dist1 10');
+      const devtools = await page.context().newCDPSession(page);
+      const manifest = await devtools.send('Page.getAppManifest');
+      assert.deepEqual(manifest.errors, []);
+      const data = JSON.parse(manifest.data);
+      assert.equal(data.name, 'VA_VAZUV');
+      assert.equal(data.display, 'standalone');
+      assert.equal(data.theme_color, '#000000');
+      assert.equal(data.background_color, '#000000');
+      for (const icon of data.icons) {
+        const bytes = Buffer.from(await page.evaluate(async (src) =>
+          [...new Uint8Array(await (await fetch(src)).arrayBuffer())], icon.src));
+        const side = bytes.readUInt32BE(16);
+        assert.equal(`${side}x${bytes.readUInt32BE(20)}`, icon.sizes, icon.src);
+      }
+      assert.deepEqual(data.icons.map((icon) => icon.sizes), ['192x192', '512x512']);
+      await page.context().close();
+    });
+
+  test('once visited, the page reloads and runs with the network off', async () => {
+    const page = await openPage({dist1: 64, size: '800x600'}, {width: 800, height: 600});
+    await titled(page, 'VA_VAZUV - Dist1 64');
+    // The service worker has kept the page's files and serves the page.
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
+      kShortWait);
+    await page.context().setOffline(true);
+    await page.reload();
+    await page.waitForFunction(() => Module.frameTimes && Module.frameTimes.composeMs.length >= 3,
+      null, kShortWait);
+    assert.equal(await page.evaluate(() => document.title), 'VA_VAZUV - Dist1 64');
+    assert.deepEqual(policyRefusals(page), []);
+    await page.context().close();
+  });
 });

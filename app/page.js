@@ -1,0 +1,119 @@
+// The address is the program's command line: dist1=N as if typed, size=WxH the desktop the
+// composition is laid out for (default: the screen's size), frames=K to stop after K
+// frames, fit=1 to fit the canvas into the viewport and fit=0 to show it 1:1. The program
+// checks the values as it checks its options; the page checks the keys and fit.
+var kKeys = ['dist1', 'size', 'frames', 'fit'];
+// The pixels the composition covers: a viewport smaller than this, above the toolbar's row,
+// fits the canvas into it unless the address says otherwise.
+var kComposition = {width: 1280, height: 1010};
+var toolbarRow =
+    parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--toolbar-row'));
+// How long a note that is no error stays over the picture.
+var kPassingNoteMs = 6000;
+
+var note = document.getElementById('note');
+// Shows `line` in the note: for good when `lasting`, else for kPassingNoteMs.
+function say(line, lasting) {
+  var entry = document.createElement('div');
+  entry.textContent = line;
+  note.appendChild(entry);
+  if (!lasting) entry.passing = setTimeout(function () { entry.remove(); }, kPassingNoteMs);
+  return entry;
+}
+
+// Keeps a line of the note for good, shown again if it had gone.
+function keep(entry) {
+  clearTimeout(entry.passing);
+  if (!entry.isConnected) note.appendChild(entry);
+}
+
+// The program's message in the address's words: "va_vazuv: option --dist1: '500' is out
+// of range; ..." becomes "dist1=500 in the address is out of range; ...".
+function inAddressWords(line) {
+  line = line.replace(/^va_vazuv: /, '');
+  var refused = /^option --(\w+): '(.*)' (is .*)$/.exec(line);
+  if (refused && kKeys.indexOf(refused[1]) >= 0) {
+    return refused[1] + '=' + refused[2] + ' in the address ' + refused[3];
+  }
+  return line.replace(/--fit\b/g, 'fit=1 in the address');
+}
+
+// Why the address cannot be run, if it cannot.
+function addressRefusal(query) {
+  var unknown = null;
+  query.forEach(function (value, key) {
+    if (unknown === null && kKeys.indexOf(key) < 0) unknown = key;
+  });
+  if (unknown !== null) {
+    return "unknown key '" + unknown + "' in the address; known: " + kKeys.join(', ');
+  }
+  var fit = query.get('fit');
+  if (fit !== null && fit !== '0' && fit !== '1') {
+    return 'fit=' + fit + ' in the address is not 0 or 1';
+  }
+  return null;
+}
+
+var query = new URLSearchParams(location.search);
+// Fitted by default where the viewport is smaller than the composition, or when size=
+// names the desktop (that canvas has the viewport's room, as it always had). Fitted, the
+// composition is laid out for 1280x1024 unless size= says otherwise, as with --fit.
+var fitting = query.has('fit') ? query.get('fit') === '1' :
+    query.has('size') || window.innerWidth < kComposition.width ||
+    window.innerHeight - toolbarRow < kComposition.height;
+var programArguments = [];
+['dist1', 'size', 'frames'].forEach(function (key) {
+  if (query.has(key)) programArguments.push('--' + key, query.get(key));
+});
+if (fitting) programArguments.push('--fit');
+
+// Anything the page's security policy refused, on the console, where the tests look.
+document.addEventListener('securitypolicyviolation', function (event) {
+  console.error('refused by the page\'s security policy: ' + event.violatedDirective + ' ' +
+                event.blockedURI);
+});
+
+// Once visited, the page starts and runs without a network: its service worker keeps its
+// files (browsers allow one on a secure origin, which 127.0.0.1 is).
+if ('serviceWorker' in navigator && window.isSecureContext) {
+  navigator.serviceWorker.register('sw.js').catch(function (error) {
+    console.error('the page cannot be kept for use without a network: ' + error.message);
+  });
+}
+
+var lastMessage = null;  // the program's latest line on standard error, shown
+var Module = {
+  arguments: programArguments,
+  canvas: document.getElementById('screen'),
+  fitCanvas: fitting,
+  print: function (text) { console.log(text); },
+  printErr: function (text) {
+    console.error(text);
+    lastMessage = say(inAddressWords(text), false);
+  },
+  onProgramEnd: function (status) {
+    // A failed run's last line says why: it stays, with the end.
+    var failed = status !== 0;
+    if (failed && lastMessage) keep(lastMessage);
+    say('VA_VAZUV has ended. Reload the page to start again.', failed);
+    document.title = 'VA_VAZUV - ended';
+    document.body.dataset.exitStatus = String(status);
+  },
+  // A passing note from the page itself (the toolbar's).
+  note: function (line) { say(line, false); },
+  onAbort: function (what) {
+    say('VA_VAZUV stopped on an error: ' + what, true);
+    document.body.dataset.exitStatus = 'abort';
+  },
+};
+
+var refusal = addressRefusal(query);
+if (refusal) {
+  console.error(refusal);
+  say(refusal, true);
+  document.body.dataset.exitStatus = '2';
+} else {
+  var program = document.createElement('script');
+  program.src = 'va_vazuv.js';
+  document.body.appendChild(program);
+}
