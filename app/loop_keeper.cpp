@@ -27,12 +27,12 @@ constexpr const char* kMakingNote = "making the loop";
 
 struct LoopKeeper::Making {
   std::int32_t Dist1 = 0;
-  std::mutex handBack;
+  std::mutex guard;
   std::optional<Result<std::string>> outcome;  // set once, by the loop's thread, as it ends
   std::jthread thread;                         // last: joined before the rest goes
 
   bool ended() {
-    const std::lock_guard lock(handBack);
+    const std::lock_guard lock(guard);
     return outcome.has_value();
   }
 };
@@ -53,7 +53,7 @@ void LoopKeeper::makeLoop(const Model& model) {
   // The folder is chosen here, on the frame loop's thread, as the s key chooses it.
   auto making = std::make_unique<Making>();
   making->Dist1 = model.Dist1;
-  Making& handBack = *making;
+  Making& handBack = *making;  // stays where it is while the unique_ptr moves
   making->thread = std::jthread([&handBack, model, width = width_, height = height_,
                                  folder = picturesFolder()](std::stop_token stop) {
     (void)::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kLoopThreadNice);
@@ -63,7 +63,7 @@ void LoopKeeper::makeLoop(const Model& model) {
                                   [&stop] { return stop.stop_requested(); });
     } catch (const std::bad_alloc&) {
     }
-    const std::lock_guard lock(handBack.handBack);
+    const std::lock_guard lock(handBack.guard);
     handBack.outcome = std::move(outcome);
   });
   making_ = std::move(making);
