@@ -33,7 +33,7 @@ bool holdPicture(const Surface& surface, KeyQueue& keys, Backend& backend, Frame
 }  // namespace
 
 RunStatus runStatusOf(const FrameLoopState& state) {
-  return RunStatus{state.Dist1, state.paused, state.holdRetraces};
+  return RunStatus{state.Dist1, state.paused, state.holdRetraces, state.loopStatus};
 }
 
 void prepareFirstFrame(Screen& screen, FrameLoopState& state) {
@@ -45,17 +45,16 @@ void prepareFirstFrame(Screen& screen, FrameLoopState& state) {
 }
 
 LoopEnd runFrame(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model,
-                 FrameLoopState& state, const HoldObserver& onHold,
-                 const PictureRequest& onKeepPicture) {
+                 FrameLoopState& state, const HoldObserver& onHold, const KeepRequests& keep) {
   ++state.frameNumber;
   drawPanels(screen, model, state.frame);
   drawExplanatoryTexts(screen, model, state.frame);
   const std::int32_t unitShift = drawMechanism(screen, model, state.frame);
-  if (!holdPicture(screen.surface, keys, backend, state, onHold, onKeepPicture))
+  if (!holdPicture(screen.surface, keys, backend, state, onHold, keep.picture))
     return LoopEnd::kStopped;
   if (state.paused) {
     // A restart throws the rest of this frame away with the picture.
-    const LoopEnd held = holdWhilePaused(screen.surface, keys, backend, state, onKeepPicture);
+    const LoopEnd held = holdWhilePaused(screen.surface, model, keys, backend, state, keep);
     if (held != LoopEnd::kGoOn) return held;
   }
   eraseMechanism(screen, model, state.frame, unitShift, state.echo);
@@ -65,7 +64,7 @@ LoopEnd runFrame(Screen& screen, KeyQueue& keys, Backend& backend, const Model& 
   drawRainbowCaptions(screen, model, state.frame);
   drawWaveformGrid(screen, model, state.frame);
   if (state.paused) return LoopEnd::kGoOn;
-  return pollLoopKeys(screen.surface, keys, backend, state, onKeepPicture);
+  return pollLoopKeys(screen.surface, model, keys, backend, state, keep);
 }
 
 void advanceFrame(FrameState& frame) {
@@ -89,14 +88,14 @@ LoopEnd runFrameLoop(Screen& screen, KeyQueue& keys, Backend& backend, const Mod
   state.Dist1 = run.Dist1;
   prepareFirstFrame(screen, state);
   backend.showRunStatus(runStatusOf(state));
+  const KeepRequests keep{options.onKeepPicture, options.loopMaker};
   long held = 0;  // frames held since the loop began, restarts included
   const HoldObserver countHolds = [&](const Surface& surface, long /*frameOfRun*/) {
     ++held;
     return !options.onHold || options.onHold(surface, held);
   };
   while (!options.maxFrames || held < *options.maxFrames) {
-    const LoopEnd end =
-        runFrame(screen, keys, backend, run, state, countHolds, options.onKeepPicture);
+    const LoopEnd end = runFrame(screen, keys, backend, run, state, countHolds, keep);
     if (end == LoopEnd::kRestart) {
       auto fresh = startAgain(screen, keys, backend, state.restart, run.ovalAspect);
       if (!fresh) return LoopEnd::kQuit;
@@ -106,6 +105,7 @@ LoopEnd runFrameLoop(Screen& screen, KeyQueue& keys, Backend& backend, const Mod
       next.paused = state.paused;
       next.holdRetraces = state.holdRetraces;
       next.keysShown = state.keysShown;
+      next.loopStatus = state.loopStatus;  // a loop being made goes on through a restart
       state = next;
       prepareFirstFrame(screen, state);
       backend.showRunStatus(runStatusOf(state));

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "console/backend.h"
 #include "console/key_queue.h"
@@ -23,6 +24,26 @@ using HoldObserver = std::function<bool(const Surface& surface, long frame)>;
 // frame `frame` of the run with `Dist1`, counted from its start.
 using PictureRequest = std::function<void(const Surface& picture, std::int32_t Dist1, long frame)>;
 
+// Makes the seamless loop of a run beside the frame loop, for the r key. The frame loop only
+// asks for it and lets the title say what becomes of it; how it is made, and where it goes,
+// is the program's.
+class LoopMaker {
+ public:
+  virtual ~LoopMaker() = default;
+  // The r key during the run of `model`: starts making its loop, or says why not.
+  virtual void makeLoop(const Model& model) = 0;
+  // Asked at each key poll and after each key of a paused hold, on the frame loop's thread:
+  // what the title is to say of the loop now ("making the loop", where it went), empty
+  // when nothing.
+  virtual std::string loopStatus() = 0;
+};
+
+// Where the keys that keep something hand it: s the picture on screen, r the run's loop.
+struct KeepRequests {
+  PictureRequest picture;
+  LoopMaker* loop = nullptr;  // without one, r does nothing
+};
+
 // Why a frame, or the whole loop, ended.
 enum class LoopEnd {
   kGoOn,       // a frame only: the next frame follows
@@ -41,6 +62,8 @@ struct FrameLoopOptions {
   HoldObserver onHold;
   // Called for the s key.
   PictureRequest onKeepPicture;
+  // Makes the loop the r key asks for; not owned.
+  LoopMaker* loopMaker = nullptr;
 };
 
 // How the run is to start again, as the keys asked.
@@ -61,6 +84,7 @@ struct FrameLoopState {
   int holdRetraces = kNormalHoldRetraces;  // the pace: retraces each frame's hold lasts
   bool keepNextPicture = false;            // s while running: keep the next frame's hold
   bool keysShown = false;                  // the key table shows over the picture (F1)
+  std::string loopStatus;                  // what the title says of a loop being made
   RestartRequest restart;                  // the keys asked to start again
 };
 
@@ -79,7 +103,7 @@ void prepareFirstFrame(Screen& screen, FrameLoopState& state);
 // act as animationKeys() says (see animation/loop_keys.h).
 [[nodiscard]] LoopEnd runFrame(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model,
                                FrameLoopState& state, const HoldObserver& onHold = {},
-                               const PictureRequest& onKeepPicture = {});
+                               const KeepRequests& keep = {});
 
 // The counter update at the end of a frame: waveTime, stepIndex (1..24), cycleColour
 // (1, 3, ..., 13), traceRow (0, 12, ..., 276) and lampPos (0, 10, ..., 440) move on to the

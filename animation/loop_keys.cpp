@@ -1,6 +1,8 @@
 #include "animation/loop_keys.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "console/dist1_range.h"
 #include "console/key_bindings.h"
@@ -40,9 +42,26 @@ void showKeys(FrameLoopState& state, Backend& backend, bool shown) {
   state.keysShown = backend.showKeys(shown) && shown;
 }
 
-// Does what `action` does to the run whose picture `surface` holds.
-KeyOutcome perform(KeyAction action, const Surface& surface, Backend& backend,
-                   FrameLoopState& state, const PictureRequest& onKeepPicture) {
+// What the keys act on besides the loop's state: the run's picture and model, and where the
+// keep keys hand what they keep.
+struct KeyTarget {
+  const Surface& surface;
+  const Model& model;
+  const KeepRequests& keep;
+};
+
+// The title follows what becomes of a loop being made.
+void followLoop(FrameLoopState& state, Backend& backend, const KeepRequests& keep) {
+  if (keep.loop == nullptr) return;
+  std::string status = keep.loop->loopStatus();
+  if (status == state.loopStatus) return;
+  state.loopStatus = std::move(status);
+  backend.showRunStatus(runStatusOf(state));
+}
+
+// Does what `action` does to the run `target` shows.
+KeyOutcome perform(KeyAction action, const KeyTarget& target, Backend& backend,
+                   FrameLoopState& state) {
   if (const std::int32_t step = dist1StepOf(action)) {
     const std::int32_t from = state.restart.Dist1.value_or(state.Dist1);
     const std::int32_t to = std::clamp(from + step, kDist1Min, kDist1Max);
@@ -83,8 +102,14 @@ KeyOutcome perform(KeyAction action, const Surface& surface, Backend& backend,
       // Paused, the picture on screen is the held one; running, it is the next hold's.
       if (!state.paused) {
         state.keepNextPicture = true;
-      } else if (onKeepPicture) {
-        onKeepPicture(surface, state.Dist1, state.frameNumber);
+      } else if (target.keep.picture) {
+        target.keep.picture(target.surface, state.Dist1, state.frameNumber);
+      }
+      break;
+    case KeyAction::kKeepLoop:
+      if (target.keep.loop != nullptr) {
+        target.keep.loop->makeLoop(target.model);
+        followLoop(state, backend, target.keep);
       }
       break;
     case KeyAction::kToggleFit:
@@ -99,34 +124,34 @@ KeyOutcome perform(KeyAction action, const Surface& surface, Backend& backend,
 }
 
 // After a key that counts together with others: takes the queued keys of that kind too.
-void takeKeysThatCountTogether(const Surface& surface, KeyQueue& keys, Backend& backend,
-                               FrameLoopState& state, const PictureRequest& onKeepPicture) {
+void takeKeysThatCountTogether(const KeyTarget& target, KeyQueue& keys, Backend& backend,
+                               FrameLoopState& state) {
   for (;;) {
     const auto next = keys.peek();
     if (!next || !countsTogether(actionOf(*next))) return;
     keys.pop();
-    perform(actionOf(*next), surface, backend, state, onKeepPicture);
+    perform(actionOf(*next), target, backend, state);
   }
 }
 
 // Does what `key` does, with the keys that count together with it.
-KeyOutcome performKey(Key key, const Surface& surface, KeyQueue& keys, Backend& backend,
-                      FrameLoopState& state, const PictureRequest& onKeepPicture) {
+KeyOutcome performKey(Key key, const KeyTarget& target, KeyQueue& keys, Backend& backend,
+                      FrameLoopState& state) {
   const KeyAction action = actionOf(key);
-  KeyOutcome outcome = perform(action, surface, backend, state, onKeepPicture);
-  if (countsTogether(action))
-    takeKeysThatCountTogether(surface, keys, backend, state, onKeepPicture);
+  KeyOutcome outcome = perform(action, target, backend, state);
+  if (countsTogether(action)) takeKeysThatCountTogether(target, keys, backend, state);
   if (outcome == KeyOutcome::kNothing && state.restart.Dist1) outcome = KeyOutcome::kRestart;
   return outcome;
 }
 
 }  // namespace
 
-LoopEnd pollLoopKeys(const Surface& surface, KeyQueue& keys, Backend& backend,
-                     FrameLoopState& state, const PictureRequest& onKeepPicture) {
+LoopEnd pollLoopKeys(const Surface& surface, const Model& model, KeyQueue& keys, Backend& backend,
+                     FrameLoopState& state, const KeepRequests& keep) {
+  followLoop(state, backend, keep);
   const auto key = pollKeyPress(keys, backend);
   if (!key) return LoopEnd::kGoOn;
-  switch (performKey(*key, surface, keys, backend, state, onKeepPicture)) {
+  switch (performKey(*key, KeyTarget{surface, model, keep}, keys, backend, state)) {
     case KeyOutcome::kQuit:
       return LoopEnd::kQuit;
     case KeyOutcome::kRestart:
@@ -141,9 +166,11 @@ LoopEnd pollLoopKeys(const Surface& surface, KeyQueue& keys, Backend& backend,
   return LoopEnd::kGoOn;
 }
 
-LoopEnd holdWhilePaused(const Surface& surface, KeyQueue& keys, Backend& backend,
-                        FrameLoopState& state, const PictureRequest& onKeepPicture) {
+LoopEnd holdWhilePaused(const Surface& surface, const Model& model, KeyQueue& keys,
+                        Backend& backend, FrameLoopState& state, const KeepRequests& keep) {
+  const KeyTarget target{surface, model, keep};
   for (;;) {
+    followLoop(state, backend, keep);
     const auto key = keys.pop();
     if (!key) {
       if (backend.waitForKeys(surface, keys, std::nullopt)) continue;
@@ -151,7 +178,7 @@ LoopEnd holdWhilePaused(const Surface& surface, KeyQueue& keys, Backend& backend
       backend.showRunStatus(runStatusOf(state));
       return LoopEnd::kGoOn;
     }
-    switch (performKey(*key, surface, keys, backend, state, onKeepPicture)) {
+    switch (performKey(*key, target, keys, backend, state)) {
       case KeyOutcome::kQuit:
         return LoopEnd::kQuit;
       case KeyOutcome::kRestart:

@@ -15,14 +15,18 @@ namespace vv {
 // The key poll at the end of a running frame: one key, with those that count together
 // with it. kQuit for Escape, kRestart when the run is to start again, else kGoOn (Space
 // and Right leave the next frame paused).
-LoopEnd pollLoopKeys(const Surface& surface, KeyQueue& keys, Backend& backend,
-                     FrameLoopState& state, const PictureRequest& onKeepPicture);
+LoopEnd pollLoopKeys(const Surface& surface, const Model& model, KeyQueue& keys, Backend& backend,
+                     FrameLoopState& state, const KeepRequests& keep);
 
 // The paused hold: the held picture stays shown while the backend answers the window,
 // until a key lets the frame go on (kGoOn: Right keeps the pause for the next frame, Space
 // ends it), Escape ends the program (kQuit) or a key starts the run again (kRestart). The
 // s key keeps the held picture at once. When no key can ever arrive the pause ends.
-LoopEnd holdWhilePaused(const Surface& surface, KeyQueue& keys, Backend& backend,
-                        FrameLoopState& state, const PictureRequest& onKeepPicture);
+//
+// The r key hands the run's model (`model`) to keep.loop, which makes its seamless loop
+// beside the animation; each key poll, and each key of a paused hold, asks it what the title
+// is to say of that loop.
+LoopEnd holdWhilePaused(const Surface& surface, const Model& model, KeyQueue& keys,
+                        Backend& backend, FrameLoopState& state, const KeepRequests& keep);
 
 }  // namespace vv

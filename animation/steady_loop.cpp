@@ -33,7 +33,8 @@ std::uint64_t pictureDigest(const Surface& surface) {
 
 }  // namespace
 
-std::optional<SteadyLoop> findSteadyLoop(const Screen& start, const Model& model, long maxFrames) {
+std::optional<SteadyLoop> findSteadyLoop(const Screen& start, const Model& model, long maxFrames,
+                                         const StopRequested& stopped) {
   Screen screen = start;
   KeyQueue keys;
   HeadlessBackend backend(DesktopMode{screen.surface.width(), screen.surface.height(), 32, 60});
@@ -59,6 +60,7 @@ std::optional<SteadyLoop> findSteadyLoop(const Screen& start, const Model& model
     return true;
   };
   while (!loop && state.frameNumber < maxFrames) {
+    if (stopped && stopped()) return std::nullopt;
     (void)runFrame(screen, keys, backend, model, state, compare);
   }
   return loop;

@@ -9,6 +9,7 @@
 #include "animation/steady_loop.h"
 #include "app/dist1_source.h"
 #include "app/file_outputs.h"
+#include "app/loop_keeper.h"
 #include "app/messages.h"
 #include "app/output_plan.h"
 #include "app/run_outputs.h"
@@ -26,10 +27,6 @@
 
 namespace vv {
 namespace {
-
-// How far ahead --loop looks for the picture to repeat: two periods of the frame counters,
-// as the traces are complete well within the first.
-constexpr long kLoopSearchFrames = 2 * kCounterPeriod;
 
 // The exit status of a run that ended with `result`, its failure said on standard error.
 int exitStatusOf(const Result<>& result, const Messages& messages) {
@@ -138,16 +135,19 @@ Result<RunPlan> planLoop(RunPlan plan, const Screen& screen, const Model& model,
 }
 
 // The frame loop on `screen` until Escape or the plan's last frame, each hold and each kept
-// picture handed to the run's outputs, which are then completed.
+// picture handed to the run's outputs, which are then completed, and each loop the r key
+// asks for to `loops`, which stops once the frame loop has.
 Result<> animate(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model,
-                 RunOutputs& outputs, std::optional<long> frames) {
+                 RunOutputs& outputs, LoopKeeper& loops, std::optional<long> frames) {
   FrameLoopOptions loop;
   loop.maxFrames = frames;
   loop.onHold = [&](const Surface& surface, long frame) { return outputs.held(surface, frame); };
   loop.onKeepPicture = [&](const Surface& picture, std::int32_t Dist1, long frame) {
     outputs.keepPicture(picture, Dist1, frame);
   };
+  loop.loopMaker = &loops;
   runFrameLoop(screen, keys, backend, model, loop);
+  loops.stop();
   return outputs.finish(screen.surface);
 }
 
@@ -176,7 +176,8 @@ Result<> run(const RunPlan& plan, Backend& backend, ProgramStreams& streams,
   if (!planned) return planned.failure();
   auto outputs = RunOutputs::open(*planned, keepPicture, messages, streams.errIsTerminal);
   if (!outputs) return outputs.failure();
-  return animate(screen, keys, backend, model, **outputs, planned->frames);
+  LoopKeeper loops(desktop.width, desktop.height, messages);
+  return animate(screen, keys, backend, model, **outputs, loops, planned->frames);
 }
 
 // The program's steps: parse, check the outputs, choose the screen, plan, run.

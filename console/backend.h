@@ -33,6 +33,9 @@ struct RunStatus {
   std::int32_t Dist1 = 0;
   bool paused = false;
   int holdRetraces = kNormalHoldRetraces;  // the pace: retraces per hold
+  // What becomes of a seamless loop the r key asked for ("making the loop", then where it
+  // went); empty while none is made.
+  std::string loop{};
 
   friend bool operator==(const RunStatus&, const RunStatus&) = default;
 };

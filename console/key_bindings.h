@@ -26,6 +26,7 @@ enum class KeyAction {
   kSlower,            // twice the hold
   kNormalPace,        // the hold of eleven retraces again
   kKeepPicture,       // save the picture on screen
+  kKeepLoop,          // save the seamless loop of the run on screen, made beside the animation
   kToggleFit,         // the window's picture fitted to the desktop, or 1:1
   kShowKeys,          // the key table over the picture, or no more
 };

@@ -15,6 +15,7 @@ std::string runTitle(const RunStatus& status) {
                   static_cast<double>(kNormalHoldRetraces) / status.holdRetraces);
     title += pace;
   }
+  if (!status.loop.empty()) title += " - " + status.loop;
   return title;
 }
 

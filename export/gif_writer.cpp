@@ -45,21 +45,36 @@ GifRecorder::GifRecorder(GifRecorder&&) noexcept = default;
 GifRecorder& GifRecorder::operator=(GifRecorder&&) noexcept = default;
 GifRecorder::~GifRecorder() = default;
 
-Result<GifRecorder> GifRecorder::open(const std::filesystem::path& target, int width, int height,
-                                      const Palette& palette, int delayCs) {
+template <typename OpenOutput>
+Result<GifRecorder> GifRecorder::openWith(std::filesystem::path target, int width, int height,
+                                          const Palette& palette, int delayCs,
+                                          const OpenOutput& open) {
   auto state = std::make_unique<State>();
-  state->target = target;
+  state->target = std::move(target);
   if (width < 1 || height < 1 || width > kMaxGifWord || height > kMaxGifWord) {
     return state->error(message("frame size ", width, "x", height, " is outside 1..", kMaxGifWord));
   }
   if (delayCs < 0 || delayCs > kMaxGifWord) {
     return state->error(message("frame delay ", delayCs, " is outside 0..", kMaxGifWord));
   }
-  auto opened = OutputFile::open(target);
+  Result<OutputFile> opened = open();
   if (!opened) return opened.failure();
   state->file = std::move(*opened);
   state->encoder.emplace(width, height, palette, delayCs);
   return GifRecorder(std::move(state));
+}
+
+Result<GifRecorder> GifRecorder::open(const std::filesystem::path& target, int width, int height,
+                                      const Palette& palette, int delayCs) {
+  return openWith(target, width, height, palette, delayCs,
+                  [&] { return OutputFile::open(target); });
+}
+
+Result<GifRecorder> GifRecorder::openNew(const std::filesystem::path& folder,
+                                         std::string_view fileName, int width, int height,
+                                         const Palette& palette, int delayCs) {
+  return openWith(folder / fileName, width, height, palette, delayCs,
+                  [&] { return OutputFile::openNew(folder, fileName); });
 }
 
 Result<> GifRecorder::addFrame(const Surface& frame) {
@@ -84,6 +99,7 @@ Result<> GifRecorder::finish() {
     if (auto flushed = state->flushPending(); !flushed) return flushed;
   }
   auto committed = state->file->commit();
+  if (committed) written_ = state->file->path();
   state->file.reset();
   return committed;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/result.h"
 #include "raster/palette.h"
@@ -28,6 +29,13 @@ class GifRecorder {
   static Result<GifRecorder> open(const std::filesystem::path& target, int width, int height,
                                   const Palette& palette, int delayCs = 18);
 
+  // The same for a new file named `fileName` in `folder` that replaces nothing there: it
+  // takes the first of fileName, "NAME-2.gif", "NAME-3.gif", ... that is free when it is
+  // complete (OutputFile::openNew), as writtenPath() then says.
+  static Result<GifRecorder> openNew(const std::filesystem::path& folder, std::string_view fileName,
+                                     int width, int height, const Palette& palette,
+                                     int delayCs = 18);
+
   GifRecorder(GifRecorder&&) noexcept;
   GifRecorder& operator=(GifRecorder&&) noexcept;
   GifRecorder(const GifRecorder&) = delete;
@@ -43,11 +51,20 @@ class GifRecorder {
   // is removed then. After finish() the recorder is spent: further calls return an error.
   Result<> finish();
 
+  // Where the GIF went once finish() succeeded: the end of the target's links, or the name
+  // a new file took. Empty before, and for a device or stream.
+  const std::filesystem::path& writtenPath() const { return written_; }
+
  private:
   struct State;
   explicit GifRecorder(std::unique_ptr<State> state);
+  // Checks the frame size and delay, then opens the output `open` gives for them.
+  template <typename OpenOutput>
+  static Result<GifRecorder> openWith(std::filesystem::path target, int width, int height,
+                                      const Palette& palette, int delayCs, const OpenOutput& open);
 
   std::unique_ptr<State> state_;
+  std::filesystem::path written_;
 };
 
 }  // namespace vv

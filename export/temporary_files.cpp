@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 namespace vv {
 namespace {
@@ -22,8 +23,9 @@ constexpr std::array kEndingSignals{SIGINT, SIGTERM, SIGHUP, SIGPIPE};
 // page's key queue in web/backend.js). A signal handler (and an exit handler) gets no arguments, so
 // the names it must remove have to lie where it can find them, in fixed buffers because it may not
 // allocate. A slot's name is written before `used` turns true and is left alone until `used` is
-// false again, so a handler never reads half a name. Only the main thread records and forgets
-// names.
+// false again, so a handler never reads half a name. Any thread may record and forget names (a
+// loop is saved beside the animation), one at a time under `recording`; each does so with the
+// ending signals held back, so that no handler runs on it meanwhile.
 struct Slot {
   std::atomic<bool> used{false};
   char name[PATH_MAX];
@@ -33,6 +35,11 @@ static_assert(std::atomic<bool>::is_always_lock_free);
 // A run writes at most a recording, one of its frames, a screenshot and a kept picture at
 // the same time.
 std::array<Slot, 8> slots;
+std::mutex recording;
+// Files being created that are not yet recorded: a handler on another thread waits for them
+// (a few system calls) before removing the files recorded.
+std::atomic<int> creating{0};
+static_assert(std::atomic<int>::is_always_lock_free);
 
 sigset_t endingSignals() {
   sigset_t set;
@@ -85,6 +92,7 @@ void onEndingSignal(int signal) {
 
 int createTemporaryFile(std::string& name) {
   const EndingSignalsHeld held;
+  const std::lock_guard lock(recording);
   Slot* free = nullptr;
   for (Slot& slot : slots) {
     if (!slot.used.load()) free = &slot;
@@ -93,15 +101,19 @@ int createTemporaryFile(std::string& name) {
     errno = free == nullptr ? EMFILE : ENAMETOOLONG;
     return -1;
   }
+  ++creating;
   const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd < 0) return -1;
-  std::memcpy(free->name, name.c_str(), name.size() + 1);
-  free->used.store(true);
+  if (fd >= 0) {
+    std::memcpy(free->name, name.c_str(), name.size() + 1);
+    free->used.store(true);
+  }
+  --creating;
   return fd;
 }
 
 int renameTemporaryFile(const std::string& name, const std::string& target) {
   const EndingSignalsHeld held;
+  const std::lock_guard lock(recording);
   if (std::rename(name.c_str(), target.c_str()) != 0) return errno;
   forget(name);
   return 0;
@@ -109,6 +121,7 @@ int renameTemporaryFile(const std::string& name, const std::string& target) {
 
 int claimNameForTemporaryFile(const std::string& name, const std::string& target) {
   const EndingSignalsHeld held;
+  const std::lock_guard lock(recording);
   if (::link(name.c_str(), target.c_str()) == 0) {
     ::unlink(name.c_str());
     forget(name);
@@ -126,11 +139,14 @@ int claimNameForTemporaryFile(const std::string& name, const std::string& target
 
 void removeTemporaryFile(const std::string& name) {
   const EndingSignalsHeld held;
+  const std::lock_guard lock(recording);
   ::unlink(name.c_str());
   forget(name);
 }
 
 void removeTemporaryFiles() {
+  while (creating.load() != 0) {
+  }
   for (Slot& slot : slots) {
     if (slot.used.load()) ::unlink(slot.name);
   }

@@ -7,7 +7,8 @@ namespace vv {
 // The temporary files of a run. Every output file is written under a temporary name
 // beside its target and renamed onto it (or, when new, given a free name) at the end;
 // while it exists it is recorded here, so that a run ended early (by a signal, or by
-// losing its display) still removes it.
+// losing its display) still removes it. Any thread may create and rename them (the loop that
+// the r key keeps is written beside the animation).
 
 // Creates a new file from the mkstemp pattern `name`, whose XXXXXX become the name
 // chosen, and records it. Returns the open descriptor (close-on-exec), or -1 with errno

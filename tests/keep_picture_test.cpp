@@ -1,33 +1,11 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include "app/file_outputs.h"
+#include "tests/pictures_directory_variable.h"
 #include "tests/scratch_directory.h"
 
 namespace vv {
 namespace {
-
-// Sets the environment variable XDG_PICTURES_DIR for one test and restores it after.
-class PicturesDirectoryVariable {
- public:
-  explicit PicturesDirectoryVariable(const std::string& value) {
-    if (const char* old = ::getenv(kName)) previous_ = old;
-    ::setenv(kName, value.c_str(), 1);
-  }
-  ~PicturesDirectoryVariable() {
-    if (previous_) {
-      ::setenv(kName, previous_->c_str(), 1);
-    } else {
-      ::unsetenv(kName);
-    }
-  }
-  PicturesDirectoryVariable(const PicturesDirectoryVariable&) = delete;
-  PicturesDirectoryVariable& operator=(const PicturesDirectoryVariable&) = delete;
-
- private:
-  static constexpr const char* kName = "XDG_PICTURES_DIR";
-  std::optional<std::string> previous_;
-};
 
 class KeepPictureTest : public ScratchDirectory {};
 

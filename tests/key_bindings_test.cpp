@@ -43,6 +43,8 @@ const std::vector<Pressed>& promisedKeys() {
       {"Backspace", {keys::kBackspace}, KeyAction::kNormalPace},
       {"s", {Key{'s'}}, KeyAction::kKeepPicture},
       {"S", {Key{'S'}}, KeyAction::kKeepPicture},
+      {"r", {Key{'r'}}, KeyAction::kKeepLoop},
+      {"R", {Key{'R'}}, KeyAction::kKeepLoop},
       {"f", {Key{'f'}}, KeyAction::kToggleFit},
       {"F", {Key{'F'}}, KeyAction::kToggleFit},
       {"F1", {keys::kF1}, KeyAction::kShowKeys},
@@ -97,8 +99,8 @@ TEST(KeyBindings, TheTableBindsEachKeyOnceAndReachesEveryAction) {
        {KeyAction::kQuit, KeyAction::kPauseOrResume, KeyAction::kStep, KeyAction::kToggleFullscreen,
         KeyAction::kDist1Up, KeyAction::kDist1Down, KeyAction::kDist1PageUp,
         KeyAction::kDist1PageDown, KeyAction::kPromptDist1, KeyAction::kFaster, KeyAction::kSlower,
-        KeyAction::kNormalPace, KeyAction::kKeepPicture, KeyAction::kToggleFit,
-        KeyAction::kShowKeys}) {
+        KeyAction::kNormalPace, KeyAction::kKeepPicture, KeyAction::kKeepLoop,
+        KeyAction::kToggleFit, KeyAction::kShowKeys}) {
     EXPECT_EQ(actions.count(action), 1u) << "action " << static_cast<int>(action);
   }
 }

@@ -56,6 +56,9 @@ TEST(RunTitle, SaysThePaceAsTheFactorOfTheNormalPace) {
   EXPECT_EQ(runTitle({-123, false, 11}), "VA_VAZUV - Dist1 -123");
   EXPECT_EQ(runTitleWithQuitHint({7, false, 22}),
             "VA_VAZUV - Dist1 7 - pace 0.5x - press Escape to quit");
+  // What becomes of a seamless loop comes last, before the hint.
+  EXPECT_EQ(runTitleWithQuitHint({7, true, 22, "making the loop"}),
+            "VA_VAZUV - Dist1 7 - paused - pace 0.5x - making the loop - press Escape to quit");
 }
 
 // Before the animation runs the window keeps its own title, close requests or not.

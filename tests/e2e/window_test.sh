@@ -3,7 +3,8 @@
 # opens its window, Dist1 is typed as 100 and Enter, and after a few frames the window's
 # pixels must equal, pixel for pixel, one of the frames that a headless run with the same
 # options records. Then the close button must leave the program running, and Escape must
-# end it with exit status 0.
+# end it with exit status 0. Last, r in a second window keeps the seamless loop in the
+# pictures folder: the same GIF as a headless run's --loop recording.
 #
 # Usage: tests/e2e/window_test.sh PROGRAM FRAMES_DIR
 #   FRAMES_DIR receives the headless frames (frame-0001.png ...); old frames are removed.
@@ -118,4 +119,32 @@ status=0
 wait "$program_pid" || status=$?
 program_pid=""
 [[ $status -eq 0 ]] || fail "exit status $status after Escape: $(cat "$work/stderr")"
+
+# 9. r keeps the seamless loop in the pictures folder, made while the animation runs: the
+# bytes of the headless --loop recording of the same Dist1 and layout (320x600, whose loop
+# of 168 frames is made in seconds).
+"$program" --headless --dist1 100 --size 320x600 --loop --record "$work/loop.gif" \
+  >/dev/null 2>&1 || fail "the headless --loop run failed"
+mkdir "$work/pictures"
+export XDG_PICTURES_DIR=$work/pictures
+start_program_window --dist1 100 --size 320x600
+timeout 5 xdotool windowfocus --sync "$window" || fail "cannot focus the window $window"
+xdotool key r
+saved="VA_VAZUV - Dist1 100 - loop saved as va_vazuv-dist1-100-loop.gif"
+for _ in $(seq 600); do
+  [[ $(xdotool getwindowname "$window") == "$saved" ]] && break
+  sleep 0.1
+done
+[[ $(xdotool getwindowname "$window") == "$saved" ]] ||
+  fail "the title says \"$(xdotool getwindowname "$window")\", not \"$saved\""
+cmp -s "$work/pictures/va_vazuv-dist1-100-loop.gif" "$work/loop.gif" ||
+  fail "the loop kept with r differs from the --loop recording"
+xdotool key Escape
+status=0
+wait "$program_pid" || status=$?
+program_pid=""
+[[ $status -eq 0 ]] || fail "exit status $status after Escape: $(cat "$work/stderr")"
+grep -qx "va_vazuv: saved the loop as $work/pictures/va_vazuv-dist1-100-loop.gif" "$work/stderr" ||
+  fail "standard error does not say where the loop went: $(cat "$work/stderr")"
+echo "the loop kept with r equals the --loop recording"
 echo "PASS: window end to end"

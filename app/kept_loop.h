@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "animation/steady_loop.h"
+#include "base/result.h"
+#include "model/model.h"
+
+namespace vv {
+
+// The name the seamless loop kept with the r key gets: va_vazuv-dist1-100-loop.gif.
+std::string keptLoopName(std::int32_t Dist1);
+
+// Makes the seamless loop of a run of `model` laid out for a width x height desktop and saves
+// it as a new GIF named keptLoopName() in `folder`, never over anything there ("-2", "-3",
+// ... before the extension where the name is taken): the same bytes that a run without a
+// window records with --dist1, --size WxH, --loop and --record. It renders on a screen of
+// its own, so it may run on a thread beside the animation; `stopped` is asked before every
+// frame and calls it off, leaving no file. Returns the path written, or why nothing was.
+Result<std::string> saveSteadyLoopGif(const Model& model, int width, int height,
+                                      const std::filesystem::path& folder,
+                                      const StopRequested& stopped = {});
+
+}  // namespace vv
