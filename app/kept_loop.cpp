@@ -3,15 +3,12 @@
 #include <optional>
 
 #include "animation/steady_loop_frames.h"
+#include "app/run_outputs.h"
 #include "base/message.h"
 #include "export/gif_writer.h"
 #include "raster/palette.h"
 
 namespace vv {
-
-std::string keptLoopName(std::int32_t Dist1) {
-  return message("va_vazuv-dist1-", Dist1, "-loop.gif");
-}
 
 Result<std::string> saveSteadyLoopGif(const Model& model, int width, int height,
                                       const std::filesystem::path& folder,

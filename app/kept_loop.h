@@ -10,9 +10,6 @@
 
 namespace vv {
 
-// The name the seamless loop kept with the r key gets: va_vazuv-dist1-100-loop.gif.
-std::string keptLoopName(std::int32_t Dist1);
-
 // Makes the seamless loop of a run of `model` laid out for a width x height desktop and saves
 // it as a new GIF named keptLoopName() in `folder`, never over anything there ("-2", "-3",
 // ... before the extension where the name is taken): the same bytes that a run without a

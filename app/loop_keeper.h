@@ -13,7 +13,8 @@
 namespace vv {
 
 // The loops the r key keeps: each made by saveSteadyLoopGif on a thread of its own, beside
-// the frame loop, into the user's pictures folder, one at a time. The frame loop's thread
+// the frame loop, into the user's pictures folder, one at a time (in the browser page, by
+// the page's worker and downloaded: page_loop_keeper.cpp). The frame loop's thread
 // asks for them (makeLoop), follows them (loopStatus) and hears on it what became of them:
 // every note goes to standard error from that thread, never from the loop's own.
 //

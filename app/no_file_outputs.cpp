@@ -3,7 +3,6 @@
 
 #include "app/file_outputs.h"
 #include "app/frame_recorder.h"
-#include "app/loop_keeper.h"
 #include "app/output_plan.h"
 
 namespace vv {
@@ -51,30 +50,5 @@ Result<std::unique_ptr<FrameRecorder>> FrameRecorder::open(const std::filesystem
                                                            int /*width*/, int /*height*/) {
   return noFiles(ExitStatus::kFailed);
 }
-
-// Without files there is no loop to keep: r says so and the title stays.
-struct LoopKeeper::Making {};
-
-LoopKeeper::LoopKeeper(int width, int height, const Messages& messages)
-    : width_(width), height_(height), messages_(messages) {}
-
-LoopKeeper::~LoopKeeper() = default;
-
-void LoopKeeper::makeLoop(const Model& /*model*/) {
-  messages_.note(std::string("cannot save the loop: ") + kNoFiles);
-}
-
-std::string LoopKeeper::loopStatus() {
-  return {};
-}
-
-void LoopKeeper::stop() {
-  // The layout and the title's note are those of a build that makes loops.
-  (void)width_;
-  (void)height_;
-  (void)doneNoteEnds_;
-}
-
-void LoopKeeper::report() {}
 
 }  // namespace vv

@@ -11,6 +11,10 @@ std::string keptPictureName(std::int32_t Dist1, long frame) {
   return message("va_vazuv-dist1-", Dist1, "-frame-", frame, ".png");
 }
 
+std::string keptLoopName(std::int32_t Dist1) {
+  return message("va_vazuv-dist1-", Dist1, "-loop.gif");
+}
+
 Result<std::unique_ptr<RunOutputs>> RunOutputs::open(const RunPlan& plan, PictureKeeper keep,
                                                      const Messages& messages, bool errIsTerminal) {
   std::unique_ptr<FrameRecorder> recorder;

@@ -10,8 +10,8 @@
 #include "app/frame_recorder.h"
 #include "app/messages.h"
 #include "app/progress.h"
-#include "base/result.h"
 #include "app/run_plan.h"
+#include "base/result.h"
 #include "raster/surface.h"
 
 namespace vv {
@@ -23,6 +23,9 @@ using PictureKeeper =
 
 // The name a picture kept with the s key gets: va_vazuv-dist1-100-frame-46.png.
 std::string keptPictureName(std::int32_t Dist1, long frame);
+
+// The name the seamless loop kept with the r key gets: va_vazuv-dist1-100-loop.gif.
+std::string keptLoopName(std::int32_t Dist1);
 
 // What a run makes of its frames besides showing them: the recording of the frames the
 // plan records, the progress line, the last held picture for --screenshot and the pictures

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/result.h"
+#include "encode/gif_encoder.h"
 #include "raster/palette.h"
 #include "raster/surface.h"
 
@@ -27,14 +28,14 @@ class GifRecorder {
   // that cannot be opened, when the size is not 1..65535 on each side or when the delay
   // is not 0..65535.
   static Result<GifRecorder> open(const std::filesystem::path& target, int width, int height,
-                                  const Palette& palette, int delayCs = 18);
+                                  const Palette& palette, int delayCs = kGifFrameDelayCs);
 
   // The same for a new file named `fileName` in `folder` that replaces nothing there: it
   // takes the first of fileName, "NAME-2.gif", "NAME-3.gif", ... that is free when it is
   // complete (OutputFile::openNew), as writtenPath() then says.
   static Result<GifRecorder> openNew(const std::filesystem::path& folder, std::string_view fileName,
                                      int width, int height, const Palette& palette,
-                                     int delayCs = 18);
+                                     int delayCs = kGifFrameDelayCs);
 
   GifRecorder(GifRecorder&&) noexcept;
   GifRecorder& operator=(GifRecorder&&) noexcept;

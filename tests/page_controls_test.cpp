@@ -34,6 +34,7 @@ TEST(PageControls, EachButtonDoesWhatTheKeysItNamesDo) {
       {"Slower", "[, -", KeyAction::kSlower, PageControlUse::kKey, false},
       {"Faster", "], +", KeyAction::kFaster, PageControlUse::kKey, false},
       {"Save picture", "s", KeyAction::kKeepPicture, PageControlUse::kKey, false},
+      {"Save loop", "r", KeyAction::kKeepLoop, PageControlUse::kKey, false},
       {"Fit", "f", KeyAction::kToggleFit, PageControlUse::kPageOwn, true},
       {"Full screen", "Alt+Enter", KeyAction::kToggleFullscreen, PageControlUse::kPageOwn, true},
       {"Keys", "F1, ?", KeyAction::kShowKeys, PageControlUse::kKey, false},

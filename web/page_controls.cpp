@@ -76,6 +76,7 @@ std::vector<PageControl> pageControls() {
       control("slower", "Slower", KeyAction::kSlower),
       control("faster", "Faster", KeyAction::kFaster),
       control("save", "Save picture", KeyAction::kKeepPicture),
+      control("save-loop", "Save loop", KeyAction::kKeepLoop),
       control("fit", "Fit", KeyAction::kToggleFit, PageControlUse::kPageOwn, true),
       control("fullscreen", "Full screen", KeyAction::kToggleFullscreen, PageControlUse::kPageOwn,
               true),

@@ -395,7 +395,8 @@ describe('the browser page', () => {
 
   // The page's own files, as scripts/web --build makes them.
   const kPageFiles = ['/', '/index.html', '/page.js', '/page.css', '/va_vazuv.js',
-    '/va_vazuv.wasm', '/manifest.webmanifest', '/icon-192.png', '/icon-512.png', '/sw.js'];
+    '/va_vazuv.wasm', '/manifest.webmanifest', '/icon-192.png', '/icon-512.png', '/sw.js',
+    '/loop_worker.js', '/va_vazuv_loop.js', '/va_vazuv_loop.wasm'];
 
   // Whatever the page's security policy refused, as the page logs it.
   const policyRefusals = (page) => page.messages.filter((line) => /security policy/.test(line));
@@ -716,7 +717,7 @@ describe('the browser page', () => {
       await page.waitForFunction(() => Module.frameTimes && Module.frameTimes.composeMs.length >= 1,
         null, kShortWait);
       const reached = [];
-      for (let i = 0; i < 12; ++i) {
+      for (let i = 0; i < 13; ++i) {
         await page.keyboard.press('Tab');
         reached.push(await page.evaluate(() => {
           const focused = document.activeElement;
@@ -726,7 +727,7 @@ describe('the browser page', () => {
       }
       assert.deepEqual(reached.map((control) => control.name),
         ['Dist1 -1', 'Dist1', 'Dist1 +1', 'Pause', 'Next frame', 'Slower', 'Faster',
-          'Save picture', 'Fit', 'Full screen', 'Keys', 'Share']);
+          'Save picture', 'Save loop', 'Fit', 'Full screen', 'Keys', 'Share']);
       assert.ok(reached.every((control) => control.outline !== 'none'), JSON.stringify(reached));
       // The slider's own keys move it, and with it Dist1; a focused button's Space is its own.
       await page.locator('#vv-dist1').focus();
@@ -836,4 +837,28 @@ describe('the browser page', () => {
     assert.deepEqual(policyRefusals(page), []);
     await page.context().close();
   });
+  test('"Save loop" downloads the native --loop --record bytes; r while it is made is ignored',
+    async () => {
+      const run = {dist1: 100, width: 320, height: 600};
+      const page = await openPage({dist1: run.dist1, size: `${run.width}x${run.height}`},
+        {width: 800, height: 600});
+      await titled(page, 'VA_VAZUV - Dist1 100');
+      const downloading = page.waitForEvent('download', {timeout: 60_000});
+      await button(page, 'Save loop').click();
+      await page.keyboard.press('r');
+      await titled(page, 'VA_VAZUV - Dist1 100 - making the loop');
+      const download = await downloading;
+      assert.equal(download.suggestedFilename(), 'va_vazuv-dist1-100-loop.gif');
+      const file = join(options.work, 'page-loop.gif');
+      await download.saveAs(file);
+      const native = join(options.work, 'native-loop.gif');
+      execFileSync(options.program, ['--headless', '--dist1', String(run.dist1), '--size',
+        `${run.width}x${run.height}`, '--loop', '--record', native], {stdio: 'ignore'});
+      assert.ok(readFileSync(file).equals(readFileSync(native)), 'the same bytes');
+      await titled(page, 'VA_VAZUV - Dist1 100 - loop downloaded as va_vazuv-dist1-100-loop.gif');
+      assert.ok(page.messages.some((line) =>
+        /the loop of Dist1 100 is still being made; r ignored/.test(line)), page.messages.join('\n'));
+      assert.deepEqual(policyRefusals(page), []);
+      await page.context().close();
+    });
 });
