@@ -2,8 +2,6 @@
 // loop of a Dist1 as the GIF that a run without a window records with --loop and --record,
 // made in memory and handed back to the page, which offers it as a download.
 
-#include <emscripten.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -19,9 +17,8 @@ extern "C" {
 
 // The GIF of the loop of Dist1 on a width x height screen laid out with ovalAspect, in
 // memory the caller frees, its length in *size; null (and 0) when the picture does not
-// repeat.
-EMSCRIPTEN_KEEPALIVE std::uint8_t* vv_loop_gif(int dist1, int width, int height, double ovalAspect,
-                                               int* size) {
+// repeat. The link exports it by name.
+std::uint8_t* vv_loop_gif(int dist1, int width, int height, double ovalAspect, int* size) {
   *size = 0;
   const vv::Model model = vv::buildModel(dist1, ovalAspect);
   std::optional<vv::GifEncoder> gif;

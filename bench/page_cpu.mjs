@@ -5,7 +5,8 @@
 // only changes a corner of its canvas once per hold (a timer, then an animation frame: the
 // least any animation at this pace costs the browser) and VA_VAZUV's page hidden; VA_VAZUV's
 // page is measured once its toolbar has faded out, as it does while the run goes on and the
-// pointer rests. Then the page's own frame timings (Module.frameTimes, medians:
+// pointer rests; and the seamless loop the r key keeps, made by the page's worker while the
+// animation goes on. Then the page's own frame timings (Module.frameTimes, medians:
 // composing and presenting per frame, the time from one picture to the next) beside the
 // native frame time of the Release benchmark (vv_bench, BM_WholeFrame), so that the ratios
 // can be checked on any machine. Each page gets a browser of its own.
@@ -180,6 +181,19 @@ try {
       stoppedAt, {timeout: 5000}).catch(() => {});
     return {share, framesWhileHidden, goesOn: (await polled(page)) > stoppedAt + 2};
   });
+  // The loop the r key keeps, made by the page's worker while the animation goes on: how
+  // long it takes, and the longest time between two pictures meanwhile.
+  const loop = await withPage(openProgram, async (page) => {
+    const from = await polled(page);
+    const downloading = page.waitForEvent('download', {timeout: 300_000});
+    const started = Date.now();
+    await page.keyboard.press('r');
+    await downloading;
+    const madeMs = Date.now() - started;
+    const shown = (await frameTimesSince(page, from)).shownAtMs;
+    const gaps = shown.slice(1).map((at, i) => at - shown[i]);
+    return {madeMs, longestGapMs: Math.max(...gaps), pictures: shown.length};
+  });
 
   const {times} = running;
   const gaps = times.shownAtMs.slice(1).map((at, i) => at - times.shownAtMs[i]);
@@ -207,6 +221,9 @@ try {
       `${fmt(sorted[sorted.length - 1])} ms over ${gaps.length} frames` +
       ' (eleven retraces: 174 to 186 ms at 60 Hz)');
   }
+  console.log(`the loop GIF (r) made by the page's worker in ${fmt(loop.madeMs / 1000, 2)} s;` +
+    ` the longest time between pictures meanwhile ${fmt(loop.longestGapMs)} ms` +
+    ` (target: at most one retrace more than the hold, 200 ms at 60 Hz)`);
   if (existsSync(options.bench)) {
     const report = JSON.parse(execFileSync(options.bench, ['--benchmark_filter=WholeFrame$',
       '--benchmark_format=json', '--benchmark_repetitions=5',
