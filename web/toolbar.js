@@ -52,14 +52,14 @@ mergeInto(LibraryManager.library, {
       'slower': 'M11 6v12L3 12zM20 6v12l-8-6z',
       'faster': 'M4 6v12l8-6zM13 6v12l8-6z',
       'save': 'M11 3h2v9.2l3.3-3.3 1.4 1.4-5.7 5.7-5.7-5.7 1.4-1.4 3.3 3.3zM4 18h16v3H4z',
-      'save-loop': 'M4 4h16v11H4zm2 2v7h12V6zm3 1.5v4l4-2zM11 16h2v3.2l1.3-1.3 1.4 1.4-3.7 3.7-3.7-3.7 ' +
-          '1.4-1.4 1.3 1.3z',
+      'save-loop': 'M4 4h16v11H4zm2 2v7h12V6zm3 1.5v4l4-2zM11 16h2v3.2l1.3-1.3 1.4 1.4-3.7 ' +
+          '3.7-3.7-3.7 1.4-1.4 1.3 1.3z',
       'fit': 'M3 5h18v14H3zm2 2v10h14V7zm2 2h4v2H9v2H7zm10 6h-4v-2h2v-2h2z',
       'fullscreen': 'M3 3h7v2H5v5H3zm11 0h7v7h-2V5h-5zM3 14h2v5h5v2H3zm16 0h2v7h-7v-2h5z',
       'keys': 'M2 6h20v12H2zm2 2v8h16V8zm1 1h2v2H5zm3 0h2v2H8zm3 0h2v2h-2zm3 0h2v2h-2zm3 ' +
           '0h2v2h-2zM7 13h10v2H7z',
-      'share': 'M18 3a3 3 0 1 0 0 6 3 3 0 0 0 0-6zM6 9a3 3 0 1 0 0 6 3 3 0 0 0 0-6zm12 6a3 3 0 1 0 ' +
-          '0 6 3 3 0 0 0 0-6zM8.3 9.9L15 6.6l.7 1.4-6.7 3.4zM9 12.6l6.7 3.3-.7 1.5-6.7-3.4z',
+      'share': 'M18 3a3 3 0 1 0 0 6 3 3 0 0 0 0-6zM6 9a3 3 0 1 0 0 6 3 3 0 0 0 0-6zm12 6a3 3 ' +
+          '0 1 0 0 6 3 3 0 0 0 0-6zM8.3 9.9L15 6.6l.7 1.4-6.7 3.4zM9 12.6l6.7 3.3-.7 1.5-6.7-3.4z',
     },
 
     // An element of the page with its attributes and text.
@@ -197,11 +197,14 @@ mergeInto(LibraryManager.library, {
       // The slider says its value itself.
       var output = vvToolbar.make('output', {for: 'vv-dist1', 'aria-hidden': 'true'}, input.value);
       vvPage.addListener(input, 'input', vvToolbar.handleSliderInput);
+      // Dragged or tapped, the slider gives the keys back to the run once let go.
       vvPage.addListener(input, 'pointerdown', function() { vvToolbar.sliding = true; });
-      vvPage.addListener(input, 'change', function() {
-        if (!vvToolbar.sliding) return;
-        vvToolbar.sliding = false;
-        vvToolbar.giveFocusBack();
+      ['pointerup', 'pointercancel'].forEach(function(type) {
+        vvPage.addListener(input, type, function() {
+          vvToolbar.sliding = false;
+          vvToolbar.giveFocusBack();
+          vvToolbar.showDist1();
+        });
       });
       group.appendChild(label);
       group.appendChild(input);
@@ -310,7 +313,8 @@ mergeInto(LibraryManager.library, {
         return;
       }
       if (vvToolbar.keyTable) return;
-      var box = vvToolbar.make('div', {id: 'keys', role: 'dialog', 'aria-labelledby': 'keys-heading'});
+      var box = vvToolbar.make('div',
+          {id: 'keys', role: 'dialog', 'aria-labelledby': 'keys-heading'});
       var heading = vvToolbar.make('h2', {id: 'keys-heading'}, 'Keys');
       var table = document.createElement('table');
       vvToolbar.keyRows.forEach(function(row) {

@@ -612,7 +612,8 @@ describe('the browser page', () => {
         `${name}: ${control.name} is ${control.width}x${control.height}`);
       assert.ok(control.x >= 0 && control.y >= 0 &&
         control.x + control.width <= layout.viewport.width &&
-        control.y + control.height <= layout.viewport.height, `${name}: ${control.name} is in sight`);
+        control.y + control.height <= layout.viewport.height,
+        `${name}: ${control.name} is in sight`);
     }
     assert.ok(layout.canvas.y + layout.canvas.height <= layout.bar.y,
       `${name}: the canvas ${JSON.stringify(layout.canvas)} ends above the toolbar ` +
@@ -857,7 +858,8 @@ describe('the browser page', () => {
       assert.ok(readFileSync(file).equals(readFileSync(native)), 'the same bytes');
       await titled(page, 'VA_VAZUV - Dist1 100 - loop downloaded as va_vazuv-dist1-100-loop.gif');
       assert.ok(page.messages.some((line) =>
-        /the loop of Dist1 100 is still being made; r ignored/.test(line)), page.messages.join('\n'));
+        /the loop of Dist1 100 is still being made; r ignored/.test(line)),
+        page.messages.join('\n'));
       assert.deepEqual(policyRefusals(page), []);
       await page.context().close();
     });
