@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "animation/steady_loop_frames.h"
+#include "app/loop_keeper.h"
 #include "app/run_outputs.h"
 #include "base/message.h"
 #include "export/gif_writer.h"
@@ -36,7 +37,7 @@ Result<std::string> saveSteadyLoopGif(const Model& model, int width, int height,
   const auto loop = renderSteadyLoop(model, width, height, addFrame, stopped);
   if (failure) return *failure;
   if (stopped && stopped()) {
-    return failed(message("the loop of Dist1 ", model.Dist1, " was not finished; nothing saved"));
+    return failed(loopNotFinishedNote(model.Dist1));
   }
   if (!loop) {
     return failed(message("the picture of Dist1 ", model.Dist1, " does not repeat within ",

@@ -11,7 +11,6 @@
 #include <utility>
 
 #include "app/kept_loop.h"
-#include "base/message.h"
 #include "export/pictures_folder.h"
 
 namespace vv {
@@ -20,8 +19,6 @@ namespace {
 // The loop's thread yields to the frame loop's when both want a core: the holds keep their
 // length on a busy machine. (On Linux a thread's nice value is its own.)
 constexpr int kLoopThreadNice = 10;
-
-constexpr const char* kMakingNote = "making the loop";
 
 }  // namespace
 
@@ -45,8 +42,7 @@ LoopKeeper::~LoopKeeper() = default;
 
 void LoopKeeper::makeLoop(const Model& model) {
   if (making_ && !making_->ended()) {
-    messages_.note(
-        message("the loop of Dist1 ", making_->Dist1, " is still being made; r ignored"));
+    messages_.note(loopStillMakingNote(making_->Dist1));
     return;
   }
   if (making_) report();
@@ -72,7 +68,7 @@ void LoopKeeper::makeLoop(const Model& model) {
 
 std::string LoopKeeper::loopStatus() {
   if (making_) {
-    if (!making_->ended()) return kMakingNote;
+    if (!making_->ended()) return kMakingLoopNote;
     report();
   }
   if (!doneNote_.empty() && std::chrono::steady_clock::now() >= doneNoteEnds_) doneNote_.clear();

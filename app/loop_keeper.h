@@ -8,9 +8,23 @@
 
 #include "animation/frame_loop.h"
 #include "app/messages.h"
+#include "base/message.h"
 #include "model/model.h"
 
 namespace vv {
+
+// What the title says while a loop is made.
+inline constexpr const char* kMakingLoopNote = "making the loop";
+
+// The note for an r while the loop of Dist1 is still being made.
+inline std::string loopStillMakingNote(std::int32_t Dist1) {
+  return message("the loop of Dist1 ", Dist1, " is still being made; r ignored");
+}
+
+// The note for a loop called off before it was complete.
+inline std::string loopNotFinishedNote(std::int32_t Dist1) {
+  return message("the loop of Dist1 ", Dist1, " was not finished; nothing saved");
+}
 
 // The loops the r key keeps: each made by saveSteadyLoopGif on a thread of its own, beside
 // the frame loop, into the user's pictures folder, one at a time (in the browser page, by

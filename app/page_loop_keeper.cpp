@@ -10,11 +10,6 @@
 #include "web/page_loop.h"
 
 namespace vv {
-namespace {
-
-constexpr const char* kMakingNote = "making the loop";
-
-}  // namespace
 
 struct LoopKeeper::Making {
   std::int32_t Dist1 = 0;
@@ -28,8 +23,7 @@ LoopKeeper::~LoopKeeper() = default;
 
 void LoopKeeper::makeLoop(const Model& model) {
   if (making_ && pageLoopState() == PageLoopState::kMaking) {
-    messages_.note(
-        message("the loop of Dist1 ", making_->Dist1, " is still being made; r ignored"));
+    messages_.note(loopStillMakingNote(making_->Dist1));
     return;
   }
   if (making_) report();
@@ -40,7 +34,7 @@ void LoopKeeper::makeLoop(const Model& model) {
 
 std::string LoopKeeper::loopStatus() {
   if (making_) {
-    if (pageLoopState() == PageLoopState::kMaking) return kMakingNote;
+    if (pageLoopState() == PageLoopState::kMaking) return kMakingLoopNote;
     report();
   }
   if (doneNote_.empty()) return {};
@@ -52,8 +46,7 @@ std::string LoopKeeper::loopStatus() {
 void LoopKeeper::stop() {
   // A loop still being made goes with the page's worker.
   if (making_ && pageLoopState() == PageLoopState::kMaking) {
-    messages_.note(
-        message("the loop of Dist1 ", making_->Dist1, " was not finished; nothing saved"));
+    messages_.note(loopNotFinishedNote(making_->Dist1));
     stopPageLoop();
     making_.reset();
     return;

@@ -183,14 +183,16 @@ mergeInto(LibraryManager.library, {
     },
 
     handleTouchStart: function(event) {
-      var touch = event.touches.length === 1 && !vvPage.isOnControl(event.target) ?
+      var touch = event.touches.length === 1 && vvPage.isOnPicture(event.target) ?
           event.touches[0] : null;
       vvPage.touchStart = touch && {x: touch.clientX, y: touch.clientY};
     },
 
-    // The toolbar, the key table and the note take their own taps and clicks.
-    isOnControl: function(target) {
-      return target && target.closest ? target.closest('#toolbar, #keys, #note') !== null : false;
+    // Whether an event happened on the picture (or the black around it), not on the toolbar,
+    // the key table, a note or the prompt's field, which take their own taps and clicks.
+    isOnPicture: function(target) {
+      return target === Module.canvas || target === document.body ||
+          target === document.documentElement;
     },
 
     // A tap: Space (pause, resume), or at the prompt the on-screen keyboard. The browser's
@@ -199,7 +201,7 @@ mergeInto(LibraryManager.library, {
       var start = vvPage.touchStart;
       vvPage.touchStart = null;
       var touch = event.changedTouches[0];
-      if (!start || event.touches.length !== 0 || event.target === vvPage.field ||
+      if (!start || event.touches.length !== 0 ||
           Math.abs(touch.clientX - start.x) > vvPage.tapSlop ||
           Math.abs(touch.clientY - start.y) > vvPage.tapSlop) {
         return;

@@ -351,15 +351,9 @@ mergeInto(LibraryManager.library, {
       }, vvToolbar.restMs);
     },
 
-    // Whether an event happened on the picture (or the black around it), not on a control.
-    isOnPicture: function(target) {
-      return target === Module.canvas || target === document.body ||
-          target === document.documentElement;
-    },
-
     // A left click on the picture is Space, as its key table row says (a tap is, too).
     handleClick: function(event) {
-      if (event.button !== 0 || vvToolbar.prompting || !vvToolbar.isOnPicture(event.target)) {
+      if (event.button !== 0 || vvToolbar.prompting || !vvPage.isOnPicture(event.target)) {
         return;
       }
       vvPage.pushKey(' ', 0);
@@ -367,7 +361,7 @@ mergeInto(LibraryManager.library, {
 
     // The wheel over the picture moves Dist1 one a notch, away from you up.
     handleWheel: function(event) {
-      if (event.ctrlKey || !vvToolbar.isOnPicture(event.target)) return;
+      if (event.ctrlKey || !vvPage.isOnPicture(event.target)) return;
       event.preventDefault();
       if (vvToolbar.prompting) return;
       var pixels = event.deltaMode === 0 ? event.deltaY :
