@@ -1,4 +1,4 @@
-#include "app/configured_display.h"
+#include "native/configured_display.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // on the stack while the page waits, which Asyncify must instrument (-sASYNCIFY_ONLY) and
 // nothing else, so that the rest of the program runs as fast and as small as without it.
 //
-//   node tools/wait_path.mjs --wat CALLS.wat --library web/backend.js \
+//   node tools/wait_path.mjs --wat CALLS.wat --library web/canvas_backend.js \
 //     --imports IMPORTS.txt --only ONLY.txt
 //
 // CALLS.wat is the page linked and optimised as usual but without Asyncify and with its

@@ -2,7 +2,7 @@
 
 #include <string>
 
-// The page side, in backend.js.
+// The page side, in canvas_backend.js.
 extern "C" {
 void vv_page_make_loop(int dist1, int width, int height, double ovalAspect, const char* fileName);
 void vv_page_stop_loop();

@@ -1,5 +1,5 @@
 // The page's toolbar and its key table, linked in as an Emscripten JS library beside
-// backend.js: the controls a user finds without reading the manual. The program describes
+// canvas_backend.js: the controls a user finds without reading the manual. The program describes
 // them from its key table (web/page_controls.cpp) before the canvas opens; each button hands
 // the program the key value of its key, as a key-down event would, except fit and full
 // screen, which the page does itself as it does for their keys.

@@ -31,7 +31,7 @@ namespace vv {
 // end of the hold, and goes on from it when shown again. Waits for keys hand control back
 // until a key arrives or the caret's next blink.
 //
-// The page side lives in backend.js, and the toolbar below the canvas (made from the key
+// The page side lives in canvas_backend.js, and the toolbar below the canvas (made from the key
 // table, page_controls.h) in toolbar.js; it must run in a page that sets Module.canvas
 // (and Module.fitCanvas to false for a canvas shown 1:1 rather than fitted).
 class WebBackend final : public Backend {

@@ -1,4 +1,4 @@
-// The page side of the browser backend (web/backend.cpp), linked in as an Emscripten JS
+// The page side of the browser backend (web/canvas_backend.cpp), linked in as an Emscripten JS
 // library: the canvas and how it sits in the viewport, the keyboard, taps, the on-screen
 // keyboard for the Dist1 prompt, the waits that hand control back to the browser, and the
 // period of its animation frames.

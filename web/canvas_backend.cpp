@@ -1,4 +1,4 @@
-#include "web/backend.h"
+#include "web/canvas_backend.h"
 
 #include <emscripten.h>
 
@@ -12,7 +12,7 @@
 #include "web/dom_keys.h"
 #include "web/page_controls.h"
 
-// The page side, in backend.js.
+// The page side, in canvas_backend.js.
 extern "C" {
 void vv_page_screen_size(int* width, int* height);
 void vv_page_set_keys(int alt, int ctrl, int meta, int altGraph, const char* fullscreenKey,

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/configured_display.h"
+#include "native/configured_display.h"
 #include "app/program.h"
-#include "app/standard_descriptors.h"
+#include "native/standard_descriptors.h"
 #include "export/fd_stream.h"
 #include "export/temporary_files.h"
 

@@ -9,7 +9,7 @@
 
 #include "app/program.h"
 #include "encode/indexed_png.h"
-#include "web/backend.h"
+#include "web/canvas_backend.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);

@@ -1,4 +1,4 @@
-// The page's loop maker, run in a worker beside the page (web/loop_worker.js): the seamless
+// The page's loop maker, run in a worker beside the page (page/loop_worker.js): the seamless
 // loop of a Dist1 as the GIF that a run without a window records with --loop and --record,
 // made in memory and handed back to the page, which offers it as a download.
 
