@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/dist1_source.h"
-#include "app/run_plan.h"
+#include "app/run_defaults.h"
 #include "base/message.h"
 #include "console/dist1_range.h"
 #include "model/model.h"

@@ -1,36 +1,53 @@
 #pragma once
 
 #include <filesystem>
-#include <ostream>
+#include <functional>
+#include <memory>
+#include <string>
 #include <string_view>
 
+#include "app/command_line.h"
+#include "app/frame_recorder.h"
 #include "base/result.h"
 #include "raster/surface.h"
 
 namespace vv {
 
-// The files a run writes besides showing the screen: the coordinate tables and the
-// screenshot (the recording is FrameRecorder's, the checks of the named outputs
-// checkOutputs'). A native build writes them through the export library's output files;
-// the browser page is built without it, and there each of these fails with a message
-// instead of writing. Every failure here ends the run with ExitStatus::kFailed.
+// Keeps a picture the user asked for (the s key) under `fileName`, e.g.
+// "va_vazuv-dist1-100-frame-46.png": returns where it went, for a note, or why it could not.
+using PictureKeeper =
+    std::function<Result<std::string>(const Surface& picture, std::string_view fileName)>;
 
-// Whether the recording no option named could be created at `path`.
-Result<> checkFallbackOutput(const std::filesystem::path& path);
+// The files a run writes besides showing the screen, as the build writes them: the native
+// build into files, the browser page as downloads (and refusals for what a page cannot
+// write). Every failure but checkOutputs' ends the run with ExitStatus::kFailed.
+class FileOutputs {
+ public:
+  virtual ~FileOutputs() = default;
 
-// Writes `text` to `path`, complete or not at all.
-Result<> writeTextFile(const std::filesystem::path& path, std::string_view text);
+  // Checks the outputs the options name before anything is drawn, created or written; fails
+  // as a bad usage with one line naming the option and what is wrong.
+  virtual Result<> checkOutputs(const Options& options) const = 0;
 
-// Writes the screen as an indexed PNG, complete or not at all.
-Result<> writeScreenshot(const Surface& surface, const std::filesystem::path& path);
+  // Whether the recording no option named could be created at `path`.
+  virtual Result<> checkFallbackOutput(const std::filesystem::path& path) const = 0;
 
-// Saves `picture` as an indexed PNG named `fileName` in the user's pictures folder
-// (XDG_PICTURES_DIR, else ~/Pictures when it exists, else the current directory), never
-// over an existing file: "-2", "-3", ... go before the extension where the name is taken.
-// Returns the path written.
-Result<std::string> keepPictureInPicturesFolder(const Surface& picture, std::string_view fileName);
+  // Writes `text` to `path`, complete or not at all.
+  virtual Result<> writeTextFile(const std::filesystem::path& path,
+                                 std::string_view text) const = 0;
 
-// Writes out what standard output holds; says why when a write to it failed.
-Result<> flushStandardOutput(std::ostream& out);
+  // Writes the screen as an indexed PNG, complete or not at all.
+  virtual Result<> writeScreenshot(const Surface& surface,
+                                   const std::filesystem::path& path) const = 0;
+
+  // Keeps a picture the s key asked for (see PictureKeeper).
+  virtual Result<std::string> keepPicture(const Surface& picture,
+                                          std::string_view fileName) const = 0;
+
+  // Opens the recorder for `target` (a .gif file or a directory, created when missing) for
+  // frames of width x height; fails when the target is unusable.
+  virtual Result<std::unique_ptr<FrameRecorder>> openRecorder(const std::filesystem::path& target,
+                                                              int width, int height) const = 0;
+};
 
 }  // namespace vv

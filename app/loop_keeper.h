@@ -1,46 +1,33 @@
 #pragma once
 
 #include <chrono>
-#include <cstdint>
+#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "animation/frame_loop.h"
+#include "app/loop_job.h"
 #include "app/messages.h"
-#include "base/message.h"
 #include "model/model.h"
 
 namespace vv {
 
-// What the title says while a loop is made.
-inline constexpr const char* kMakingLoopNote = "making the loop";
+// Starts making the loop of a run of `model` beside the animation; nothing when the build
+// makes no loops (then r does nothing).
+using LoopStarter = std::function<std::unique_ptr<LoopJob>(const Model& model)>;
 
-// The note for an r while the loop of Dist1 is still being made.
-inline std::string loopStillMakingNote(std::int32_t Dist1) {
-  return message("the loop of Dist1 ", Dist1, " is still being made; r ignored");
-}
-
-// The note for a loop called off before it was complete.
-inline std::string loopNotFinishedNote(std::int32_t Dist1) {
-  return message("the loop of Dist1 ", Dist1, " was not finished; nothing saved");
-}
-
-// The loops the r key keeps: each made by saveSteadyLoopGif on a thread of its own, beside
-// the frame loop, into the user's pictures folder, one at a time (in the browser page, by
-// the page's worker and downloaded: page_loop_keeper.cpp). The frame loop's thread
-// asks for them (makeLoop), follows them (loopStatus) and hears on it what became of them:
-// every note goes to standard error from that thread, never from the loop's own.
+// The loops the r key keeps, one at a time, each made by a LoopJob that `start` gives. The
+// frame loop's thread asks for them (makeLoop), follows them (loopStatus) and hears on it
+// what became of them: every note goes to `messages` from that thread.
 //
 // The title says "making the loop" while one is made, then for kDoneNote where it went.
 // An r while one is made is ignored with a note. stop() (and the destructor) calls off a
-// loop still being made and waits for its thread: nothing of it is left in the folder.
+// loop still being made and waits for it: nothing of it is left.
 class LoopKeeper final : public LoopMaker {
  public:
   static constexpr std::chrono::milliseconds kDoneNote{5000};
 
-  // For runs laid out for a width x height desktop; notes go to `messages`.
-  LoopKeeper(int width, int height, const Messages& messages);
+  LoopKeeper(LoopStarter start, const Messages& messages);
   ~LoopKeeper() override;
 
   LoopKeeper(const LoopKeeper&) = delete;
@@ -49,21 +36,19 @@ class LoopKeeper final : public LoopMaker {
   void makeLoop(const Model& model) override;
   std::string loopStatus() override;
 
-  // The run has ended: calls off the loop being made, if any, waits for its thread and says
-  // what became of it (a loop complete by then is saved).
+  // The run has ended: calls off the loop being made, if any, waits for it and says what
+  // became of it (a loop complete by then is kept).
   void stop();
 
  private:
-  struct Making;  // the thread and what it hands back
-
-  // Says what became of the loop whose thread has ended, and forgets it.
+  // Says what became of the loop that has ended, and forgets it.
   void report();
 
-  int width_;
-  int height_;
+  LoopStarter start_;
   const Messages& messages_;
-  std::unique_ptr<Making> making_;
-  std::string doneNote_;  // where the last loop went, for the title
+  std::unique_ptr<LoopJob> job_;
+  std::int32_t Dist1_ = 0;  // the run whose loop the job makes
+  std::string doneNote_;    // where the last loop went, for the title
   std::chrono::steady_clock::time_point doneNoteEnds_;
 };
 

@@ -8,10 +8,8 @@
 #include "animation/parameter_input.h"
 #include "animation/steady_loop.h"
 #include "app/dist1_source.h"
-#include "app/file_outputs.h"
 #include "app/loop_keeper.h"
 #include "app/messages.h"
-#include "app/output_plan.h"
 #include "app/run_outputs.h"
 #include "app/run_plan.h"
 #include "app/startup.h"
@@ -35,11 +33,18 @@ int exitStatusOf(const Result<>& result, const Messages& messages) {
   return static_cast<int>(result.failure().status);
 }
 
+// Writes out what standard output holds; says why when a write to it failed.
+Result<> flushStandardOutput(const ProgramStreams& streams) {
+  if (streams.out.flush()) return {};
+  if (!streams.outFailureReason) return failed("cannot write standard output");
+  return failed("cannot write standard output: " + streams.outFailureReason(streams.out));
+}
+
 Result<> printHelpOrVersion(const Options& options, std::string_view programName,
-                            std::ostream& out) {
-  if (options.help) out << usageText(programName);
-  if (!options.help) out << "va_vazuv " << VV_VERSION << "\n";
-  return flushStandardOutput(out);
+                            const ProgramStreams& streams) {
+  if (options.help) streams.out << usageText(programName);
+  if (!options.help) streams.out << "va_vazuv " << VV_VERSION << "\n";
+  return flushStandardOutput(streams);
 }
 
 // Dist1 from one line of standard input, asked for with the prompt when a user types it.
@@ -56,7 +61,7 @@ Result<std::int32_t> dist1InRange(std::int32_t Dist1, std::string_view line) {
 }
 
 // --tables: the coordinate tables of the Dist1 given, as CSV, without drawing anything.
-Result<> writeTables(const Options& options, ProgramStreams& streams) {
+Result<> writeTables(const Options& options, ProgramStreams& streams, const FileOutputs& files) {
   std::optional<std::int32_t> Dist1 = options.dist1;
   if (!Dist1) {
     const auto line = readDist1FromInput(streams);
@@ -67,9 +72,9 @@ Result<> writeTables(const Options& options, ProgramStreams& streams) {
   }
   std::ostringstream csv;
   writeTablesCsv(csv, buildModel(*Dist1, 0.0).tables);
-  if (*options.tables != "-") return writeTextFile(*options.tables, csv.str());
+  if (*options.tables != "-") return files.writeTextFile(*options.tables, csv.str());
   streams.out << csv.str();
-  return flushStandardOutput(streams.out);
+  return flushStandardOutput(streams);
 }
 
 // The window the run is shown in, or none: --headless asks for none, and without any
@@ -80,9 +85,9 @@ struct WindowChoice {
   std::optional<std::string> noDisplay;  // why the run falls back to headless
 };
 
-Result<WindowChoice> openWindowIfAsked(const Options& options, const WindowFactory& openWindow) {
+Result<WindowChoice> openWindowIfAsked(const Options& options, const Host& host) {
   if (options.headless) return WindowChoice{};
-  auto opened = openWindow(options);
+  auto opened = host.openScreen(options);
   if (auto* window = std::get_if<std::unique_ptr<Backend>>(&opened))
     return WindowChoice{std::move(*window), std::nullopt};
   NoWindow& why = std::get<NoWindow>(opened);
@@ -154,13 +159,13 @@ Result<> animate(Screen& screen, KeyQueue& keys, Backend& backend, const Model& 
 // The run on its backend, from the size line to the finished outputs. Nothing is
 // created before Dist1 is accepted.
 Result<> run(const RunPlan& plan, Backend& backend, ProgramStreams& streams,
-             const Messages& messages, const PictureKeeper& keepPicture) {
+             const Messages& messages, const Host& host) {
   const DesktopMode& desktop = plan.desktop;
   if (!plan.headless && !plan.fit) {
     if (auto note = cutOffNote(desktop, plan.zoom)) messages.note(*note);
   }
   streams.out << sizeLine(desktop);
-  if (auto flushed = flushStandardOutput(streams.out); !flushed) return flushed;
+  if (auto flushed = flushStandardOutput(streams); !flushed) return flushed;
   const double ovalAspect = ovalAspectFor(desktop.width, desktop.height);
   if (auto opened = backend.openScreen(desktop.width, desktop.height); !opened) return opened;
   Screen screen(desktop.width, desktop.height);
@@ -174,25 +179,29 @@ Result<> run(const RunPlan& plan, Backend& backend, ProgramStreams& streams,
   drawInitialTraces(screen.surface, model);
   auto planned = plan.loop ? planLoop(plan, screen, model, messages) : Result<RunPlan>(plan);
   if (!planned) return planned.failure();
-  auto outputs = RunOutputs::open(*planned, keepPicture, messages, streams.errIsTerminal);
+  auto outputs = RunOutputs::open(*planned, host.files(), messages, streams.errIsTerminal);
   if (!outputs) return outputs.failure();
-  LoopKeeper loops(desktop.width, desktop.height, messages);
+  LoopKeeper loops(
+      [&host, &desktop](const Model& ofRun) {
+        return host.startLoop(ofRun, desktop.width, desktop.height);
+      },
+      messages);
   return animate(screen, keys, backend, model, **outputs, loops, planned->frames);
 }
 
 // The program's steps: parse, check the outputs, choose the screen, plan, run.
 Result<> runSteps(const std::vector<std::string_view>& args, ProgramStreams& streams,
-                  const WindowFactory& openWindow, const PictureKeeper& keepPicture,
-                  const Messages& messages) {
+                  const Host& host, const Messages& messages) {
   const auto options = parseCommandLine(args);
   if (!options) return options.failure();
   if (options->help || options->version)
-    return printHelpOrVersion(*options, messages.programName, streams.out);
+    return printHelpOrVersion(*options, messages.programName, streams);
   // Outputs named on the command line are checked before anything is drawn or written.
-  if (auto checked = checkOutputs(*options); !checked) return checked;
-  if (options->tables) return writeTables(*options, streams);
+  const FileOutputs& files = host.files();
+  if (auto checked = files.checkOutputs(*options); !checked) return checked;
+  if (options->tables) return writeTables(*options, streams, files);
 
-  auto chosen = openWindowIfAsked(*options, openWindow);
+  auto chosen = openWindowIfAsked(*options, host);
   if (!chosen) return chosen.failure();
   std::optional<DesktopMode> windowDesktop;
   if (chosen->window) windowDesktop = chosen->window->queryDesktop();
@@ -200,12 +209,12 @@ Result<> runSteps(const std::vector<std::string_view>& args, ProgramStreams& str
   if (chosen->noDisplay) messages.note(*chosen->noDisplay + "; " + headlessPlanNote(plan));
   // Checked like an option's output, but without blaming an option nobody gave.
   if (plan.recordIsFallback) {
-    if (auto checked = checkFallbackOutput(*plan.record); !checked) return checked;
+    if (auto checked = files.checkFallbackOutput(*plan.record); !checked) return checked;
   }
   std::unique_ptr<Backend> backend = std::move(chosen->window);
   if (!backend) backend = std::make_unique<HeadlessBackend>(plan.desktop);
   try {
-    return run(plan, *backend, streams, messages, keepPicture);
+    return run(plan, *backend, streams, messages, host);
   } catch (const std::bad_alloc&) {
     // Everything the run had created is gone by now: the unwinding removed it.
     return Failure{ExitStatus::kFailed, message("not enough memory for a ", plan.desktop.width,
@@ -216,10 +225,9 @@ Result<> runSteps(const std::vector<std::string_view>& args, ProgramStreams& str
 }  // namespace
 
 int runProgram(std::string_view programName, const std::vector<std::string_view>& args,
-               ProgramStreams streams, const WindowFactory& openWindow,
-               const PictureKeeper& keepPicture) {
+               ProgramStreams streams, const Host& host) {
   const Messages messages{streams.err, programName};
-  return exitStatusOf(runSteps(args, streams, openWindow, keepPicture, messages), messages);
+  return exitStatusOf(runSteps(args, streams, host, messages), messages);
 }
 
 }  // namespace vv

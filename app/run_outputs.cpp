@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/file_outputs.h"
 #include "base/message.h"
 
 namespace vv {
@@ -15,27 +14,25 @@ std::string keptLoopName(std::int32_t Dist1) {
   return message("va_vazuv-dist1-", Dist1, "-loop.gif");
 }
 
-Result<std::unique_ptr<RunOutputs>> RunOutputs::open(const RunPlan& plan, PictureKeeper keep,
+Result<std::unique_ptr<RunOutputs>> RunOutputs::open(const RunPlan& plan, const FileOutputs& files,
                                                      const Messages& messages, bool errIsTerminal) {
   std::unique_ptr<FrameRecorder> recorder;
   if (plan.record) {
-    auto opened = FrameRecorder::open(*plan.record, plan.desktop.width, plan.desktop.height);
+    auto opened = files.openRecorder(*plan.record, plan.desktop.width, plan.desktop.height);
     if (!opened) return opened.failure();
     recorder = std::move(*opened);
   }
   return std::unique_ptr<RunOutputs>(
-      new RunOutputs(plan, std::move(recorder), std::move(keep), messages, errIsTerminal));
+      new RunOutputs(plan, std::move(recorder), files, messages, errIsTerminal));
 }
 
 RunOutputs::RunOutputs(const RunPlan& plan, std::unique_ptr<FrameRecorder> recorder,
-                       PictureKeeper keep, const Messages& messages, bool errIsTerminal)
+                       const FileOutputs& files, const Messages& messages, bool errIsTerminal)
     : plan_(plan),
       recorder_(std::move(recorder)),
-      keep_(std::move(keep)),
+      files_(files),
       messages_(messages),
-      progress_(messages.err, errIsTerminal && (plan_.headless || recorder_), plan_.frames) {
-  if (!keep_) keep_ = keepPictureInPicturesFolder;
-}
+      progress_(messages.err, errIsTerminal && (plan_.headless || recorder_), plan_.frames) {}
 
 bool RunOutputs::held(const Surface& surface, long frame) {
   held_ = frame;
@@ -49,7 +46,7 @@ bool RunOutputs::held(const Surface& surface, long frame) {
 }
 
 void RunOutputs::keepPicture(const Surface& picture, std::int32_t Dist1, long frame) const {
-  const auto kept = keep_(picture, keptPictureName(Dist1, frame));
+  const auto kept = files_.keepPicture(picture, keptPictureName(Dist1, frame));
   messages_.note(kept ? "saved the picture as " + *kept : kept.failure().message);
 }
 
@@ -63,7 +60,9 @@ Result<> RunOutputs::finish(const Surface& screen) {
   if (recorder_) {
     if (auto finished = recorder_->finish(); !finished) return finished;
   }
-  if (plan_.screenshot) return writeScreenshot(lastHeld_.value_or(screen), *plan_.screenshot);
+  if (plan_.screenshot) {
+    return files_.writeScreenshot(lastHeld_.value_or(screen), *plan_.screenshot);
+  }
   return {};
 }
 

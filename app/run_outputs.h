@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/file_outputs.h"
 #include "app/frame_recorder.h"
 #include "app/messages.h"
 #include "app/progress.h"
@@ -16,11 +16,6 @@
 
 namespace vv {
 
-// Keeps a picture the user asked for (the s key) under `fileName`, e.g.
-// "va_vazuv-dist1-100-frame-46.png": returns where it went, for a note, or why it could not.
-using PictureKeeper =
-    std::function<Result<std::string>(const Surface& picture, std::string_view fileName)>;
-
 // The name a picture kept with the s key gets: va_vazuv-dist1-100-frame-46.png.
 std::string keptPictureName(std::int32_t Dist1, long frame);
 
@@ -29,14 +24,14 @@ std::string keptLoopName(std::int32_t Dist1);
 
 // What a run makes of its frames besides showing them: the recording of the frames the
 // plan records, the progress line, the last held picture for --screenshot and the pictures
-// the s key keeps. The frame loop hands it each hold and each kept picture; finish()
-// completes the files once the loop has ended.
+// the s key keeps, all written through the build's `files`. The frame loop hands it each
+// hold and each kept picture; finish() completes the files once the loop has ended.
 class RunOutputs {
  public:
   // Opens the recording the plan names, for frames of the plan's desktop size; the
   // progress line goes to standard error when it is a terminal and the run is headless or
   // records.
-  static Result<std::unique_ptr<RunOutputs>> open(const RunPlan& plan, PictureKeeper keep,
+  static Result<std::unique_ptr<RunOutputs>> open(const RunPlan& plan, const FileOutputs& files,
                                                   const Messages& messages, bool errIsTerminal);
 
   RunOutputs(const RunOutputs&) = delete;
@@ -56,12 +51,12 @@ class RunOutputs {
   Result<> finish(const Surface& screen);
 
  private:
-  RunOutputs(const RunPlan& plan, std::unique_ptr<FrameRecorder> recorder, PictureKeeper keep,
+  RunOutputs(const RunPlan& plan, std::unique_ptr<FrameRecorder> recorder, const FileOutputs& files,
              const Messages& messages, bool errIsTerminal);
 
   const RunPlan plan_;
   std::unique_ptr<FrameRecorder> recorder_;
-  PictureKeeper keep_;
+  const FileOutputs& files_;
   const Messages& messages_;
   Progress progress_;
   Result<> recording_;

@@ -6,9 +6,8 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "app/run_defaults.h"
 #include "console/backend.h"
-#include "console/headless_backend.h"
-#include "model/model.h"
 
 namespace vv {
 
@@ -39,15 +38,6 @@ struct RunPlan {
   // the first once --loop has found where the period starts.
   long firstRecordedFrame = 1;
 };
-
-// Headless runs lay the composition out for this desktop unless --size names another.
-inline constexpr DesktopMode kHeadlessDesktop = HeadlessBackend::kDefaultDesktop;
-// --fit lays it out for this desktop unless --size names another: the composition's 1280 x
-// 1010 pixels and a little room below, as on the desktops it was made for.
-inline constexpr int kFitWidth = 1280;
-inline constexpr int kFitHeight = 1024;
-inline constexpr long kOneCrankTurn = kStepCount;  // frames
-inline constexpr const char* kFallbackRecording = "va_vazuv.gif";
 
 // The plan of a run on the window whose desktop is `windowDesktop`, or headless without
 // one: without a display at all (`displayMissing`) a run that names no output records one

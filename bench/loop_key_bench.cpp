@@ -8,11 +8,13 @@
 #include <sstream>
 #include <string>
 
-#include "app/kept_loop.h"
 #include "app/loop_keeper.h"
 #include "app/startup.h"
 #include "bench/animation_fixture.h"
+#include "export/pictures_folder.h"
 #include "model/build_model.h"
+#include "native/kept_loop.h"
+#include "native/loop_thread.h"
 
 namespace vv {
 namespace {
@@ -65,7 +67,9 @@ void BM_LongestFrameWhileTheLoopIsMade(benchmark::State& state) {
   for (auto _ : state) {
     AnimationFixture animation;
     const double alone = longestFrameMs(animation, 100);
-    LoopKeeper loops(1920, 1080, messages);
+    LoopKeeper loops(
+        [](const Model& model) { return startLoopThread(model, 1920, 1080, picturesFolder()); },
+        messages);
     loops.makeLoop(animation.model);
     double besideTheLoop = 0;
     long frames = 0;

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "native/configured_display.h"
 #include "app/program.h"
-#include "native/standard_descriptors.h"
 #include "export/fd_stream.h"
 #include "export/temporary_files.h"
+#include "native/configured_display.h"
+#include "native/native_host.h"
+#include "native/standard_descriptors.h"
 
 #ifdef VV_HAVE_SDL
 #include "sdl/window.h"
@@ -27,8 +28,7 @@ int main(int argc, char** argv) {
       argc > 0 ? std::filesystem::path(argv[0]).stem().string() : std::string("va_vazuv");
   std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
 
-  const vv::WindowFactory openWindow =
-      [&](const vv::Options& options) -> std::variant<std::unique_ptr<vv::Backend>, vv::NoWindow> {
+  const vv::WindowFactory openWindow = [&](const vv::Options& options) -> vv::ScreenChoice {
     const auto display =
         vv::configuredDisplay(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
     if (!display) {
@@ -53,5 +53,6 @@ int main(int argc, char** argv) {
   std::ostream out(&outBuffer);
   vv::ProgramStreams streams{std::cin, out, std::cerr, isatty(STDERR_FILENO) != 0,
                              isatty(STDIN_FILENO) != 0};
-  return vv::runProgram(programName, args, streams, openWindow);
+  streams.outFailureReason = vv::streamFailureReason;
+  return vv::runProgram(programName, args, streams, vv::NativeHost(openWindow));
 }

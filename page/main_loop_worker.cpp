@@ -5,13 +5,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
+#include <span>
 #include <vector>
 
-#include "animation/steady_loop_frames.h"
-#include "encode/gif_encoder.h"
+#include "app/loop_gif.h"
 #include "model/build_model.h"
-#include "raster/palette.h"
 
 extern "C" {
 
@@ -20,20 +18,16 @@ extern "C" {
 // repeat. The link exports it by name.
 std::uint8_t* vv_loop_gif(int dist1, int width, int height, double ovalAspect, int* size) {
   *size = 0;
-  const vv::Model model = vv::buildModel(dist1, ovalAspect);
-  std::optional<vv::GifEncoder> gif;
-  const auto loop =
-      vv::renderSteadyLoop(model, width, height, [&](const vv::Surface& frame, long /*number*/) {
-        if (!gif) {
-          gif.emplace(width, height, vv::defaultPalette(), vv::kGifFrameDelayCs);
-        }
-        gif->addFrame(frame);
-        return true;
-      });
-  if (!loop || !gif) return nullptr;
   std::vector<std::uint8_t> bytes;
-  while (gif->writeNextPart(bytes)) {
-  }
+  const vv::LoopGifTarget inMemory{
+      []() -> vv::Result<> { return {}; },
+      [&](std::span<const std::uint8_t> part) -> vv::Result<> {
+        bytes.insert(bytes.end(), part.begin(), part.end());
+        return {};
+      },
+  };
+  const vv::Model model = vv::buildModel(dist1, ovalAspect);
+  if (!vv::writeSteadyLoopGif(model, width, height, inMemory)) return nullptr;
   auto* out = static_cast<std::uint8_t*>(std::malloc(bytes.size()));
   if (out == nullptr) return nullptr;
   std::memcpy(out, bytes.data(), bytes.size());

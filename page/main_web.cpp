@@ -1,6 +1,6 @@
 // The program in a browser page: the page turns its address into this command line
 // (--dist1, --size, --frames, --fit) and the run is the native one, shown on the page's
-// canvas. A picture the s key keeps is offered as a download.
+// canvas. A picture the s key keeps, and a loop the r key keeps, are offered as downloads.
 
 #include <iostream>
 #include <sstream>
@@ -8,25 +8,16 @@
 #include <vector>
 
 #include "app/program.h"
-#include "encode/indexed_png.h"
+#include "page/page_host.h"
 #include "web/canvas_backend.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  const vv::WindowFactory openCanvas =
-      [](const vv::Options&) -> std::variant<std::unique_ptr<vv::Backend>, vv::NoWindow> {
-    return std::make_unique<vv::WebBackend>();
-  };
-  const vv::PictureKeeper download = [](const vv::Surface& picture,
-                                        std::string_view fileName) -> vv::Result<std::string> {
-    vv::offerDownload(vv::encodeIndexedPng(picture), fileName);
-    return "downloaded " + std::string(fileName);
-  };
   // Dist1 is typed on the canvas or given on the command line, never read from a standard
   // input, which a page does not have.
   std::istringstream noInput;
   const int status = vv::runProgram(
-      "va_vazuv", args, vv::ProgramStreams{noInput, std::cout, std::cerr}, openCanvas, download);
+      "va_vazuv", args, vv::ProgramStreams{noInput, std::cout, std::cerr}, vv::PageHost());
   vv::announceProgramEnd(status);
   return status;
 }

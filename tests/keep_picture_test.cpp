@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/file_outputs.h"
+#include "native/files_on_disk.h"
 #include "tests/pictures_directory_variable.h"
 #include "tests/scratch_directory.h"
 

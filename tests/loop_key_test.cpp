@@ -13,6 +13,7 @@
 
 #include "app/program.h"
 #include "console/headless_backend.h"
+#include "native/native_host.h"
 #include "tests/pictures_directory_variable.h"
 #include "tests/scratch_directory.h"
 
@@ -61,9 +62,9 @@ LoopRun runPressing(std::vector<std::string_view> args, DesktopMode desktop,
   std::ostringstream out;
   std::ostringstream err;
   run.status = runProgram("va_vazuv", args, ProgramStreams{in, out, err},
-                          [&](const Options&) -> std::variant<std::unique_ptr<Backend>, NoWindow> {
+                          NativeHost([&](const Options&) -> ScreenChoice {
                             return std::make_unique<LoopWindow>(desktop, atPoll, run.loopNotes);
-                          });
+                          }));
   run.err = err.str();
   return run;
 }
@@ -93,7 +94,7 @@ TEST_F(LoopKey, KeepsTheLoopAsTheHeadlessLoopRecordingUnderAFreeName) {
   ASSERT_EQ(runProgram("va_vazuv",
                        {"--headless", "--dist1", "100", "--size", "320x600", "--loop", "--record",
                         recorded},
-                       ProgramStreams{in, out, err}, {}),
+                       ProgramStreams{in, out, err}, NativeHost({})),
             0)
       << err.str();
   const std::string gif = read(saved);

@@ -1,7 +1,8 @@
-#include "app/output_plan.h"
+#include "native/output_plan.h"
 
 #include <gtest/gtest.h>
 
+#include "native/recording.h"
 #include "tests/scratch_directory.h"
 
 namespace vv {

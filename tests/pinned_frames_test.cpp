@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "native/native_host.h"
 #include "tests/frame_digest.h"
 #include "tests/png_decode.h"
 #include "tests/recording_window.h"
@@ -169,8 +170,9 @@ int runOnDesktop(const PinnedFrame& pin, long frames, WindowRecord& record,
   if (!shot.empty()) args.insert(args.end(), {"--screenshot", shot});
   std::istringstream in;
   std::ostringstream out, err;
-  const int status = runProgram("va_vazuv", args, ProgramStreams{in, out, err},
-                                recordingWindowOn({pin.width, pin.height, 32, 60}, record));
+  const int status =
+      runProgram("va_vazuv", args, ProgramStreams{in, out, err},
+                 NativeHost(recordingWindowOn({pin.width, pin.height, 32, 60}, record)));
   EXPECT_EQ(status, 0) << err.str();
   return status;
 }

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "console/headless_backend.h"
+#include "native/native_host.h"
 #include "raster/palette.h"
 #include "tests/gif_decode.h"
 #include "tests/png_decode.h"
@@ -35,8 +36,8 @@ RunResult runWith(std::vector<std::string_view> args, const WindowFactory& openW
   std::ostringstream out;
   std::ostringstream err;
   RunResult result;
-  result.status =
-      runProgram("va_vazuv", args, ProgramStreams{in, out, err}, openWindow, keepPicture);
+  result.status = runProgram("va_vazuv", args, ProgramStreams{in, out, err},
+                             NativeHost(openWindow, keepPicture));
   result.out = out.str();
   result.err = err.str();
   return result;
@@ -163,7 +164,7 @@ WindowPictures picturesInAWindow(std::vector<std::string_view> args, DesktopMode
   std::istringstream in;
   std::ostringstream out, err;
   EXPECT_EQ(runProgram("va_vazuv", args, ProgramStreams{in, out, err},
-                       recordingWindowOn(desktop, record)),
+                       NativeHost(recordingWindowOn(desktop, record))),
             0)
       << err.str();
   return pictures;

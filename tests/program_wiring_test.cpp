@@ -10,6 +10,7 @@
 
 #include "app/program.h"
 #include "model/build_model.h"
+#include "native/native_host.h"
 #include "raster/draw.h"
 #include "tests/recording_window.h"
 
@@ -65,7 +66,7 @@ TEST(ProgramWiring, TheDesktopDecidesSizeLineWindowAndOvalAspect) {
     };
     const int status =
         runProgram("va_vazuv", {"--dist1", "100", "--frames", "1"}, ProgramStreams{in, out, err},
-                   recordingWindowOn({d.width, d.height, 32, 60}, record));
+                   NativeHost(recordingWindowOn({d.width, d.height, 32, 60}, record)));
     ASSERT_EQ(status, 0) << err.str();
     EXPECT_EQ(out.str(), d.sizeLine);
     EXPECT_EQ(outWhenOpened, d.sizeLine) << "the size line comes before the window";
@@ -90,7 +91,7 @@ TEST(ProgramWiring, InitialTraceDotsAreOnScreenAtTheFirstHold) {
   };
   ASSERT_EQ(
       runProgram("va_vazuv", {"--dist1", "-50", "--frames", "1"}, ProgramStreams{in, out, err},
-                 recordingWindowOn({1920, 1080, 32, 60}, record)),
+                 NativeHost(recordingWindowOn({1920, 1080, 32, 60}, record))),
       0);
   ASSERT_TRUE(firstHold);
   const StepTables tables = buildModel(-50, 0.0).tables;

@@ -1,7 +1,5 @@
 #include "web/canvas_backend.h"
 
-#include <emscripten.h>
-
 #include <span>
 
 #include "base/message.h"
@@ -14,6 +12,7 @@
 
 // The page side, in canvas_backend.js.
 extern "C" {
+double vv_page_now();
 void vv_page_screen_size(int* width, int* height);
 void vv_page_set_keys(int alt, int ctrl, int meta, int altGraph, const char* fullscreenKey,
                       int fullscreenModifiers);
@@ -54,7 +53,7 @@ static_assert(sizeof(PixelRect) == 4 * sizeof(std::int32_t));
 // control to the browser; a long hold hands it back on a timer (or a key) alone, since
 // nothing new shows.
 struct PagePacing {
-  double nowMs() const { return emscripten_get_now(); }
+  double nowMs() const { return vv_page_now(); }
   double periodMs() const { return vv_page_frame_period(); }
   double waitForRetrace(double owedUntilMs) {
     const double shownAt = vv_page_wait_frame(owedUntilMs);
@@ -98,7 +97,7 @@ struct WebBackend::KeyWait {
   WebBackend& page;
   const Surface& surface;
 
-  double nowMs() const { return emscripten_get_now(); }
+  double nowMs() const { return vv_page_now(); }
   bool takeKeys(KeyQueue& keys) {
     page.takeKeys(keys);
     return true;  // the page can always deliver another key
@@ -140,7 +139,7 @@ Result<> WebBackend::openScreen(int width, int height) {
   rgba_.assign(pixelCount, palette_[0]);
   const PixelRect whole{0, 0, width, height};
   vv_page_put(rgba_.data(), width_, height_, &whole, 1);
-  pacer_.emplace(emscripten_get_now(), vv_page_frame_period(), PictureShows::kAtNextRetrace);
+  pacer_.emplace(vv_page_now(), vv_page_frame_period(), PictureShows::kAtNextRetrace);
   startBusy();
   return {};
 }
@@ -148,7 +147,7 @@ Result<> WebBackend::openScreen(int width, int height) {
 void WebBackend::waitVSync(const Surface& surface, KeyQueue& keys) {
   endBusy();
   // The retrace waited for is the next one after the call, however long presenting takes.
-  const double calledAt = emscripten_get_now();
+  const double calledAt = vv_page_now();
   setPrompting(false);
   takeKeys(keys);
   present(surface, std::nullopt);
@@ -213,7 +212,7 @@ void WebBackend::present(const Surface& surface, std::optional<Caret> caret) {
   if (!presentation) return;
   // The picture before stays for the retraces already waited for.
   settle();
-  const double start = emscripten_get_now();
+  const double start = vv_page_now();
   const PixelRect whole{0, 0, width_, height_};
   const std::span<const PixelRect> changed =
       presentation->whole ? std::span(&whole, 1) : presentation->changed;
@@ -237,7 +236,7 @@ void WebBackend::present(const Surface& surface, std::optional<Caret> caret) {
     vv_page_draw_caret(bar.x, bar.y, bar.width, bar.height, caretGrey(surface, *caret));
   }
   if (!changed.empty()) pictureShownAt_ = pacer_->nextRetraceAfter(start);
-  framePresentMs_ += emscripten_get_now() - start;
+  framePresentMs_ += vv_page_now() - start;
 }
 
 void WebBackend::settle() {
@@ -246,11 +245,11 @@ void WebBackend::settle() {
 }
 
 void WebBackend::startBusy() {
-  busySince_ = emscripten_get_now();
+  busySince_ = vv_page_now();
 }
 
 void WebBackend::endBusy() {
-  frameComposeMs_ += emscripten_get_now() - busySince_;
+  frameComposeMs_ += vv_page_now() - busySince_;
 }
 
 void offerDownload(std::span<const std::uint8_t> bytes, std::string_view fileName) {

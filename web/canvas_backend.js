@@ -343,6 +343,9 @@ mergeInto(LibraryManager.library, {
     return event.modifiers;
   },
 
+  // The page's clock (performance.now), in ms.
+  vv_page_now: function() { return performance.now(); },
+
   // The period of the animation frames in ms, as last measured.
   vv_page_frame_period__deps: ['$vvPage'],
   vv_page_frame_period: function() { return vvPage.framePeriod; },
@@ -435,49 +438,6 @@ mergeInto(LibraryManager.library, {
   vv_page_download: function(bytes, size, fileName) {
     vvPage.download(HEAPU8.slice(bytes, bytes + size), UTF8ToString(fileName), 'image/png');
   },
-
-  // The loop the r key keeps: made by the page's worker (loop_worker.js) beside the
-  // animation, then offered as a download; `state` as PageLoopState numbers it.
-  $vvLoop__deps: ['$vvPage'],
-  $vvLoop: {
-    worker: null,
-    state: 0,  // idle, making, downloaded, failed
-
-    make: function(job, fileName) {
-      if (!vvLoop.worker) vvLoop.worker = new Worker('loop_worker.js');
-      vvLoop.state = 1;
-      if (Module.note) Module.note('Making the loop of Dist1 ' + job.dist1 + '...');
-      vvLoop.worker.onmessage = function(event) {
-        if (event.data.bytes) {
-          vvPage.download(event.data.bytes, fileName, 'image/gif');
-          vvLoop.state = 2;
-        } else {
-          vvLoop.state = 3;
-        }
-        // The program hears of it at its next key poll (paused, at its next key).
-      };
-      vvLoop.worker.onerror = function() { vvLoop.state = 3; };
-      vvLoop.worker.postMessage(job);
-    },
-
-    stop: function() {
-      if (vvLoop.worker) vvLoop.worker.terminate();
-      vvLoop.worker = null;
-      vvLoop.state = 0;
-    },
-  },
-
-  vv_page_make_loop__deps: ['$vvLoop'],
-  vv_page_make_loop: function(dist1, width, height, ovalAspect, fileName) {
-    vvLoop.make({dist1: dist1, width: width, height: height, ovalAspect: ovalAspect},
-        UTF8ToString(fileName));
-  },
-
-  vv_page_stop_loop__deps: ['$vvLoop'],
-  vv_page_stop_loop: function() { vvLoop.stop(); },
-
-  vv_page_loop_state__deps: ['$vvLoop'],
-  vv_page_loop_state: function() { return vvLoop.state; },
 
   vv_page_program_ended: function(status) {
     if (Module.onProgramEnd) Module.onProgramEnd(status);

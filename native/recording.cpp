@@ -1,9 +1,11 @@
-#include "app/frame_recorder.h"
+#include "native/recording.h"
+
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <system_error>
 
-#include "app/output_plan.h"
 #include "base/message.h"
 #include "export/gif_writer.h"
 #include "export/png_writer.h"
@@ -42,7 +44,27 @@ constexpr std::string_view kFramePrefix = "frame-";
 constexpr std::string_view kFrameSuffix = ".png";
 constexpr std::size_t kFrameDigits = 4;  // at least: numbers past 9999 grow longer
 
+bool isDirectory(const std::filesystem::path& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 }  // namespace
+
+bool hasExtension(const std::filesystem::path& path, std::string_view wanted) {
+  const std::string extension = path.extension().string();
+  return std::equal(
+      extension.begin(), extension.end(), wanted.begin(), wanted.end(),
+      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+RecordFormat recordFormat(const std::filesystem::path& record) {
+  if (record == "-") return RecordFormat::kUnsupported;
+  if (hasExtension(record, ".gif")) return RecordFormat::kGif;
+  if (!record.has_filename() || !record.has_extension() || isDirectory(record))
+    return RecordFormat::kPngFrames;
+  return RecordFormat::kUnsupported;
+}
 
 std::string frameFileName(long frame) {
   std::string number = std::to_string(frame);
@@ -58,8 +80,8 @@ bool isFrameFileName(std::string_view name) {
          std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-Result<std::unique_ptr<FrameRecorder>> FrameRecorder::open(const std::filesystem::path& target,
-                                                           int width, int height) {
+Result<std::unique_ptr<FrameRecorder>> openFrameRecorder(const std::filesystem::path& target,
+                                                         int width, int height) {
   if (recordFormat(target) == RecordFormat::kGif) {
     auto gif = GifRecorder::open(target, width, height, defaultPalette());
     if (!gif) return gif.failure();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -12,10 +11,9 @@ namespace vv {
 
 // Makes the seamless loop of a run of `model` laid out for a width x height desktop and saves
 // it as a new GIF named keptLoopName() in `folder`, never over anything there ("-2", "-3",
-// ... before the extension where the name is taken): the same bytes that a run without a
-// window records with --dist1, --size WxH, --loop and --record. It renders on a screen of
-// its own, so it may run on a thread beside the animation; `stopped` is asked before every
-// frame and calls it off, leaving no file. Returns the path written, or why nothing was.
+// ... before the extension where the name is taken), as writeSteadyLoopGif makes it. It may
+// run on a thread beside the animation; `stopped` is asked before every frame and calls it
+// off, leaving no file. Returns the path written, or why nothing was.
 Result<std::string> saveSteadyLoopGif(const Model& model, int width, int height,
                                       const std::filesystem::path& folder,
                                       const StopRequested& stopped = {});

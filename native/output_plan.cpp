@@ -1,30 +1,13 @@
-#include "app/output_plan.h"
+#include "native/output_plan.h"
 
-#include <sys/stat.h>
-
-#include <algorithm>
-#include <cctype>
-
-#include "app/frame_recorder.h"
 #include "base/message.h"
 #include "export/output_target.h"
+#include "native/recording.h"
 
 namespace vv {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool hasExtension(const fs::path& path, std::string_view wanted) {
-  const std::string extension = path.extension().string();
-  return std::equal(
-      extension.begin(), extension.end(), wanted.begin(), wanted.end(),
-      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
-}
-
-bool isDirectory(const fs::path& path) {
-  struct stat status {};
-  return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
 
 std::optional<std::string> checkScreenshotFormat(const fs::path& screenshot) {
   if (hasExtension(screenshot, ".png")) return std::nullopt;
@@ -92,14 +75,6 @@ std::optional<std::string> firstOutputProblem(const Options& options) {
 }
 
 }  // namespace
-
-RecordFormat recordFormat(const fs::path& record) {
-  if (record == "-") return RecordFormat::kUnsupported;
-  if (hasExtension(record, ".gif")) return RecordFormat::kGif;
-  if (!record.has_filename() || !record.has_extension() || isDirectory(record))
-    return RecordFormat::kPngFrames;
-  return RecordFormat::kUnsupported;
-}
 
 Result<> checkOutputs(const Options& options) {
   if (auto problem = firstOutputProblem(options))

@@ -1,21 +1,9 @@
 #pragma once
 
-#include <filesystem>
-#include <optional>
-#include <string>
-
 #include "app/command_line.h"
 #include "base/result.h"
 
 namespace vv {
-
-// What --record writes, by the name it is given.
-enum class RecordFormat {
-  kGif,          // FILE.gif (any case): one animated GIF
-  kPngFrames,    // a directory: an existing one, a name ending in '/', or one without extension
-  kUnsupported,  // any other extension, or "-"
-};
-RecordFormat recordFormat(const std::filesystem::path& record);
 
 // Checks the outputs the options name before anything is drawn, created or written: a
 // format the program can write (--screenshot only .png), a target it can write to, no

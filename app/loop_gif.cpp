@@ -1,0 +1,45 @@
+#include "app/loop_gif.h"
+
+#include <optional>
+#include <vector>
+
+#include "animation/steady_loop_frames.h"
+#include "app/loop_notes.h"
+#include "base/message.h"
+#include "encode/gif_encoder.h"
+#include "raster/palette.h"
+
+namespace vv {
+
+Result<> writeSteadyLoopGif(const Model& model, int width, int height, const LoopGifTarget& target,
+                            const StopRequested& stopped) {
+  std::optional<GifEncoder> gif;
+  std::optional<Failure> failure;
+  const auto addFrame = [&](const Surface& surface, long /*frame*/) {
+    if (!gif) {
+      if (auto opened = target.open(); !opened) {
+        failure = opened.failure();
+        return false;
+      }
+      gif.emplace(width, height, defaultPalette(), kGifFrameDelayCs);
+    }
+    gif->addFrame(surface);
+    return true;
+  };
+  const auto loop = renderSteadyLoop(model, width, height, addFrame, stopped);
+  if (failure) return *failure;
+  if (stopped && stopped()) return failed(loopNotFinishedNote(model.Dist1));
+  if (!loop) {
+    return failed(message("the picture of Dist1 ", model.Dist1, " does not repeat within ",
+                          kLoopSearchFrames, " frames; no loop saved"));
+  }
+  // Each part goes as it is made, and the encoder lets go of its image.
+  std::vector<std::uint8_t> part;
+  while (gif->writeNextPart(part)) {
+    if (auto written = target.write(part); !written) return written;
+    part.clear();
+  }
+  return {};
+}
+
+}  // namespace vv
