@@ -42,29 +42,45 @@ struct KeyChord {
 
 // One key, or a group of keys that act alike, as the help lists it.
 struct KeyHelp {
-  std::string_view keys;  // "Space", "Left, Right"
-  std::string meaning;    // said with the limits of the values it changes
+  std::string keys;     // "Space", "Left, Right"
+  std::string meaning;  // said with the limits of the values it changes
 };
 
-// One row of the animation's keys: the keys that do `action`, and their help.
+// A key of the table and the name the help gives it ("Up", "left click"). The name is empty
+// for a key that the help names with another of its row ("S" is named by "s"), and a name
+// given twice in a group ("wheel", for both ways a wheel turns) is listed once.
+struct NamedChord {
+  KeyChord chord;
+  std::string_view name;
+};
+
+// One row of the animation's keys: the keys that do `action`, and their help. Its help's
+// keys are the names of its chords and of the rows without help text after it, which are
+// listed with it ("Up, Down").
 struct KeyBinding {
-  KeyHelp help;
+  KeyHelp help;  // empty for a row listed with the row before
   KeyAction action;
-  std::array<KeyChord, 2> chords;  // unused places hold the default chord
+  std::array<NamedChord, 2> chords;  // unused places hold the default chord, unnamed
+  std::int32_t dist1Step = 0;        // the change of Dist1 that `action` asks for
 };
 
-// The keys of the running animation in the order the help lists them (a row without help
-// text is listed with the row before it): the one table that the frame loop acts on, the
-// window switches full screen by, and --help (with it the manual page) and the README
-// describe. The page's key mapping drops the full-screen chord by it too, but the page's
-// own key handler asks for full screen on Alt+Enter itself: a browser grants it only
-// inside the handler of the key's event, before the program sees the key.
+// The keys of the running animation in the order the help lists them: the one table that
+// the frame loop acts on, the window switches full screen by, the page's toolbar is made
+// from, and --help (with it the manual page), the key overlay and the README describe. The page's
+// key mapping drops the full-screen chord by it too, but the page's own key handler asks for full
+// screen on Alt+Enter itself: a browser grants it only inside the handler of the key's event,
+// before the program sees the key.
 std::span<const KeyBinding> animationKeys();
 
 // What `chord` does while the animation runs: kNone for a key the table does not name.
 KeyAction actionOfKey(KeyChord chord);
 
-// The change of Dist1 that `action` asks for: 0 for actions that leave Dist1 alone.
+// The names of the keys of the first row that does `action`, as the help says them
+// ("Space, left click", "Down"); empty when no row does it.
+std::string keyNamesOf(KeyAction action);
+
+// The change of Dist1 that `action` asks for, as its rows say: 0 for actions that leave
+// Dist1 alone.
 std::int32_t dist1StepOf(KeyAction action);
 
 }  // namespace vv

@@ -84,7 +84,7 @@ TEST(KeyBindings, TheTableBindsEachKeyOnceAndReachesEveryAction) {
   std::set<KeyAction> actions;
   for (const KeyBinding& binding : animationKeys()) {
     actions.insert(binding.action);
-    for (const KeyChord& chord : binding.chords) {
+    for (const auto& [chord, name] : binding.chords) {
       if (chord == KeyChord{}) continue;
       EXPECT_EQ(std::count(bound.begin(), bound.end(), chord), 0)
           << "code " << int{chord.key.code} << " bound twice";
@@ -105,37 +105,53 @@ TEST(KeyBindings, TheTableBindsEachKeyOnceAndReachesEveryAction) {
   }
 }
 
-// A help row names exactly the keys of its own row and of the rows without help after it;
-// capital letters act as their small ones and are not named.
+// Every key is named as the README promises it, or (a capital letter, which acts as its
+// small one) left unnamed; a help row's keys are named exactly: its own and those of the
+// rows without help after it.
 TEST(KeyBindings, EveryHelpRowNamesTheKeysItBinds) {
   const auto rows = animationKeys();
   ASSERT_FALSE(rows.empty());
   ASSERT_FALSE(rows.front().help.keys.empty()) << "the first row needs help";
   for (std::size_t row = 0; row < rows.size();) {
+    const KeyHelp& help = rows[row].help;
+    EXPECT_FALSE(help.meaning.empty()) << help.keys;
     std::set<std::string> named;
-    std::string_view keys = rows[row].help.keys;
-    EXPECT_FALSE(rows[row].help.meaning.empty()) << keys;
-    for (std::size_t start = 0; start <= keys.size();) {
-      const std::size_t comma = std::min(keys.find(", ", start), keys.size());
-      named.insert(std::string(keys.substr(start, comma - start)));
-      start = comma + 2;
-    }
     std::set<std::string> boundHere;
     do {
-      for (const KeyChord& chord : rows[row].chords) {
+      for (const auto& [chord, name] : rows[row].chords) {
         if (chord == KeyChord{}) continue;
         const auto promised =
             std::find_if(promisedKeys().begin(), promisedKeys().end(),
                          [&](const Pressed& pressed) { return pressed.chord == chord; });
-        ASSERT_NE(promised, promisedKeys().end()) << "a chord of row " << row << " has no name";
+        ASSERT_NE(promised, promisedKeys().end()) << "a chord of row " << row << " is not promised";
         // A capital letter is the same key as its small one.
         std::string small = promised->name;
         if (small.size() == 1) small[0] = static_cast<char>(std::tolower(small[0]));
         boundHere.insert(small);
+        if (name.empty()) {
+          EXPECT_NE(small, promised->name) << "only a capital letter goes unnamed";
+        } else {
+          EXPECT_EQ(name, promised->name);
+          named.insert(std::string(name));
+        }
       }
       ++row;
     } while (row < rows.size() && rows[row].help.keys.empty());
-    EXPECT_EQ(named, boundHere) << "help row \"" << keys << "\"";
+    EXPECT_EQ(named, boundHere) << "help row \"" << help.keys << "\"";
+  }
+}
+
+// The keys that move Dist1 say by how much, every row of an action alike; no other key does.
+TEST(KeyBindings, EachActionSaysItsDist1Step) {
+  const std::map<KeyAction, std::int32_t> steps{{KeyAction::kDist1Up, 1},
+                                                {KeyAction::kDist1Down, -1},
+                                                {KeyAction::kDist1PageUp, 10},
+                                                {KeyAction::kDist1PageDown, -10}};
+  for (const KeyBinding& binding : animationKeys()) {
+    const auto step = steps.find(binding.action);
+    EXPECT_EQ(binding.dist1Step, step == steps.end() ? 0 : step->second)
+        << "action " << static_cast<int>(binding.action);
+    EXPECT_EQ(dist1StepOf(binding.action), binding.dist1Step);
   }
 }
 

@@ -75,9 +75,9 @@ TEST(PageControls, TheSliderMovesDist1ByItsKeys) {
 
 // The page lists every help row but the window's close button.
 TEST(PageControls, TheKeyTableListsTheRowsOfThePagesKeys) {
-  std::vector<std::string_view> listed;
+  std::vector<std::string> listed;
   for (const KeyHelp& row : pageKeyRows()) listed.push_back(row.keys);
-  std::vector<std::string_view> all;
+  std::vector<std::string> all;
   for (const KeyBinding& binding : animationKeys()) {
     if (!binding.help.keys.empty() && binding.help.keys != "close button")
       all.push_back(binding.help.keys);

@@ -57,8 +57,9 @@ DomChord domFullscreenToggle() {
   for (const KeyBinding& binding : animationKeys()) {
     if (binding.action != KeyAction::kToggleFullscreen) continue;
     for (const NamedKey& named : kNamedKeys) {
-      if (named.key == binding.chords[0].key)
-        return {named.name, binding.chords[0].alt ? dom_modifiers::kAlt : std::uint8_t{0}};
+      const KeyChord& chord = binding.chords[0].chord;
+      if (named.key == chord.key)
+        return {named.name, chord.alt ? dom_modifiers::kAlt : std::uint8_t{0}};
     }
   }
   return {};

@@ -24,35 +24,14 @@ std::size_t rowOf(KeyAction action) {
       bindings.begin());
 }
 
-// The keys that do `action` as the help names them: the help row's own keys, or, where one
-// help row names a key for each of the rows after it ("Up, Down"), the name of this row's.
-std::string keysOf(KeyAction action) {
-  const auto bindings = animationKeys();
-  const std::size_t row = rowOf(action);
-  std::size_t named = row;
-  while (named > 0 && bindings[named].help.keys.empty()) --named;
-  std::size_t groupEnd = named + 1;
-  while (groupEnd < bindings.size() && bindings[groupEnd].help.keys.empty()) ++groupEnd;
-  const std::string_view keys = bindings[named].help.keys;
-  std::vector<std::string_view> names;
-  for (std::size_t start = 0; start <= keys.size();) {
-    const std::size_t comma = std::min(keys.find(", ", start), keys.size());
-    names.push_back(keys.substr(start, comma - start));
-    start = comma + 2;
-  }
-  if (groupEnd - named > 1 && names.size() == groupEnd - named)
-    return std::string(names[row - named]);
-  return std::string(keys);
-}
-
 // The key value of the first key that does `action`.
 std::string domKeyOfAction(KeyAction action) {
-  return domKeyOf(animationKeys()[rowOf(action)].chords[0].key);
+  return domKeyOf(animationKeys()[rowOf(action)].chords[0].chord.key);
 }
 
 PageControl control(std::string_view id, std::string_view name, KeyAction action,
                     PageControlUse use = PageControlUse::kKey, bool atPrompt = false) {
-  return {id, name, {}, action, use, domKeyOfAction(action), keysOf(action), atPrompt};
+  return {id, name, {}, action, use, domKeyOfAction(action), keyNamesOf(action), atPrompt};
 }
 
 // A control of the page alone, which no key does.
@@ -88,13 +67,16 @@ std::vector<PageControl> pageControls() {
 
 Dist1Slider dist1Slider() {
   Dist1Slider slider{"Dist1", {}, kDist1Min, kDist1Max, {}};
-  for (const KeyAction action : {KeyAction::kDist1PageUp, KeyAction::kDist1Up,
-                                 KeyAction::kDist1PageDown, KeyAction::kDist1Down}) {
-    slider.stepKeys.push_back({dist1StepOf(action), domKeyOfAction(action)});
-  }
-  // Named by the help rows of the keys that move Dist1: "Up, Down, Page Up, Page Down, ...".
   for (const KeyBinding& binding : animationKeys()) {
-    if (dist1StepOf(binding.action) == 0 || binding.help.keys.empty()) continue;
+    if (binding.dist1Step == 0) continue;
+    // Each step once, by the first key of a key-down event that makes it.
+    const std::string domKey = domKeyOf(binding.chords[0].chord.key);
+    if (!domKey.empty() &&
+        std::none_of(slider.stepKeys.begin(), slider.stepKeys.end(),
+                     [&](const auto& key) { return key.step == binding.dist1Step; }))
+      slider.stepKeys.push_back({binding.dist1Step, domKey});
+    // Named by the help rows of the keys that move Dist1: "Up, Down, Page Up, Page Down, ...".
+    if (binding.help.keys.empty()) continue;
     if (!slider.keys.empty()) slider.keys += ", ";
     slider.keys += binding.help.keys;
   }
@@ -108,8 +90,8 @@ std::vector<KeyHelp> pageKeyRows() {
   std::vector<KeyHelp> rows;
   for (const KeyBinding& binding : animationKeys()) {
     if (binding.help.keys.empty()) continue;
-    if (std::all_of(binding.chords.begin(), binding.chords.end(), [](const KeyChord& chord) {
-          return chord == KeyChord{} || isWindowOnly(chord);
+    if (std::all_of(binding.chords.begin(), binding.chords.end(), [](const NamedChord& named) {
+          return named.chord == KeyChord{} || isWindowOnly(named.chord);
         }))
       continue;
     rows.push_back(binding.help);
