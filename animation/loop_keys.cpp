@@ -23,7 +23,8 @@ enum class KeyOutcome {
 
 // Keys that count together with those queued after them.
 bool countsTogether(KeyAction action) {
-  return dist1StepOf(action) != 0 || action == KeyAction::kFaster || action == KeyAction::kSlower ||
+  return dist1StepOf(action) != 0 || action == KeyAction::kSetDist1 ||
+         action == KeyAction::kFaster || action == KeyAction::kSlower ||
          action == KeyAction::kNormalPace;
 }
 
@@ -59,12 +60,14 @@ void followLoop(FrameLoopState& state, Backend& backend, const KeepRequests& kee
   backend.showRunStatus(runStatusOf(state));
 }
 
-// Does what `action` does to the run `target` shows.
-KeyOutcome perform(KeyAction action, const KeyTarget& target, Backend& backend,
-                   FrameLoopState& state) {
-  if (const std::int32_t step = dist1StepOf(action)) {
+// Does what `key` does to the run `target` shows.
+KeyOutcome perform(Key key, const KeyTarget& target, Backend& backend, FrameLoopState& state) {
+  const KeyAction action = actionOf(key);
+  const std::int32_t step = dist1StepOf(action);
+  if (step != 0 || action == KeyAction::kSetDist1) {
     const std::int32_t from = state.restart.Dist1.value_or(state.Dist1);
-    const std::int32_t to = std::clamp(from + step, kDist1Min, kDist1Max);
+    const std::int32_t wanted = action == KeyAction::kSetDist1 ? key.value : from + step;
+    const std::int32_t to = std::clamp(wanted, kDist1Min, kDist1Max);
     if (to != state.Dist1) {
       state.restart.Dist1 = to;
     } else {
@@ -130,16 +133,15 @@ void takeKeysThatCountTogether(const KeyTarget& target, KeyQueue& keys, Backend&
     const auto next = keys.peek();
     if (!next || !countsTogether(actionOf(*next))) return;
     keys.pop();
-    perform(actionOf(*next), target, backend, state);
+    perform(*next, target, backend, state);
   }
 }
 
 // Does what `key` does, with the keys that count together with it.
 KeyOutcome performKey(Key key, const KeyTarget& target, KeyQueue& keys, Backend& backend,
                       FrameLoopState& state) {
-  const KeyAction action = actionOf(key);
-  KeyOutcome outcome = perform(action, target, backend, state);
-  if (countsTogether(action)) takeKeysThatCountTogether(target, keys, backend, state);
+  KeyOutcome outcome = perform(key, target, backend, state);
+  if (countsTogether(actionOf(key))) takeKeysThatCountTogether(target, keys, backend, state);
   if (outcome == KeyOutcome::kNothing && state.restart.Dist1) outcome = KeyOutcome::kRestart;
   return outcome;
 }

@@ -83,18 +83,18 @@ std::vector<OptionSpec> makeOptions() {
       OptionSpec{"--dist1", "", "N",
                  message("distance in pixels between pivot and crank centre,\n", dist1Range,
                          "; without it the window asks for it"),
-                 storeDist1},
+                 storeDist1, message("a whole number from ", kDist1Min, " to ", kDist1Max)},
       OptionSpec{"--size", "", "WxH",
                  message("lay the composition out as on a desktop of W x H pixels\n(default: the "
                          "desktop's size; headless ",
                          kHeadlessDesktop.width, "x", kHeadlessDesktop.height, ")"),
-                 storeSize},
+                 storeSize, message("WIDTHxHEIGHT with sides 1 to ", kMaxSide)},
       OptionSpec{"--zoom", "", "N",
                  message("show every pixel as an N x N block, N from 1 to ", kMaxZoom, "\n") +
                      "(default 1): the composition is laid out for the\n"
                      "desktop's size divided by N; recordings and headless\n"
                      "runs are not zoomed",
-                 storeZoom},
+                 storeZoom, message("a zoom factor from 1 to ", kMaxZoom)},
       OptionSpec{"--fit", "", "",
                  message("lay the composition out for ", kFitWidth, "x", kFitHeight,
                          " (or --size) and show\n") +
@@ -108,7 +108,7 @@ std::vector<OptionSpec> makeOptions() {
       OptionSpec{
           "--frames", "", "K",
           message("stop after K frames (headless default: ", kOneCrankTurn, ", one crank turn)"),
-          storeFrames},
+          storeFrames, "a count of frames (0 or more)"},
       OptionSpec{"--screenshot", "", "FILE",
                  "write the last frame as shown during its hold (what the\n"
                  "s key saves) as an indexed PNG; with --frames 0 the\n"
@@ -150,6 +150,18 @@ const OptionSpec* findOption(std::string_view name) {
   return found == table.end() ? nullptr : &*found;
 }
 
+// A store's refusal as a value: what it says after the value it quotes first ("'500' is out
+// of range; ..."), or all of it.
+OptionRefusal refusalOf(const OptionSpec& option, std::string_view value, std::string_view said) {
+  constexpr std::string_view kAfterQuote = "' ";
+  if (said.starts_with("'")) {
+    if (const auto end = said.find(kAfterQuote, 1); end != std::string_view::npos)
+      said.remove_prefix(end + kAfterQuote.size());
+  }
+  return OptionRefusal{std::string(option.name), std::string(value), std::string(said),
+                       option.allowed};
+}
+
 Failure badUsage(std::string why) {
   return Failure{ExitStatus::kBadUsage, std::move(why)};
 }
@@ -160,7 +172,8 @@ std::span<const OptionSpec> optionTable() {
   return options();
 }
 
-Result<Options> parseCommandLine(const std::vector<std::string_view>& args) {
+Result<Options> parseCommandLine(const std::vector<std::string_view>& args,
+                                 OptionRefusal* refusal) {
   Options options;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string_view name = args[i];
@@ -184,8 +197,11 @@ Result<Options> parseCommandLine(const std::vector<std::string_view>& args) {
         return badUsage(message("option ", name, " needs a value (try --help)"));
       value = args[++i];
     }
-    if (auto error = option->store(options, value.value_or(std::string_view{})))
+    if (auto error = option->store(options, value.value_or(std::string_view{}))) {
+      if (refusal != nullptr)
+        *refusal = refusalOf(*option, value.value_or(std::string_view{}), *error);
       return badUsage(message("option ", name, ": ", *error));
+    }
   }
   // --loop decides which frames are recorded, and records nothing on its own.
   if (options.loop && options.frames)

@@ -42,6 +42,18 @@ struct OptionSpec {
   // Stores the value (a flag gets none) and returns what is wrong with it, if anything:
   // a message that starts after "option --name: ".
   std::optional<std::string> (*store)(Options& options, std::string_view value);
+  // The values the option takes, said for a refusal (OptionRefusal); empty for a flag.
+  std::string allowed = {};
+};
+
+// Why the value of an option was refused, as a value rather than a line to read back:
+// which option, the value as given, what is wrong with it (as the message says it after the
+// quoted value) and what the option takes.
+struct OptionRefusal {
+  std::string option;   // "--dist1"
+  std::string value;    // "500"
+  std::string problem;  // "is out of range; Dist1 must lie between -123 and 123"
+  std::string allowed;  // "a whole number from -123 to 123"
 };
 
 // Every option, in the order --help lists them.
@@ -53,7 +65,8 @@ inline constexpr int kMaxZoom = 8;
 
 // Parses the arguments after the program name: "--name value", "--name=value" or a flag.
 // A bad option or value fails as a bad usage, with one line that names the option and says
-// what is wrong.
-Result<Options> parseCommandLine(const std::vector<std::string_view>& args);
+// what is wrong; a refused value is also said as a value in `refusal`, when given.
+Result<Options> parseCommandLine(const std::vector<std::string_view>& args,
+                                 OptionRefusal* refusal = nullptr);
 
 }  // namespace vv

@@ -192,8 +192,12 @@ Result<> run(const RunPlan& plan, Backend& backend, ProgramStreams& streams,
 // The program's steps: parse, check the outputs, choose the screen, plan, run.
 Result<> runSteps(const std::vector<std::string_view>& args, ProgramStreams& streams,
                   const Host& host, const Messages& messages) {
-  const auto options = parseCommandLine(args);
-  if (!options) return options.failure();
+  OptionRefusal refusal;
+  const auto options = parseCommandLine(args, &refusal);
+  if (!options) {
+    if (!refusal.option.empty()) host.optionRefused(refusal);
+    return options.failure();
+  }
   if (options->help || options->version)
     return printHelpOrVersion(*options, messages.programName, streams);
   // Outputs named on the command line are checked before anything is drawn or written.

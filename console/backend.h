@@ -19,6 +19,9 @@ struct DesktopMode {
   int refreshHz = 0;  // 0 when the display reports none
 };
 
+// The refresh a display that reports none is taken to have until it is measured.
+inline constexpr int kAssumedRefreshHz = 60;
+
 // Where typing goes while readInteger edits: the text cell of the caret. Two carets are the
 // same when they stand in the same cell; as std::optional<Caret>, also when neither shows.
 struct Caret {

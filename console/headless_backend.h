@@ -15,7 +15,7 @@ namespace vv {
 // runs out of keys.
 class HeadlessBackend : public Backend {
  public:
-  static constexpr DesktopMode kDefaultDesktop{1920, 1080, 32, 60};
+  static constexpr DesktopMode kDefaultDesktop{1920, 1080, 32, kAssumedRefreshHz};
 
   explicit HeadlessBackend(DesktopMode desktop = kDefaultDesktop, std::deque<Key> script = {})
       : desktop_(desktop), script_(std::move(script)) {}

@@ -102,6 +102,7 @@ std::span<const KeyBinding> animationKeys() {
 
 KeyAction actionOfKey(KeyChord chord) {
   if (chord == KeyChord{}) return KeyAction::kNone;
+  if (keys::isDist1Request(chord.key) && !chord.alt) return KeyAction::kSetDist1;
   // Iterator algorithms rather than std::ranges ones: the browser build's library lacks them.
   const auto& keys = table();
   const auto found = std::find_if(keys.begin(), keys.end(), [&](const KeyBinding& binding) {

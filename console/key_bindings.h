@@ -29,6 +29,7 @@ enum class KeyAction {
   kKeepLoop,          // save the seamless loop of the run on screen, made beside the animation
   kToggleFit,         // the window's picture fitted to the desktop, or 1:1
   kShowKeys,          // the key table over the picture, or no more
+  kSetDist1,          // Dist1 = the value the request carries (keys::dist1Request), no key's
 };
 
 // A key as the keyboard gives it, and whether Alt was held with it. The default chord
@@ -72,7 +73,8 @@ struct KeyBinding {
 // before the program sees the key.
 std::span<const KeyBinding> animationKeys();
 
-// What `chord` does while the animation runs: kNone for a key the table does not name.
+// What `chord` does while the animation runs: kNone for a key the table does not name;
+// kSetDist1 for a Dist1 request, which no key of the table makes.
 KeyAction actionOfKey(KeyChord chord);
 
 // The names of the keys of the first row that does `action`, as the help says them

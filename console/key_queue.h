@@ -9,10 +9,12 @@
 namespace vv {
 
 // One key press as the window delivers it: a code page 437 character code, or an
-// extended key (PC scan code) that reads as the two characters 255, code.
+// extended key (PC scan code) that reads as the two characters 255, code. A request of the
+// program's own (keys::dist1Request) carries its value.
 struct Key {
   std::uint8_t code = 0;
   bool extended = false;
+  std::int16_t value = 0;
 
   friend bool operator==(const Key&, const Key&) = default;
 };
@@ -44,6 +46,15 @@ inline constexpr Key kCloseRequest{107, true};
 inline constexpr Key kWheelAway{108, true};
 inline constexpr Key kWheelToward{109, true};
 inline constexpr Key kLeftClick{110, true};
+// "Dist1 = value", queued like a key under a code no keyboard sends: the page's slider asks
+// for the value it lands on, and it counts with the Dist1 keys around it.
+inline constexpr std::uint8_t kDist1RequestCode = 111;
+constexpr Key dist1Request(std::int16_t Dist1) {
+  return Key{kDist1RequestCode, true, Dist1};
+}
+constexpr bool isDist1Request(Key key) {
+  return key.extended && key.code == kDist1RequestCode;
+}
 }  // namespace keys
 
 // Key presses waiting for the program, oldest first. Holds at most kCapacity keys; a

@@ -27,15 +27,20 @@ function keep(entry) {
   if (!entry.isConnected) note.appendChild(entry);
 }
 
-// The program's message in the address's words: "va_vazuv: option --dist1: '500' is out
-// of range; ..." becomes "dist1=500 in the address is out of range; ...".
+// The option whose value the program refused, as it tells it (Module.onOptionRefused):
+// {option: '--dist1', value: '500', problem: 'is out of range; ...', allowed: '...'}.
+var optionRefusal = null;
+
+// The program's message in the address's words: a refused value of a key of the address is
+// said as "dist1=500 in the address is out of range; ...".
 function inAddressWords(line) {
-  line = line.replace(/^va_vazuv: /, '');
-  var refused = /^option --(\w+): '(.*)' (is .*)$/.exec(line);
-  if (refused && kKeys.indexOf(refused[1]) >= 0) {
-    return refused[1] + '=' + refused[2] + ' in the address ' + refused[3];
+  var refused = optionRefusal;
+  var key = refused && refused.option.replace(/^--/, '');
+  if (refused && kKeys.indexOf(key) >= 0) {
+    optionRefusal = null;
+    return key + '=' + refused.value + ' in the address ' + refused.problem;
   }
-  return line.replace(/--fit\b/g, 'fit=1 in the address');
+  return line.replace(/^va_vazuv: /, '').replace(/--fit\b/g, 'fit=1 in the address');
 }
 
 // Why the address cannot be run, if it cannot.
@@ -101,6 +106,7 @@ var Module = {
   },
   // A passing note from the page itself (the toolbar's).
   note: function (line) { say(line, false); },
+  onOptionRefused: function (refusal) { optionRefusal = refusal; },
   onAbort: function (what) {
     say('VA_VAZUV stopped on an error: ' + what, true);
     document.body.dataset.exitStatus = 'abort';

@@ -12,6 +12,7 @@ class PageHost final : public Host {
   ScreenChoice openScreen(const Options& options) const override;
   const FileOutputs& files() const override { return outputs_; }
   std::unique_ptr<LoopJob> startLoop(const Model& model, int width, int height) const override;
+  void optionRefused(const OptionRefusal& refusal) const override;
 
  private:
   PageOutputs outputs_;

@@ -6,8 +6,9 @@
 #include "app/run_outputs.h"
 #include "base/message.h"
 
-// The page side, in page_loop.js.
+// The page side, in page_host.js.
 extern "C" {
+void vv_page_set_loop_states(int idle, int making, int downloaded, int failed);
 void vv_page_make_loop(int dist1, int width, int height, double ovalAspect, const char* fileName);
 void vv_page_stop_loop();
 int vv_page_loop_state();
@@ -16,7 +17,7 @@ int vv_page_loop_state();
 namespace vv {
 namespace {
 
-// What became of the loop the worker was last asked for, as the page numbers it.
+// What became of the loop the worker was last asked for, as the page is told to number it.
 enum class PageLoopState {
   kIdle,        // no loop asked for yet
   kMaking,      // the worker makes the loop
@@ -32,6 +33,9 @@ class PageLoop final : public LoopJob {
  public:
   PageLoop(const Model& model, int width, int height)
       : Dist1_(model.Dist1), fileName_(keptLoopName(model.Dist1)) {
+    vv_page_set_loop_states(
+        static_cast<int>(PageLoopState::kIdle), static_cast<int>(PageLoopState::kMaking),
+        static_cast<int>(PageLoopState::kDownloaded), static_cast<int>(PageLoopState::kFailed));
     vv_page_make_loop(model.Dist1, width, height, model.ovalAspect, fileName_.c_str());
   }
 

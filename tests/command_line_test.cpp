@@ -79,6 +79,43 @@ TEST(CommandLine, RejectsBadOptionsWithAMessageNamingThem) {
   }
 }
 
+// A refused value is also told as a value: the option, the value as given, what is wrong
+// as the message says it, and what the option takes. Other usage errors tell none.
+TEST(CommandLine, ARefusedValueIsToldAsAValue) {
+  struct Case {
+    std::vector<std::string_view> args;
+    OptionRefusal refusal;
+  };
+  const Case cases[] = {
+      {{"--dist1", "500"},
+       {"--dist1", "500", "is out of range; Dist1 must lie between -123 and 123",
+        "a whole number from -123 to 123"}},
+      {{"--dist1=abc"},
+       {"--dist1", "abc", "is not a whole number", "a whole number from -123 to 123"}},
+      {{"--size", "12"},
+       {"--size", "12", "is not WIDTHxHEIGHT with sides 1 to 16384",
+        "WIDTHxHEIGHT with sides 1 to 16384"}},
+      {{"--frames", "-1"},
+       {"--frames", "-1", "is not a count of frames (0 or more)", "a count of frames (0 or more)"}},
+      {{"--record="}, {"--record", "", "needs a non-empty value", ""}},
+      {{"--bogus"}, {}},
+      {{"--loop"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.front());
+    OptionRefusal refusal;
+    const auto parsed = parseCommandLine(c.args, &refusal);
+    ASSERT_FALSE(parsed);
+    EXPECT_EQ(refusal.option, c.refusal.option);
+    EXPECT_EQ(refusal.value, c.refusal.value);
+    EXPECT_EQ(refusal.problem, c.refusal.problem);
+    EXPECT_EQ(refusal.allowed, c.refusal.allowed);
+    if (!refusal.option.empty()) {
+      EXPECT_NE(parsed.failure().message.find(refusal.problem), std::string::npos);
+    }
+  }
+}
+
 TEST(CommandLine, AcceptsTheEndsOfTheDist1Range) {
   EXPECT_EQ((*parse({"--dist1", "-123"})).dist1, -123);
   EXPECT_EQ((*parse({"--dist1=123"})).dist1, 123);

@@ -35,10 +35,10 @@ TEST(PageControls, EachButtonDoesWhatTheKeysItNamesDo) {
       {"Faster", "], +", KeyAction::kFaster, PageControlUse::kKey, false},
       {"Save picture", "s", KeyAction::kKeepPicture, PageControlUse::kKey, false},
       {"Save loop", "r", KeyAction::kKeepLoop, PageControlUse::kKey, false},
-      {"Fit", "f", KeyAction::kToggleFit, PageControlUse::kPageOwn, true},
-      {"Full screen", "Alt+Enter", KeyAction::kToggleFullscreen, PageControlUse::kPageOwn, true},
+      {"Fit", "f", KeyAction::kToggleFit, PageControlUse::kFit, true},
+      {"Full screen", "Alt+Enter", KeyAction::kToggleFullscreen, PageControlUse::kFullscreen, true},
       {"Keys", "F1, ?", KeyAction::kShowKeys, PageControlUse::kKey, false},
-      {"Share", "", KeyAction::kNone, PageControlUse::kPageOwn, true},
+      {"Share", "", KeyAction::kNone, PageControlUse::kShare, true},
   };
   const auto controls = pageControls();
   ASSERT_EQ(controls.size(), std::size(expected));

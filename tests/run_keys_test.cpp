@@ -159,7 +159,8 @@ TEST(RunKeys, ADist1ChangeStartsTheRunAgainAsAFreshStart) {
 }
 
 // Each Dist1 key, from ordinary values and at both limits: the run starts again with Dist1
-// moved by the key's step (within -123..123), or goes on when the key cannot move it.
+// moved by the key's step (within -123..123), or goes on when the key cannot move it. The
+// slider's request sets Dist1 to its value, within the same range.
 TEST(RunKeys, EachDist1KeyMovesDist1ByItsOwnStep) {
   struct Case {
     std::int32_t from;
@@ -167,13 +168,24 @@ TEST(RunKeys, EachDist1KeyMovesDist1ByItsOwnStep) {
     std::optional<std::int32_t> to;  // nothing: the run goes on
   };
   const Case cases[] = {
-      {0, keys::kUp, 1},         {0, keys::kDown, -1},
-      {0, keys::kPageUp, 10},    {0, keys::kPageDown, -10},
-      {-57, keys::kUp, -56},     {-57, keys::kPageUp, -47},
-      {57, keys::kDown, 56},     {57, keys::kPageDown, 47},
-      {118, keys::kPageUp, 123}, {-118, keys::kPageDown, -123},
-      {123, keys::kUp, {}},      {123, keys::kPageUp, {}},
-      {-123, keys::kDown, {}},   {-123, keys::kPageDown, {}},
+      {0, keys::kUp, 1},
+      {0, keys::kDown, -1},
+      {0, keys::kPageUp, 10},
+      {0, keys::kPageDown, -10},
+      {-57, keys::kUp, -56},
+      {-57, keys::kPageUp, -47},
+      {57, keys::kDown, 56},
+      {57, keys::kPageDown, 47},
+      {118, keys::kPageUp, 123},
+      {-118, keys::kPageDown, -123},
+      {123, keys::kUp, {}},
+      {123, keys::kPageUp, {}},
+      {-123, keys::kDown, {}},
+      {-123, keys::kPageDown, {}},
+      {100, keys::dist1Request(-37), -37},
+      {57, keys::dist1Request(57), {}},
+      {0, keys::dist1Request(500), 123},
+      {0, keys::dist1Request(-500), -123},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "from " << c.from << ", key code " << int{c.key.code});
@@ -303,6 +315,14 @@ TEST(RunKeys, OnlyDist1AndPaceKeysCountTogether) {
   EXPECT_EQ(run.end, LoopEnd::kQuit);
   // Up restarts (11); A is ignored at the next poll; Up restarts again (12); Escape quits.
   EXPECT_EQ(run.held, freshRuns({{10, 1}, {11, 2}, {12, 1}}));
+}
+
+// The slider's request counts with the Dist1 keys around it: one restart, with the value
+// they come to in their order.
+TEST(RunKeys, ADist1RequestCountsWithTheDist1Keys) {
+  const KeyedRun run =
+      runWithKeys(10, 3, {{1, {keys::kUp, keys::dist1Request(50), keys::kPageDown, keys::kUp}}});
+  EXPECT_EQ(run.held, freshRuns({{10, 1}, {41, 2}}));
 }
 
 TEST(RunKeys, APauseIsKeptAcrossAChange) {

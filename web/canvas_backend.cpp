@@ -15,13 +15,13 @@ extern "C" {
 double vv_page_now();
 void vv_page_screen_size(int* width, int* height);
 void vv_page_set_keys(int alt, int ctrl, int meta, int altGraph, const char* fullscreenKey,
-                      int fullscreenModifiers);
-int vv_page_open(int width, int height);
+                      int fullscreenModifiers, int keyCapacity);
+int vv_page_open(int width, int height, int assumedRefreshHz);
 void vv_page_close();
 void vv_page_put(const std::uint32_t* rgba, int frameWidth, int frameHeight,
                  const vv::PixelRect* rects, int count);
 void vv_page_draw_caret(int x, int y, int w, int h, int level);
-int vv_page_take_key(char* keyOut, int keySize);
+int vv_page_take_key(char* keyOut, int keySize, int* isDist1RequestOut, int* dist1Out);
 double vv_page_frame_period();
 double vv_page_wait_frame(double displayAtMs);
 void vv_page_wait_key(int ms);
@@ -30,7 +30,8 @@ void vv_page_program_ended(int status);
 void vv_page_show_status(const char* title, int dist1, int paused);
 void vv_page_show_keys(int shown);
 void vv_page_toolbar_add_control(const char* id, const char* name, const char* pausedName,
-                                 const char* keys, const char* domKey, int atPrompt);
+                                 const char* keys, const char* role, const char* domKey,
+                                 int atPrompt);
 void vv_page_toolbar_set_slider(const char* name, const char* keys, int min, int max);
 void vv_page_toolbar_add_step_key(int step, const char* domKey);
 void vv_page_toolbar_add_key_row(const char* keys, const char* meaning);
@@ -75,6 +76,7 @@ void openToolbar() {
   for (const PageControl& control : pageControls()) {
     vv_page_toolbar_add_control(text(control.id).c_str(), text(control.name).c_str(),
                                 text(control.pausedName).c_str(), control.keys.c_str(),
+                                text(pageControlRoleName(control.use)).c_str(),
                                 control.domKey.c_str(), control.atPrompt ? 1 : 0);
   }
   const Dist1Slider slider = dist1Slider();
@@ -129,8 +131,10 @@ Result<> WebBackend::openScreen(int width, int height) {
   const DomChord fullscreen = domFullscreenToggle();
   const std::string fullscreenKey(fullscreen.key);
   vv_page_set_keys(dom_modifiers::kAlt, dom_modifiers::kCtrl, dom_modifiers::kMeta,
-                   dom_modifiers::kAltGraph, fullscreenKey.c_str(), fullscreen.modifiers);
-  if (vv_page_open(width, height) == 0) return failed("the page has no canvas to draw on");
+                   dom_modifiers::kAltGraph, fullscreenKey.c_str(), fullscreen.modifiers,
+                   static_cast<int>(KeyQueue::kCapacity));
+  if (vv_page_open(width, height, kAssumedRefreshHz) == 0)
+    return failed("the page has no canvas to draw on");
   openToolbar();
   width_ = width;
   height_ = height;
@@ -200,7 +204,14 @@ void WebBackend::setPrompting(bool prompting) {
 
 void WebBackend::takeKeys(KeyQueue& keys) {
   char key[kKeyValueBytes];
-  for (int modifiers; (modifiers = vv_page_take_key(key, sizeof key)) >= 0;) {
+  int isDist1Request = 0;
+  int dist1 = 0;
+  for (int modifiers;
+       (modifiers = vv_page_take_key(key, sizeof key, &isDist1Request, &dist1)) >= 0;) {
+    if (isDist1Request != 0) {
+      keys.push(keys::dist1Request(static_cast<std::int16_t>(dist1)));
+      continue;
+    }
     for (const Key typed : keysForDomKey(key, static_cast<std::uint8_t>(modifiers))) {
       keys.push(typed);
     }

@@ -7,20 +7,20 @@
 
 mergeInto(LibraryManager.library, {
   // What the backend keeps on the page: the canvas's context, the program's frame as an
-  // ImageData over its memory, the key-down events not yet taken by the program (at most
-  // keyCapacity; later ones are dropped, as the program's own key queue does), the wake-ups
-  // of a wait for keys and of a wait for the page to be shown, the period of the animation
-  // frames, whether the canvas is fitted into the viewport, whether the program waits at the
-  // prompt, and the prompt's input field.
+  // ImageData over its memory, the key-down events (and the slider's requests) not yet taken
+  // by the program (at most keyCapacity, as the program tells; later ones are dropped, as the
+  // program's own key queue does), the wake-ups of a wait for keys and of a wait for the page
+  // to be shown, the period of the animation frames, whether the canvas is fitted into the
+  // viewport, whether the program waits at the prompt, and the prompt's input field.
   $vvPage: {
     context: null,
     image: null,
     imageAt: 0,
     keys: [],
-    keyCapacity: 256,
+    keyCapacity: 0,
     wakeOnKey: null,
     wakeOnShown: null,
-    framePeriod: 1000 / 60,
+    framePeriod: 0,
     listeners: [],
     fitted: true,
     prompting: false,
@@ -28,7 +28,7 @@ mergeInto(LibraryManager.library, {
     fieldText: '',    // what the field held when its typing last became keys
     touchStart: null, // where the finger of a possible tap went down
     reservedBottom: 0, // CSS pixels below the canvas's room that the toolbar takes
-    onKeyPushed: null, // told of each key handed to the program (the toolbar counts Dist1)
+    onKeysTaken: null, // told when the program has taken every key handed to it
 
     // A tap that moved further than this (CSS pixels) is a swipe, not a tap.
     tapSlop: 16,
@@ -67,7 +67,7 @@ mergeInto(LibraryManager.library, {
     },
 
     // The period of the animation frames, as the median of a dozen of them: the display's
-    // refresh. Until it is known, 60 Hz.
+    // refresh. Until it is known, the refresh the program takes (vv_page_open).
     measureFramePeriod: function() {
       var times = [];
       requestAnimationFrame(function frame(time) {
@@ -98,12 +98,21 @@ mergeInto(LibraryManager.library, {
       vvPage.listeners.push([target, type, listener, options]);
     },
 
-    pushKey: function(key, modifiers) {
-      if (vvPage.keys.length < vvPage.keyCapacity) {
-        vvPage.keys.push({key: key, modifiers: modifiers});
-        if (vvPage.onKeyPushed) vvPage.onKeyPushed(key);
+    // Hands the program a key-down event's key value and modifier bits, or (with `dist1`)
+    // the slider's request for that Dist1.
+    pushKey: function(key, modifiers, dist1) {
+      var last = vvPage.keys[vvPage.keys.length - 1];
+      if (dist1 !== undefined && last && last.dist1 !== undefined) {
+        last.dist1 = dist1;  // the program has yet to take the one before: it asks once
+      } else if (vvPage.keys.length < vvPage.keyCapacity) {
+        vvPage.keys.push({key: key, modifiers: modifiers, dist1: dist1});
       }
       if (vvPage.wakeOnKey) vvPage.wakeOnKey();
+    },
+
+    // Whether the program has yet to take a request for Dist1.
+    hasDist1Request: function() {
+      return vvPage.keys.some(function(event) { return event.dist1 !== undefined; });
     },
 
     toggleFullscreen: function() {
@@ -264,15 +273,18 @@ mergeInto(LibraryManager.library, {
   },
 
   vv_page_set_keys__deps: ['$vvPage'],
-  vv_page_set_keys: function(alt, ctrl, meta, altGraph, fullscreenKey, fullscreenModifiers) {
+  vv_page_set_keys: function(alt, ctrl, meta, altGraph, fullscreenKey, fullscreenModifiers,
+      keyCapacity) {
     vvPage.bits = {alt: alt, ctrl: ctrl, meta: meta, altGraph: altGraph};
     vvPage.fullscreenKey = UTF8ToString(fullscreenKey);
     vvPage.fullscreenModifiers = fullscreenModifiers;
+    vvPage.keyCapacity = keyCapacity;
   },
 
   vv_page_open__deps: ['$vvPage'],
-  vv_page_open: function(width, height) {
+  vv_page_open: function(width, height, assumedRefreshHz) {
     var canvas = Module.canvas;
+    vvPage.framePeriod = 1000 / assumedRefreshHz;
     if (!canvas) return 0;
     canvas.width = width;
     canvas.height = height;
@@ -334,11 +346,16 @@ mergeInto(LibraryManager.library, {
   },
 
   // Takes the oldest key-down event: writes its key value as UTF-8 into keyOut (keySize
-  // bytes) and returns its modifier bits; -1 when there is none.
+  // bytes) and returns its modifier bits; -1 when there is none. For the slider's request,
+  // *isDist1RequestOut is 1 and *dist1Out the Dist1 asked for.
   vv_page_take_key__deps: ['$vvPage'],
-  vv_page_take_key: function(keyOut, keySize) {
+  vv_page_take_key: function(keyOut, keySize, isDist1RequestOut, dist1Out) {
     var event = vvPage.keys.shift();
     if (!event) return -1;
+    if (vvPage.keys.length === 0 && vvPage.onKeysTaken) vvPage.onKeysTaken();
+    var request = event.dist1 !== undefined;
+    HEAP32[isDist1RequestOut >> 2] = request ? 1 : 0;
+    HEAP32[dist1Out >> 2] = request ? event.dist1 : 0;
     stringToUTF8(event.key, keyOut, keySize);
     return event.modifiers;
   },

@@ -36,7 +36,7 @@ PageControl control(std::string_view id, std::string_view name, KeyAction action
 
 // A control of the page alone, which no key does.
 PageControl pageOnly(std::string_view id, std::string_view name) {
-  return {id, name, {}, KeyAction::kNone, PageControlUse::kPageOwn, {}, {}, true};
+  return {id, name, {}, KeyAction::kNone, PageControlUse::kShare, {}, {}, true};
 }
 
 }  // namespace
@@ -56,13 +56,27 @@ std::vector<PageControl> pageControls() {
       control("faster", "Faster", KeyAction::kFaster),
       control("save", "Save picture", KeyAction::kKeepPicture),
       control("save-loop", "Save loop", KeyAction::kKeepLoop),
-      control("fit", "Fit", KeyAction::kToggleFit, PageControlUse::kPageOwn, true),
-      control("fullscreen", "Full screen", KeyAction::kToggleFullscreen, PageControlUse::kPageOwn,
-              true),
+      control("fit", "Fit", KeyAction::kToggleFit, PageControlUse::kFit, true),
+      control("fullscreen", "Full screen", KeyAction::kToggleFullscreen,
+              PageControlUse::kFullscreen, true),
       control("keys", "Keys", KeyAction::kShowKeys),
       // The page's address, which says Dist1, to the system's share sheet or the clipboard.
       pageOnly("share", "Share"),
   };
+}
+
+std::string_view pageControlRoleName(PageControlUse use) {
+  switch (use) {
+    case PageControlUse::kFit:
+      return "fit";
+    case PageControlUse::kFullscreen:
+      return "fullscreen";
+    case PageControlUse::kShare:
+      return "share";
+    case PageControlUse::kKey:
+      break;
+  }
+  return "key";
 }
 
 Dist1Slider dist1Slider() {

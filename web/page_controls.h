@@ -14,9 +14,12 @@
 namespace vv {
 
 // What a toolbar control does when used: hands the program the key value `domKey`, as a
-// key-down event would, or (the page's own) acts on the page itself as its key does there,
-// or, for a control no key does (kNone), as the page alone does.
-enum class PageControlUse { kKey, kPageOwn };
+// key-down event would, or acts on the page itself: fits the canvas or shows it 1:1, switches
+// full screen (as their keys do there), or shares the page's address (which no key does).
+enum class PageControlUse { kKey, kFit, kFullscreen, kShare };
+
+// The role of a control as the page is told it: "key", "fit", "fullscreen", "share".
+std::string_view pageControlRoleName(PageControlUse use);
 
 // One button of the toolbar.
 struct PageControl {
@@ -34,8 +37,8 @@ struct PageControl {
 std::vector<PageControl> pageControls();
 
 // The slider that sets Dist1: its range, and the keys that move Dist1 by a step (one and
-// ten, up and down), which the page hands the program for a move of the slider, as many as
-// the move needs, so that the run starts again once with the value it lands on.
+// ten, up and down), as the wheel over the picture hands them over. A move of the slider
+// asks the program for the value it lands on (keys::dist1Request), once.
 struct Dist1Slider {
   std::string_view name;
   std::string keys;  // the keys that move Dist1, as the help names them

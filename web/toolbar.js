@@ -1,8 +1,9 @@
 // The page's toolbar and its key table, linked in as an Emscripten JS library beside
-// canvas_backend.js: the controls a user finds without reading the manual. The program describes
-// them from its key table (web/page_controls.cpp) before the canvas opens; each button hands
-// the program the key value of its key, as a key-down event would, except fit and full
-// screen, which the page does itself as it does for their keys.
+// canvas_backend.js: the controls a user finds without reading the manual. The program
+// describes them from its key table (web/page_controls.cpp) before the canvas opens, each
+// with its role: a button hands the program the key value of its key, as a key-down event
+// would, or does what the page does itself (fit, full screen, share). The slider asks the
+// program for the Dist1 it lands on and follows where the program says Dist1 stands.
 //
 // The toolbar sits below the canvas, which is fitted into the room above it, so that it
 // never covers the composition. While the run goes on and a mouse rests, it fades out after
@@ -21,11 +22,8 @@ mergeInto(LibraryManager.library, {
     output: null,      // the slider's value, as text
     resizeObserver: null,
 
-    // What the run does as the program last said, and where the page believes Dist1 is
-    // headed: the run's Dist1 and the Dist1 keys handed to the program since.
+    // What the run does as the program last said.
     status: {dist1: 0, paused: false},
-    dist1Target: 0,
-    lastDist1KeyAt: null,  // when the page last handed the program a Dist1 key
     prompting: false,
     keysShown: false,
     sliding: false,    // a pointer drags the slider
@@ -34,9 +32,6 @@ mergeInto(LibraryManager.library, {
 
     // How long a mouse rests before the toolbar fades out while the run goes on.
     restMs: 3000,
-    // The program takes a key within a hold; a Dist1 key handed over longer ago than this
-    // has surely been counted into the Dist1 the program says (the slowest hold is 1.5 s).
-    keysSettledMs: 2500,
     // A wheel's notch in CSS pixels; a single event of at least half of one is a notch (wheels
     // send 53 to 120), a touchpad's small ones add up.
     wheelNotch: 100,
@@ -84,60 +79,36 @@ mergeInto(LibraryManager.library, {
       return svg;
     },
 
-    // The change of Dist1 that the key value `key` asks for: 0 for other keys.
-    dist1StepOf: function(key) {
-      var found = vvToolbar.slider && vvToolbar.slider.stepKeys.find(function(stepKey) {
-        return stepKey.key === key;
-      });
-      return found ? found.step : 0;
-    },
-
-    // A key went to the program: a Dist1 key moves the Dist1 the run is headed to, within
-    // the slider's range as the program keeps it.
-    noteKey: function(key) {
-      var step = vvToolbar.prompting ? 0 : vvToolbar.dist1StepOf(key);
-      if (!step) return;
-      var slider = vvToolbar.slider;
-      vvToolbar.dist1Target =
-          Math.min(slider.max, Math.max(slider.min, vvToolbar.dist1Target + step));
-      vvToolbar.lastDist1KeyAt = performance.now();
-      vvToolbar.showDist1();
-    },
-
+    // The slider stands where the program says Dist1 is, unless a pointer drags it or the
+    // program has yet to take the request its move made.
     showDist1: function() {
       var input = vvToolbar.slider && vvToolbar.slider.input;
       if (!input) return;
-      if (!vvToolbar.sliding) input.value = String(vvToolbar.dist1Target);
+      if (!vvToolbar.sliding && !vvPage.hasDist1Request()) {
+        input.value = String(vvToolbar.status.dist1);
+      }
       vvToolbar.output.textContent = input.value;
     },
 
-    // The slider moved: the program gets the keys that take Dist1 there, the largest steps
-    // first, all at once so that they count together.
+    // The slider moved: the program is asked for the Dist1 it stands at, once; keys and
+    // requests handed over before it count with it.
     handleSliderInput: function() {
-      var slider = vvToolbar.slider;
-      var wanted = Number(slider.input.value);
-      var change = wanted - vvToolbar.dist1Target;
-      slider.stepKeys.forEach(function(stepKey) {
-        while (change !== 0 && Math.sign(change) === Math.sign(stepKey.step) &&
-            Math.abs(change) >= Math.abs(stepKey.step)) {
-          vvPage.pushKey(stepKey.key, 0);
-          change -= stepKey.step;
-        }
-      });
-      vvToolbar.output.textContent = slider.input.value;
+      var input = vvToolbar.slider.input;
+      vvPage.pushKey('', 0, Number(input.value));
+      vvToolbar.output.textContent = input.value;
+    },
+
+    // What a button does, by the role the program gives it.
+    roles: {
+      key: function(control) { vvPage.pushKey(control.domKey, 0); },
+      fit: function() { vvPage.toggleFit(); },
+      fullscreen: function() { vvPage.toggleFullscreen(); },
+      share: function() { vvToolbar.share(); },
     },
 
     // A button was used: its key goes to the program, or the page does what its key does.
     use: function(control, event) {
-      if (control.id === 'fit') {
-        vvPage.toggleFit();
-      } else if (control.id === 'fullscreen') {
-        vvPage.toggleFullscreen();
-      } else if (control.id === 'share') {
-        vvToolbar.share();
-      } else {
-        vvPage.pushKey(control.domKey, 0);
-      }
+      vvToolbar.roles[control.role](control);
       // Clicked or tapped, the button keeps no focus: Space and the arrows act on the run.
       if (event.detail > 0) vvToolbar.giveFocusBack();
     },
@@ -192,7 +163,7 @@ mergeInto(LibraryManager.library, {
       var group = vvToolbar.make('div', {class: 'vv-dist1'});
       var label = vvToolbar.make('label', {for: 'vv-dist1'}, slider.name);
       var input = vvToolbar.make('input', {type: 'range', id: 'vv-dist1', min: slider.min,
-        max: slider.max, step: 1, value: vvToolbar.dist1Target,
+        max: slider.max, step: 1, value: vvToolbar.status.dist1,
         title: slider.name + ' (' + slider.keys + ')'});
       // The slider says its value itself.
       var output = vvToolbar.make('output', {for: 'vv-dist1', 'aria-hidden': 'true'}, input.value);
@@ -230,7 +201,7 @@ mergeInto(LibraryManager.library, {
       });
       document.body.appendChild(bar);
       vvToolbar.element = bar;
-      vvPage.onKeyPushed = vvToolbar.noteKey;
+      vvPage.onKeysTaken = vvToolbar.showDist1;
 
       vvPage.addListener(bar, 'mouseenter', function() { vvToolbar.pointerOver = true; });
       vvPage.addListener(bar, 'mouseleave', function() {
@@ -264,7 +235,7 @@ mergeInto(LibraryManager.library, {
       if (vvToolbar.keyTable) vvToolbar.keyTable.remove();
       vvToolbar.element = null;
       vvToolbar.keyTable = null;
-      vvPage.onKeyPushed = null;
+      vvPage.onKeysTaken = null;
       vvPage.reservedBottom = 0;
       document.documentElement.style.removeProperty('--toolbar-height');
     },
@@ -285,14 +256,7 @@ mergeInto(LibraryManager.library, {
     },
 
     setStatus: function(dist1, paused) {
-      var changed = dist1 !== vvToolbar.status.dist1;
       vvToolbar.status = {dist1: dist1, paused: paused};
-      // The page's own count of where Dist1 is headed gives way to the program's once the
-      // keys it handed over have surely been counted.
-      var last = vvToolbar.lastDist1KeyAt;
-      if (changed && (last === null || performance.now() - last > vvToolbar.keysSettledMs)) {
-        vvToolbar.dist1Target = dist1;
-      }
       if (!vvToolbar.element) return;
       vvToolbar.controls.forEach(function(control) { vvToolbar.nameButton(control, paused); });
       vvToolbar.showDist1();
@@ -383,9 +347,9 @@ mergeInto(LibraryManager.library, {
   },
 
   vv_page_toolbar_add_control__deps: ['$vvToolbar'],
-  vv_page_toolbar_add_control: function(id, name, pausedName, keys, domKey, atPrompt) {
+  vv_page_toolbar_add_control: function(id, name, pausedName, keys, role, domKey, atPrompt) {
     vvToolbar.controls.push({id: UTF8ToString(id), name: UTF8ToString(name),
-      pausedName: UTF8ToString(pausedName), keys: UTF8ToString(keys),
+      pausedName: UTF8ToString(pausedName), keys: UTF8ToString(keys), role: UTF8ToString(role),
       domKey: UTF8ToString(domKey), atPrompt: atPrompt !== 0, button: null});
   },
 

@@ -670,10 +670,20 @@ describe('the browser page', () => {
     await button(page, 'Faster').click();
     await titled(page, 'VA_VAZUV - Dist1 100 - pace 1.8x');
 
-    // The slider: one restart with the value it lands on.
+    // The slider: the program is asked once for the value it lands on, and the run starts
+    // again once, with that value; the slider stays there meanwhile.
+    await page.evaluate(() => {
+      window.shownTitles = [];
+      new MutationObserver(() => window.shownTitles.push(document.title)).observe(
+        document.querySelector('title'), {childList: true, characterData: true, subtree: true});
+    });
     await page.locator('#vv-dist1').fill('-37');
+    assert.equal(await page.locator('#vv-dist1').inputValue(), '-37');
     await titled(page, 'VA_VAZUV - Dist1 -37 - pace 1.8x');
     assert.equal(await page.locator('#vv-dist1').inputValue(), '-37');
+    const shownDist1 = await page.evaluate(() => window.shownTitles.map(
+      (title) => /Dist1 (-?\d+)/.exec(title)[1]));
+    assert.deepEqual([...new Set(shownDist1)], ['-37'], shownDist1.join(', '));
 
     // The wheel over the picture and a left click on it.
     const canvas = await canvasPlacement(page);

@@ -1,0 +1,64 @@
+// The page side of the page's host (page/page_host.cpp, page/page_loop.cpp), linked in as an
+// Emscripten JS library beside web/canvas_backend.js: the loop maker in the page's worker, and
+// an option's refusal, said as a value.
+
+mergeInto(LibraryManager.library, {
+  // The loop the r key keeps: made by the page's worker (loop_worker.js) beside the
+  // animation, then offered as a download; `state` is one of `states`, numbered as the
+  // program tells (vv_page_set_loop_states) before it asks for a loop.
+  $vvLoop__deps: ['$vvPage'],
+  $vvLoop: {
+    worker: null,
+    states: {idle: 0, making: 0, downloaded: 0, failed: 0},
+    state: null,
+
+    make: function(job, fileName) {
+      if (!vvLoop.worker) vvLoop.worker = new Worker('loop_worker.js');
+      vvLoop.state = vvLoop.states.making;
+      if (Module.note) Module.note('Making the loop of Dist1 ' + job.dist1 + '...');
+      vvLoop.worker.onmessage = function(event) {
+        if (event.data.bytes) {
+          vvPage.download(event.data.bytes, fileName, 'image/gif');
+          vvLoop.state = vvLoop.states.downloaded;
+        } else {
+          vvLoop.state = vvLoop.states.failed;
+        }
+        // The program hears of it at its next key poll (paused, at its next key).
+      };
+      vvLoop.worker.onerror = function() { vvLoop.state = vvLoop.states.failed; };
+      vvLoop.worker.postMessage(job);
+    },
+
+    stop: function() {
+      if (vvLoop.worker) vvLoop.worker.terminate();
+      vvLoop.worker = null;
+      vvLoop.state = vvLoop.states.idle;
+    },
+  },
+
+  vv_page_set_loop_states__deps: ['$vvLoop'],
+  vv_page_set_loop_states: function(idle, making, downloaded, failed) {
+    vvLoop.states = {idle: idle, making: making, downloaded: downloaded, failed: failed};
+  },
+
+  vv_page_make_loop__deps: ['$vvLoop'],
+  vv_page_make_loop: function(dist1, width, height, ovalAspect, fileName) {
+    vvLoop.make({dist1: dist1, width: width, height: height, ovalAspect: ovalAspect},
+        UTF8ToString(fileName));
+  },
+
+  vv_page_stop_loop__deps: ['$vvLoop'],
+  vv_page_stop_loop: function() { vvLoop.stop(); },
+
+  vv_page_loop_state__deps: ['$vvLoop'],
+  vv_page_loop_state: function() { return vvLoop.state; },
+
+  // An option's value was refused (page_host.cpp): the page hears it as a value, before the
+  // program's line that says it.
+  vv_page_option_refused: function(option, value, problem, allowed) {
+    if (Module.onOptionRefused) {
+      Module.onOptionRefused({option: UTF8ToString(option), value: UTF8ToString(value),
+        problem: UTF8ToString(problem), allowed: UTF8ToString(allowed)});
+    }
+  },
+});
