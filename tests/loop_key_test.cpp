@@ -41,8 +41,8 @@ bool saidWhere(const LoopNotes& notes) {
 }
 
 // A window whose user presses `atPoll[n]` at the key poll of the nth frame, and Escape once
-// `escapeWhen` says so (or after a minute, so that a loop that never comes fails the test
-// rather than hanging it). Each poll takes a millisecond, as a retrace would.
+// `escapeWhen` says so (or after two and a half minutes, so that a loop that never comes fails
+// the test rather than hanging it; a thread sanitizer's build is slow). Each poll takes a millisecond, as a retrace would.
 class LoopWindow final : public HeadlessBackend {
  public:
   LoopWindow(DesktopMode desktop, std::map<long, std::deque<Key>> atPoll, LoopNotes& loopNotes,
@@ -68,7 +68,7 @@ class LoopWindow final : public HeadlessBackend {
   LoopNotes& loopNotes_;
   EscapeWhen escapeWhen_;
   long polls_ = 0;
-  const Clock::time_point giveUpAt_ = Clock::now() + 60s;
+  const Clock::time_point giveUpAt_ = Clock::now() + 150s;
 };
 
 struct LoopRun {

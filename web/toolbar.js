@@ -32,7 +32,8 @@ mergeInto(LibraryManager.library, {
     pointerOver: false,
     restTimer: null,
 
-    // How long a mouse rests before the toolbar fades out while the run goes on.
+    // How long a mouse rests before the toolbar fades out while the run goes on (a page may
+    // set another in Module.toolbarRestMs, as the browser tests do to save their time).
     restMs: 3000,
     // The program takes a key within a hold; a Dist1 key handed over longer ago than this
     // has surely been counted into the Dist1 the program says (the slowest hold is 1.5 s).
@@ -348,7 +349,7 @@ mergeInto(LibraryManager.library, {
       vvToolbar.restTimer = setTimeout(function() {
         vvToolbar.restTimer = null;
         if (vvToolbar.mayRest()) bar.classList.add('resting');
-      }, vvToolbar.restMs);
+      }, Module.toolbarRestMs || vvToolbar.restMs);
     },
 
     // A left click on the picture is Space, as its key table row says (a tap is, too).
