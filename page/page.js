@@ -12,12 +12,16 @@ var toolbarRow =
 var kPassingNoteMs = 6000;
 
 var note = document.getElementById('note');
-// Shows `line` in the note: for good when `lasting`, else for kPassingNoteMs.
+// Shows `line` in the note: for good when `lasting`, else for kPassingNoteMs (or, for the
+// browser tests, Module.passingNoteMs).
 function say(line, lasting) {
   var entry = document.createElement('div');
   entry.textContent = line;
   note.appendChild(entry);
-  if (!lasting) entry.passing = setTimeout(function () { entry.remove(); }, kPassingNoteMs);
+  if (!lasting) {
+    entry.passing = setTimeout(function () { entry.remove(); },
+                               Module.passingNoteMs || kPassingNoteMs);
+  }
   return entry;
 }
 

@@ -51,8 +51,10 @@ struct FakeKeys {
   }
 };
 
-// The caret is on from the start, blinks every kCaretBlinkMs, and the wait ends as the key
-// arrives; without a caret nothing shows it and the wait sleeps once, until the key.
+// The caret is on from the start of the wait, blinks every kCaretBlinkMs from then, and the
+// wait ends as the key arrives; without a caret nothing shows it and the wait sleeps once,
+// until the key. A wait begins whenever the clock stands anywhere, on a blink of its origin
+// or between two: the blink is timed from the wait's start, never from the clock's origin.
 TEST(KeyWait, BlinksTheCaretUntilAKeyArrives) {
   using Shown = std::vector<std::pair<std::uint64_t, bool>>;
   const struct {
@@ -70,16 +72,19 @@ TEST(KeyWait, BlinksTheCaretUntilAKeyArrives) {
        {{0, true}, {kBlink, false}, {2 * kBlink, true}}},
       {"no caret", std::nullopt, 3 * kBlink, {{0, false}}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    FakeKeys display{c.keyAtMs};
-    KeyQueue keys;
-    EXPECT_TRUE(waitForKeysBlinking(display, keys, c.caret));
-    EXPECT_EQ(keys.pop(), keys::kEnter);
-    EXPECT_EQ(display.now, c.keyAtMs);
-    Shown shown;
-    for (const auto& s : display.shown) shown.emplace_back(s.atMs, s.caret);
-    EXPECT_EQ(shown, c.shown);
+  for (const std::uint64_t start : {std::uint64_t{0}, 7 * kBlink + kBlink / 3}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.what << ", the wait starting at " << start);
+      FakeKeys display{start + c.keyAtMs};
+      display.now = start;
+      KeyQueue keys;
+      EXPECT_TRUE(waitForKeysBlinking(display, keys, c.caret));
+      EXPECT_EQ(keys.pop(), keys::kEnter);
+      EXPECT_EQ(display.now, start + c.keyAtMs);
+      Shown shown;
+      for (const auto& s : display.shown) shown.emplace_back(s.atMs - start, s.caret);
+      EXPECT_EQ(shown, c.shown);
+    }
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <deque>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -11,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/loop_keeper.h"
 #include "app/program.h"
 #include "console/headless_backend.h"
 #include "native/native_host.h"
@@ -22,69 +25,96 @@ namespace {
 
 using namespace std::chrono_literals;
 
+using Clock = std::chrono::steady_clock;
+
+// What the title said of the loop, each change once, and when.
+struct LoopNotes {
+  std::vector<std::string> said;
+  std::vector<Clock::time_point> at;
+};
+
+// Whether the user presses Escape now, given what the title has said of the loop.
+using EscapeWhen = std::function<bool(const LoopNotes&)>;
+
+// Once the title has said where the loop went (or that it was not saved).
+bool saidWhere(const LoopNotes& notes) {
+  return !notes.said.empty() && notes.said.back().starts_with("loop ");
+}
+
 // A window whose user presses `atPoll[n]` at the key poll of the nth frame, and Escape once
-// the title has said where the loop went (or after a minute, so that a loop that never comes
-// fails the test rather than hanging it). Each poll takes a millisecond, as a retrace would.
-// It keeps what the title said of the loop, each change once.
+// `escapeWhen` says so (or after two and a half minutes, so that a loop that never comes fails
+// the test rather than hanging it; a thread sanitizer's build is slow). Each poll takes a millisecond, as a retrace would.
 class LoopWindow final : public HeadlessBackend {
  public:
-  LoopWindow(DesktopMode desktop, std::map<long, std::deque<Key>> atPoll,
-             std::vector<std::string>& loopNotes)
-      : HeadlessBackend(desktop), atPoll_(std::move(atPoll)), loopNotes_(loopNotes) {}
+  LoopWindow(DesktopMode desktop, std::map<long, std::deque<Key>> atPoll, LoopNotes& loopNotes,
+             EscapeWhen escapeWhen)
+      : HeadlessBackend(desktop),
+        atPoll_(std::move(atPoll)),
+        loopNotes_(loopNotes),
+        escapeWhen_(std::move(escapeWhen)) {}
 
   void pumpEvents(KeyQueue& keys) override {
     std::this_thread::sleep_for(1ms);
     for (const Key key : atPoll_[++polls_]) keys.push(key);
-    const bool saidWhere = !loopNotes_.empty() && loopNotes_.back().starts_with("loop ");
-    if (saidWhere || std::chrono::steady_clock::now() > giveUpAt_) keys.push(keys::kEscape);
+    if (escapeWhen_(loopNotes_) || Clock::now() > giveUpAt_) keys.push(keys::kEscape);
   }
   void showRunStatus(const RunStatus& status) override {
-    if (loopNotes_.empty() || loopNotes_.back() != status.loop) loopNotes_.push_back(status.loop);
+    if (!loopNotes_.said.empty() && loopNotes_.said.back() == status.loop) return;
+    loopNotes_.said.push_back(status.loop);
+    loopNotes_.at.push_back(Clock::now());
   }
 
  private:
   std::map<long, std::deque<Key>> atPoll_;
-  std::vector<std::string>& loopNotes_;
+  LoopNotes& loopNotes_;
+  EscapeWhen escapeWhen_;
   long polls_ = 0;
-  const std::chrono::steady_clock::time_point giveUpAt_ = std::chrono::steady_clock::now() + 60s;
+  const Clock::time_point giveUpAt_ = Clock::now() + 150s;
 };
 
 struct LoopRun {
   int status = -1;
   std::string err;
   std::vector<std::string> loopNotes;  // what the title said of the loop, in order
+  std::vector<Clock::time_point> loopNotesAt;
 };
 
 LoopRun runPressing(std::vector<std::string_view> args, DesktopMode desktop,
-                    std::map<long, std::deque<Key>> atPoll) {
+                    std::map<long, std::deque<Key>> atPoll, EscapeWhen escapeWhen = saidWhere) {
   LoopRun run;
+  LoopNotes notes;
   std::istringstream in;
   std::ostringstream out;
   std::ostringstream err;
   run.status = runProgram("va_vazuv", args, ProgramStreams{in, out, err},
                           NativeHost([&](const Options&) -> ScreenChoice {
-                            return std::make_unique<LoopWindow>(desktop, atPoll, run.loopNotes);
+                            return std::make_unique<LoopWindow>(desktop, atPoll, notes, escapeWhen);
                           }));
   run.err = err.str();
+  run.loopNotes = notes.said;
+  run.loopNotesAt = notes.at;
   return run;
 }
 
 class LoopKey : public ScratchDirectory {};
 
 // The loop kept on r is byte for byte the --loop recording of the same Dist1 and layout, and
-// takes the next free name beside a file of its name, which stays as it was. (Laid out for
-// 320x600, the picture repeats every 168 frames from frame 25: a whole loop, made quickly.)
+// takes the next free name beside a file of its name, which stays as it was. The title says
+// where it went for a while, then no more. (Laid out for 320x600, the picture repeats every
+// 168 frames from frame 25: a whole loop, made quickly.)
 TEST_F(LoopKey, KeepsTheLoopAsTheHeadlessLoopRecordingUnderAFreeName) {
   const PicturesDirectoryVariable folder(dir_.string());
   write(path("va_vazuv-dist1-100-loop.gif"), "someone's own file");
-  const LoopRun kept = runPressing({"--dist1", "100"}, {320, 600, 32, 60}, {{2, {Key{'r'}}}});
+  const LoopRun kept = runPressing({"--dist1", "100"}, {320, 600, 32, 60}, {{2, {Key{'r'}}}},
+                                   [](const LoopNotes& notes) { return notes.said.size() > 3; });
   ASSERT_EQ(kept.status, 0) << kept.err;
   const std::string saved = path("va_vazuv-dist1-100-loop-2.gif").string();
   EXPECT_NE(kept.err.find("va_vazuv: saved the loop as " + saved + "\n"), std::string::npos)
       << kept.err;
-  EXPECT_EQ(kept.loopNotes,
+  ASSERT_EQ(kept.loopNotes,
             (std::vector<std::string>{"", "making the loop",
-                                      "loop saved as va_vazuv-dist1-100-loop-2.gif"}));
+                                      "loop saved as va_vazuv-dist1-100-loop-2.gif", ""}));
+  EXPECT_GE(kept.loopNotesAt[3] - kept.loopNotesAt[2], LoopKeeper::kDoneNote);
   EXPECT_EQ(read(path("va_vazuv-dist1-100-loop.gif")), "someone's own file");
 
   const std::string recorded = path("recorded.gif").string();
@@ -115,6 +145,36 @@ TEST_F(LoopKey, ASecondRIsIgnoredAndEscapeLeavesNothing) {
   EXPECT_EQ(run.err,
             "va_vazuv: the loop of Dist1 -7 is still being made; r ignored\n"
             "va_vazuv: the loop of Dist1 -7 was not finished; nothing saved\n");
+  EXPECT_EQ(run.loopNotes, (std::vector<std::string>{"", "making the loop"}));
+  EXPECT_TRUE(names().empty());
+}
+
+// A loop that cannot be written says why on standard error, and the title that it was not
+// saved, without ending the run.
+TEST_F(LoopKey, ALoopThatCannotBeWrittenSaysWhy) {
+  write(path("file"), "");
+  const std::string folder = path("file/pictures").string();
+  const PicturesDirectoryVariable variable(folder);
+  const LoopRun run = runPressing({"--dist1", "100"}, {320, 600, 32, 60}, {{2, {Key{'r'}}}});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.loopNotes, (std::vector<std::string>{"", "making the loop", "loop not saved"}));
+  const std::size_t note = run.err.find("va_vazuv: ");
+  ASSERT_NE(run.err.find(folder), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("Not a directory", note), std::string::npos) << run.err;
+  EXPECT_EQ(names(), std::set<std::string>{"file"});
+}
+
+// Escape while the loop's file is being written calls the loop off: the run ends without the
+// rest of the loop, and nothing of it is left. (The file appears with the loop's first frame,
+// and 167 more are still to come.)
+TEST_F(LoopKey, EscapeWhileTheLoopIsWrittenCallsItOff) {
+  const PicturesDirectoryVariable folder(dir_.string());
+  const LoopRun run = runPressing({"--dist1", "100"}, {320, 600, 32, 60}, {{2, {Key{'r'}}}},
+                                  [this](const LoopNotes&) { return !names().empty(); });
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("va_vazuv: the loop of Dist1 100 was not finished; nothing saved\n"),
+            std::string::npos)
+      << run.err;
   EXPECT_EQ(run.loopNotes, (std::vector<std::string>{"", "making the loop"}));
   EXPECT_TRUE(names().empty());
 }

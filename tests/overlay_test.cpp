@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -39,10 +41,20 @@ PixelRect differing(const Surface& frame, const Surface& shown) {
   return {left, top, right - left + 1, bottom - top + 1};
 }
 
+// Whatever the window shows (the desktop divided by the zoom), the table is centred where it
+// fits; where it does not, it starts at the picture's left or top edge, so that its title and
+// the keys' column stay in sight.
 TEST(Overlay, TheKeyTableShowsCentredInABorderedBoxAndLeavesTheFrameAlone) {
-  for (const auto& size : {std::pair{1280, 1024}, std::pair{800, 600}}) {
-    SCOPED_TRACE(::testing::Message() << size.first << "x" << size.second);
-    const Surface frame = patterned(size.first, size.second);
+  const std::pair<int, int> sizes[] = {{1280, 1024},
+                                       {1920, 1080},
+                                       {800, 600},
+                                       {960, 540} /* 1920x1080 at zoom 2 */,
+                                       {640, 360} /* at zoom 3 */,
+                                       {480, 270} /* at zoom 4 */,
+                                       {320, 200}};
+  for (const auto& [width, height] : sizes) {
+    SCOPED_TRACE(::testing::Message() << width << "x" << height);
+    const Surface frame = patterned(width, height);
     const std::uint64_t before = digest::pictureDigest(frame);
     Overlay overlay;
     EXPECT_EQ(&overlay.over(frame, 0), &frame) << "nothing over it: the frame itself";
@@ -53,13 +65,26 @@ TEST(Overlay, TheKeyTableShowsCentredInABorderedBoxAndLeavesTheFrameAlone) {
     EXPECT_EQ(digest::pictureDigest(frame), before);
     const PixelRect box = differing(frame, shown);
     ASSERT_GT(box.width, 0);
-    // Centred, within the frame, and bordered in white.
-    EXPECT_LE(std::abs((frame.width() - box.width) - 2 * box.x), 1);
-    EXPECT_LE(std::abs((frame.height() - box.height) - 2 * box.y), 1);
-    EXPECT_LE(box.x + box.width, frame.width());
+    // Centred, or from the edge where it is wider or taller than the picture.
+    if (box.width < width) {
+      EXPECT_LE(std::abs((width - box.width) - 2 * box.x), 1);
+    } else {
+      EXPECT_EQ(box.x, 0);
+    }
+    if (box.height < height) {
+      EXPECT_LE(std::abs((height - box.height) - 2 * box.y), 1);
+    } else {
+      EXPECT_EQ(box.y, 0);
+    }
+    // Bordered in white: at its top and left, which are always in sight, and at its bottom
+    // and right where it fits.
     for (int x = box.x; x < box.x + box.width; ++x) {
-      ASSERT_EQ(shown.at(x, box.y), 15);
-      ASSERT_EQ(shown.at(x, box.y + box.height - 1), 15);
+      ASSERT_EQ(shown.at(x, box.y), 15) << x;
+      if (box.height < height) ASSERT_EQ(shown.at(x, box.y + box.height - 1), 15) << x;
+    }
+    for (int y = box.y; y < box.y + box.height; ++y) {
+      ASSERT_EQ(shown.at(box.x, y), 15) << y;
+      if (box.width < width) ASSERT_EQ(shown.at(box.x + box.width - 1, y), 15) << y;
     }
 
     overlay.showKeys(false);
@@ -85,16 +110,19 @@ TEST(Overlay, TheKeyTableIsMadeFromTheOneTableOfKeys) {
   }
 }
 
-// The hint that F1 shows the keys stays for a few seconds after the animation first starts,
-// not again when it starts again; the key table takes its place while it shows.
-TEST(Overlay, TheFirstHintShowsOnceForAFewSeconds) {
+// The hint that F1 shows the keys stays for the four seconds the README promises after the
+// animation first starts, not again when it starts again.
+TEST(Overlay, TheFirstHintShowsOnceForFourSeconds) {
+  constexpr std::uint64_t kPromisedMs = 4000;
+  std::ifstream readme(std::string(VV_SOURCE_DIR) + "/README.md");
+  const std::string promise{std::istreambuf_iterator<char>(readme), {}};
+  ASSERT_NE(promise.find("a hint over the picture says for four seconds"), std::string::npos);
   const Surface frame = patterned(640, 480);
   Overlay overlay;
   overlay.animationStarted(1000);
   EXPECT_NE(&overlay.over(frame, 1000), &frame);
-  EXPECT_NE(&overlay.over(frame, 1000 + Overlay::kHintMs - 1), &frame);
-  EXPECT_LE(Overlay::kHintMs, 5000u);
-  EXPECT_EQ(&overlay.over(frame, 1000 + Overlay::kHintMs), &frame);
+  EXPECT_NE(&overlay.over(frame, 1000 + kPromisedMs - 1), &frame);
+  EXPECT_EQ(&overlay.over(frame, 1000 + kPromisedMs), &frame);
   overlay.animationStarted(20000);
   EXPECT_EQ(&overlay.over(frame, 20000), &frame);
 }

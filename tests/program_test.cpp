@@ -76,14 +76,15 @@ class PressingWindow : public HeadlessBackend {
   long polls_ = 0;
 };
 
-// Runs in a PressingWindow on a 1280x1024 desktop; the pictures the s key keeps are named
-// in `kept`, not written.
+// Runs in a PressingWindow on a 1280x1024 desktop unless told another; the pictures the s key
+// keeps are named in `kept`, not written.
 RunResult runPressing(std::vector<std::string_view> args, std::map<long, std::vector<Key>> atPoll,
-                      std::vector<std::string>* kept = nullptr) {
+                      std::vector<std::string>* kept = nullptr,
+                      DesktopMode desktop = {1280, 1024, 32, 60}) {
   return runWith(
       std::move(args),
       [&](const Options&) -> std::variant<std::unique_ptr<Backend>, NoWindow> {
-        return std::make_unique<PressingWindow>(DesktopMode{1280, 1024, 32, 60}, atPoll);
+        return std::make_unique<PressingWindow>(desktop, atPoll);
       },
       "",
       [&](const Surface&, std::string_view name) -> Result<std::string> {
@@ -212,8 +213,8 @@ TEST_F(Program, RecordsOnePngPerFrameAsSeenDuringTheHold) {
 TEST_F(Program, AOneTurnGifDecodesToTheRecordedPngFrames) {
   const std::string gif = path("turn.gif");
   const std::string dir = path("frames");
-  ASSERT_EQ(run({"--headless", "--dist1", "100", "--record", gif}).status, 0);
-  ASSERT_EQ(run({"--headless", "--dist1", "100", "--record", dir}).status, 0);
+  ASSERT_EQ(run({"--headless", "--dist1", "100", "--size", "800x600", "--record", gif}).status, 0);
+  ASSERT_EQ(run({"--headless", "--dist1", "100", "--size", "800x600", "--record", dir}).status, 0);
   const DecodedGif decoded = decodeGif(gif);
   ASSERT_EQ(decoded.frames.size(), 24u);  // one crank turn, the headless default
   EXPECT_TRUE(decoded.loopsForever);
@@ -339,7 +340,7 @@ TEST_F(Program, WithoutAWindowTheRunSaysWhatItDoesInstead) {
        "to shot.png\n",
        {"shot.png"}},
       {"no display and no output: one crank turn recorded here",
-       {"--dist1", "5"},
+       {"--dist1", "5", "--size", "320x240"},
        {"no display here", true},
        false,
        0,
@@ -442,6 +443,34 @@ TEST_F(Program, ALoopEndedEarlyIsNotWritten) {
       std::string::npos)
       << r.err;
   EXPECT_EQ(entries(), 0u);
+}
+
+// A --loop recording is written once the run has held the period's last frame, also when
+// Escape comes right after it; Escape one frame before leaves nothing. (Laid out for 320x600,
+// the period is a long one, made quickly.)
+TEST_F(Program, ALoopIsWrittenOnlyWhenItsLastFrameWasHeld) {
+  const DesktopMode small{320, 600, 32, 60};
+  const std::string whole = path("whole.gif");
+  const RunResult full =
+      runPressing({"--dist1", "100", "--loop", "--record", whole}, {}, nullptr, small);
+  ASSERT_EQ(full.status, 0) << full.err;
+  const std::size_t recording = full.err.find("recording frames ");
+  ASSERT_NE(recording, std::string::npos) << full.err;
+  const long last = numberAfter(full.err.substr(recording), " to ");
+  ASSERT_GT(last, numberAfter(full.err.substr(recording), "recording frames ")) << full.err;
+  for (const auto& [escapeAfter, written] : {std::pair{last, true}, std::pair{last - 1, false}}) {
+    SCOPED_TRACE(::testing::Message() << "Escape after frame " << escapeAfter << " of " << last);
+    const std::string gif = path("loop.gif");
+    const RunResult r = runPressing({"--dist1", "100", "--loop", "--record", gif},
+                                    {{escapeAfter, {keys::kEscape}}}, nullptr, small);
+    EXPECT_EQ(r.status, written ? 0 : 1) << r.err;
+    EXPECT_EQ(fs::exists(gif), written);
+    if (written) {
+      EXPECT_TRUE(read(gif) == read(whole)) << "the loop differs from the one run to its end";
+    }
+    EXPECT_EQ(r.err.find("not written") == std::string::npos, written) << r.err;
+    fs::remove(gif);
+  }
 }
 
 TEST_F(Program, TablesGoToStandardOutputOrAFile) {

@@ -256,8 +256,9 @@ TEST(RunKeys, TheWheelAndALeftClickActAsTheirKeys) {
 }
 
 // F1 (or ?) shows the key table over the picture and hides it again; Escape hides it rather
-// than quitting while it shows; the prompt hides it; every other key does what it does.
-// The table is the window's: no frame and no kept picture has it.
+// than quitting while it shows, also after a restart, which keeps it shown; the prompt hides
+// it; every other key does what it does. The table is the window's: no frame and no kept
+// picture has it.
 TEST(RunKeys, F1ShowsTheKeysAndEscapeHidesThemFirst) {
   struct Case {
     const char* name;
@@ -275,6 +276,10 @@ TEST(RunKeys, F1ShowsTheKeysAndEscapeHidesThemFirst) {
        {{1, {keys::kF1}}, {2, {kS}}, {3, {keys::kUp}}},
        LoopEnd::kLastFrame,
        {true}},
+      {"F1, Up, then Escape hides the table of the new run",
+       {{1, {keys::kF1}}, {2, {keys::kUp}}, {3, {keys::kEscape}}},
+       LoopEnd::kLastFrame,
+       {true, false}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -284,6 +289,8 @@ TEST(RunKeys, F1ShowsTheKeysAndEscapeHidesThemFirst) {
     if (c.end == LoopEnd::kLastFrame && c.keysShown.size() == 1) {
       EXPECT_EQ(run.held, freshRuns({{100, 3}, {101, 2}}));
       EXPECT_EQ(run.keptPictures, std::vector<std::uint64_t>{run.held[2]});
+    } else if (c.atHold.at(2) == std::vector<Key>{keys::kUp}) {
+      EXPECT_EQ(run.held, freshRuns({{100, 2}, {101, 3}}));
     } else {
       EXPECT_EQ(run.held, freshHolds(100, static_cast<long>(run.held.size())));
     }

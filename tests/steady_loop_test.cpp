@@ -49,8 +49,9 @@ TEST(SteadyLoop, TheFrameAfterTheLastOneShowsTheFirstOneAgain) {
   };
   for (const Case& c : {
            // Once the lamp column is complete (45 frames), the picture repeats with the step
-           // (24 frames) and the echo colours (7).
-           Case{100, 1920, 1080, SteadyLoop{46, 168}},
+           // (24 frames) and the echo colours (7). (The whole composition shows on 1280x1024,
+           // as on any larger desktop.)
+           Case{100, 1280, 1024, SteadyLoop{46, 168}},
            Case{-50, 800, 600, std::nullopt},
            // A window too small for the moving linkage: the picture stops changing.
            Case{123, 640, 400, SteadyLoop{30, 1}},

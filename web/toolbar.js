@@ -30,7 +30,8 @@ mergeInto(LibraryManager.library, {
     pointerOver: false,
     restTimer: null,
 
-    // How long a mouse rests before the toolbar fades out while the run goes on.
+    // How long a mouse rests before the toolbar fades out while the run goes on (a page may
+    // set another in Module.toolbarRestMs, as the browser tests do to save their time).
     restMs: 3000,
     // A wheel's notch in CSS pixels; a single event of at least half of one is a notch (wheels
     // send 53 to 120), a touchpad's small ones add up.
@@ -312,7 +313,7 @@ mergeInto(LibraryManager.library, {
       vvToolbar.restTimer = setTimeout(function() {
         vvToolbar.restTimer = null;
         if (vvToolbar.mayRest()) bar.classList.add('resting');
-      }, vvToolbar.restMs);
+      }, Module.toolbarRestMs || vvToolbar.restMs);
     },
 
     // A left click on the picture is Space, as its key table row says (a tap is, too).

@@ -51,24 +51,47 @@ grep -q "neither DISPLAY nor WAYLAND_DISPLAY is set" "$work/err" ||
 echo "display errors: ok"
 
 # --- Helpers for the window. --------------------------------------------------------
-# The frames a headless run records into $work/frames-SIZE.
-record_frames() { # SIZE FRAMES
-  mkdir -p "$work/frames-$1"
-  "$program" --headless --dist1 100 --size "$1" --frames "$2" --record "$work/frames-$1" \
-    >/dev/null || fail "the headless run at $1 failed"
+# The frames a headless run of DIST1 at SIZE records into $work/NAME: enough for the frame
+# that Space holds a few seconds into a run (about the 10th) and the steps after it. The
+# runs are made beside the window's, which mostly waits; recorded() waits for one.
+kFrames=40
+declare -A recording=()
+record_frames() { # NAME SIZE DIST1
+  mkdir "$work/$1"
+  "$program" --headless --dist1 "$3" --size "$2" --frames $kFrames --record "$work/$1" \
+    >/dev/null 2>"$work/$1.err" &
+  recording[$1]=$!
 }
-# The hashes of the frames a headless run records: "HASH frame-NNNN.png" per line.
-record_hashes() { # SIZE FRAMES OUT
-  record_frames "$1" "$2"
-  for frame in "$work/frames-$1"/frame-*.png; do
-    echo "$(convert "$frame" -depth 8 rgb:- | sha1sum | cut -d' ' -f1) $(basename "$frame")"
-  done >"$3"
+recorded() { # NAME
+  wait "${recording[$1]}" || fail "the headless run into $1 failed: $(cat "$work/$1.err")"
 }
-# The number (1, 2, ...) of the frame whose hash equals the RGB of image $1, or nothing.
-frame_of() { # IMAGE HASHES
-  local hash
-  hash=$(convert "$1" -depth 8 rgb:- | sha1sum | cut -d' ' -f1)
-  awk -v h="$hash" '$1 == h { sub(/frame-0*/, "", $2); sub(/\.png/, "", $2); print $2; exit }' "$2"
+# The window shows the hint that F1 shows the keys for four seconds after the animation
+# starts, which is as the window appears: a held picture is looked at once it has gone.
+hint_gone_at=0
+window_appeared() {
+  hint_gone_at=$(($(date +%s%N) / 1000000 + 4200))
+}
+wait_past_hint() {
+  local left=$((hint_gone_at - $(date +%s%N) / 1000000))
+  ((left <= 0)) || sleep "$((left / 1000)).$(printf %03d $((left % 1000)))"
+}
+# The digest of image $1's colours.
+digest() { # IMAGE
+  convert "$1" -depth 8 rgb:- | sha1sum | cut -d' ' -f1
+}
+# The number (1, 2, ...) of the recorded frame in DIR whose pixels equal image $1, or nothing.
+# The frames' digests are taken in order as far as needed, and kept for the next look.
+frame_of() { # IMAGE DIR
+  local hash frame number
+  hash=$(digest "$1")
+  for frame in "$2"/frame-*.png; do
+    [[ -s $frame.digest ]] || digest "$frame" >"$frame.digest"
+    if [[ $(<"$frame.digest") == "$hash" ]]; then
+      number=${frame##*/frame-}
+      echo $((10#${number%.png}))
+      return
+    fi
+  done
 }
 # The number of the frame in DIR (frame-NNNN.png) that image $1 equals but for rounding (a
 # colour value one off), or nothing.
@@ -111,15 +134,21 @@ quit_with_escape() {
   [[ $status -eq 0 ]] || fail "exit status $status after Escape: $(cat "$work/stderr")"
 }
 
+record_frames frames 1920x1080 100
+record_frames frames-zoom 960x540 100
+record_frames frames-fit 1280x1024 100
+record_frames frames-101 1920x1080 101
 start_xvfb
 
 # --- 2. Pause, hold, single step. ---------------------------------------------------
-record_hashes 1920x1080 80 "$work/hashes"
 start_program_window --dist1 100
+window_appeared
 timeout 5 xdotool windowfocus --sync "$window" || true
 sleep 1
 xdotool key space
-wait_for_held_frame frame_of "$work/hashes"
+recorded frames
+wait_past_hint
+wait_for_held_frame frame_of "$work/frames"
 first=$held
 cp "$work/window.png" "$work/paused.png"
 sleep 1
@@ -127,17 +156,17 @@ grab_window
 cmp -s <(convert "$work/paused.png" rgb:-) <(convert "$work/window.png" rgb:-) ||
   fail "the paused picture changed"
 xdotool key Right
-wait_for_held_frame frame_of "$work/hashes"
+wait_for_held_frame frame_of "$work/frames"
 [[ $held -eq $((first + 1)) ]] || fail "Right went from frame $first to frame $held"
 xdotool key Right
-wait_for_held_frame frame_of "$work/hashes"
+wait_for_held_frame frame_of "$work/frames"
 [[ $held -eq $((first + 2)) ]] || fail "the second Right went to frame $held"
 quit_with_escape
 echo "pause and step: held frame $first, then $((first + 1)) and $((first + 2))"
 
 # --- 3. Zoom. -----------------------------------------------------------------------
-record_hashes 960x540 80 "$work/hashes-zoom"
 start_program_window --dist1 100 --zoom 2
+window_appeared
 [[ $(head -n1 "$work/stdout") == $'960=width x540=height x32=depth\r' ]] ||
   fail "zoomed size line: $(head -n1 "$work/stdout")"
 grep -q "at --zoom 2 the window shows 960x540 of the 1280x1010 pixels" "$work/stderr" ||
@@ -146,7 +175,9 @@ grep -q "at --zoom 2 the window shows 960x540 of the 1280x1010 pixels" "$work/st
 timeout 5 xdotool windowfocus --sync "$window" || true
 sleep 1
 xdotool key space
-wait_for_held_frame frame_of "$work/hashes-zoom" -sample 50%
+recorded frames-zoom
+wait_past_hint
+wait_for_held_frame frame_of "$work/frames-zoom" -sample 50%
 [[ $window_size == 1920x1080 ]] || fail "zoomed window is $window_size"
 # Every pixel of the frame is a 2x2 block: sampling down and up again changes nothing.
 convert "$work/window.png" -sample 50% -sample 200% "$work/blocks.png"
@@ -161,18 +192,19 @@ wait "$xvfb_pid" 2>/dev/null || true
 start_xvfb 1366x768
 # 1280x1024 on 1366x768: shrunk to 960x768, 203 columns of black on either side. The
 # frames are shrunk alike by ImageMagick, which may round a colour value the other way.
-record_frames 1280x1024 80
-mkdir "$work/fitted"
-for frame in "$work/frames-1280x1024"/frame-*.png; do
-  convert "$frame" -scale 960x768 -depth 8 "$work/fitted/$(basename "$frame")"
-done
 start_program_window --dist1 100 --fit
+window_appeared
 [[ $(head -n1 "$work/stdout") == $'1280=width x1024=height x32=depth\r' ]] ||
   fail "fitted size line: $(head -n1 "$work/stdout")"
 ! grep -q "cut off" "$work/stderr" || fail "a cut-off note with --fit: $(cat "$work/stderr")"
 timeout 5 xdotool windowfocus --sync "$window" || true
 sleep 1
 xdotool key space
+recorded frames-fit
+mkdir "$work/fitted"
+convert "$work/frames-fit"/frame-*.png -scale 960x768 -depth 8 -scene 1 \
+  "$work/fitted/frame-%04d.png"
+wait_past_hint
 wait_for_held_frame frame_near "$work/fitted" -crop 960x768+203+0 +repage
 [[ $window_size == 1366x768 ]] || fail "fitted window is $window_size"
 for bar in 203x768+0+0 203x768+1163+0; do
@@ -186,20 +218,18 @@ echo "fit: frame $held shown whole at 960x768"
 kill "$xvfb_pid"
 wait "$xvfb_pid" 2>/dev/null || true
 start_xvfb
-mkdir "$work/frames-101" "$work/pictures"
-"$program" --headless --dist1 101 --frames 80 --record "$work/frames-101" >/dev/null ||
-  fail "the headless run of Dist1 101 failed"
-for frame in "$work/frames-101"/frame-*.png; do
-  echo "$(convert "$frame" -depth 8 rgb:- | sha1sum | cut -d' ' -f1) $(basename "$frame")"
-done >"$work/hashes-101"
+mkdir "$work/pictures"
 XDG_PICTURES_DIR="$work/pictures" start_program_window --dist1 100
+window_appeared
 timeout 5 xdotool windowfocus --sync "$window" || true
 sleep 1
 # Up starts the run again with 101; Space pauses it on one of that fresh run's frames.
 xdotool key Up
 sleep 1
 xdotool key space
-wait_for_held_frame frame_of "$work/hashes-101"
+recorded frames-101
+wait_past_hint
+wait_for_held_frame frame_of "$work/frames-101"
 name=$(xdotool getwindowname "$window")
 [[ $name == "VA_VAZUV - Dist1 101 - paused" ]] || fail "the paused window's title is '$name'"
 # s keeps the held picture, named after Dist1 and the frame, in the pictures folder.

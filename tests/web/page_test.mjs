@@ -17,14 +17,17 @@
 // package.json). Set VV_BROWSER_TESTS=0 to skip (exit status 77); otherwise anything missing
 // is a failure.
 
-import {execFileSync} from 'node:child_process';
-import {existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {execFile, execFileSync} from 'node:child_process';
+import {appendFileSync, cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync,
+  writeFileSync} from 'node:fs';
+import {createServer} from 'node:http';
 import {createRequire} from 'node:module';
 import {tmpdir} from 'node:os';
-import {join, resolve} from 'node:path';
+import {extname, join, resolve} from 'node:path';
+import {fileURLToPath} from 'node:url';
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {parseArgs} from 'node:util';
+import {parseArgs, promisify} from 'node:util';
 
 import {servePage} from '../../tools/serve_page.mjs';
 
@@ -75,12 +78,16 @@ function pngKind(bytes) {
   return {bitDepth: bytes[24], colourType: bytes[25]};
 }
 
-// Frame `frames` of a native headless run, as raw RGB.
-function nativeFrame({dist1, width, height, frames}) {
+// The native program with `args`, as a promise: it runs beside the page.
+const runNative = (args) => promisify(execFile)(options.program, args);
+
+// Frame `frames` of a native headless run, as raw RGB (a promise: a test starts the run
+// as it opens the page, and the two go on side by side).
+async function nativeFrame({dist1, width, height, frames}) {
   const dir = mkdtempSync(join(tmpdir(), 'vv-native-'));
   try {
-    execFileSync(options.program, ['--headless', '--dist1', String(dist1), '--size',
-      `${width}x${height}`, '--frames', String(frames), '--record', dir], {stdio: 'ignore'});
+    await runNative(['--headless', '--dist1', String(dist1), '--size', `${width}x${height}`,
+      '--frames', String(frames), '--record', dir]);
     return rgbOfPng(join(dir, `frame-${String(frames).padStart(4, '0')}.png`));
   } finally {
     rmSync(dir, {recursive: true, force: true});
@@ -135,20 +142,52 @@ after(async () => {
   server?.close();
 });
 
+// How long a wait for the page lasts unless it says otherwise: what the page does at once
+// comes within a hold, and a wait that runs out fails the test in seconds.
+const kWaitMs = 10_000;
+
 // Opens the page with `query` in a viewport of width x height CSS pixels at device pixel
-// ratio 1 (and the browser context's `options`, such as a touch screen), running `init` in
-// the page before its own scripts, if given. The page's messages (size line, errors) are
-// collected.
+// ratio 1 (and the browser context's `options`, such as a touch screen), running `init` (a
+// function, or a function and its argument) in the page before its own scripts, if given.
+// The page's messages (size line, errors) are collected.
 async function openPage(query, viewport, options = {}, init = null) {
   const context = await browser.newContext({viewport, deviceScaleFactor: 1, ...options});
-  if (init) await context.addInitScript(init);
+  context.setDefaultTimeout(kWaitMs);
+  if (init) await context.addInitScript(...(Array.isArray(init) ? init : [init]));
   const page = await context.newPage();
   page.messages = [];
   page.on('console', (message) => page.messages.push(message.text()));
   page.on('pageerror', (error) => page.messages.push(`page error: ${error.message}`));
+  saysWhatItWaitedFor(page);
   await page.goto(`${server.url}?${new URLSearchParams(query)}`);
   return page;
 }
+
+// A wait for the page that runs out fails saying what it waited for, and the page's title
+// then, rather than only that the time ran out.
+function saysWhatItWaitedFor(page) {
+  const waitForFunction = page.waitForFunction.bind(page);
+  page.waitForFunction = async (predicate, arg, options) => {
+    try {
+      return await waitForFunction(predicate, arg, options);
+    } catch (error) {
+      if (error.name !== 'TimeoutError') throw error;
+      const title = await page.title().catch(() => '(none)');
+      throw new Error(`waited ${(options?.timeout ?? kWaitMs) / 1000} s in vain for ` +
+        `${predicate}${arg === undefined || arg === null ? '' : ` with ${JSON.stringify(arg)}`}` +
+        `; the title is '${title}'`);
+    }
+  };
+}
+
+// Gives the page `settings` (Module's) once its own script has made them: an init script for
+// openPage, for a test that would otherwise wait for a user's durations.
+function pageSettings(settings) {
+  document.addEventListener('DOMContentLoaded', () => { Object.assign(Module, settings); });
+}
+// The toolbar fades 300 ms after the mouse rests rather than a user's 3 s.
+const kFadeMs = 300;
+const kQuickFade = [pageSettings, {toolbarRestMs: kFadeMs}];
 
 async function waitForEnd(page) {
   await page.waitForFunction(() => document.body.dataset.exitStatus !== undefined, null,
@@ -214,6 +253,7 @@ describe('the browser page', () => {
   for (const run of runs) {
     test(`dist1=${run.dist1} size=${run.width}x${run.height} frames=${run.frames} ` +
          'fills its viewport 1:1 with the native frame', async () => {
+      const native = nativeFrame(run);
       const page = await openPage(
         {dist1: run.dist1, size: `${run.width}x${run.height}`, frames: run.frames},
         {width: run.width, height: run.height});
@@ -222,7 +262,7 @@ describe('the browser page', () => {
       assert.match(end.note, /Reload the page to start again/);
       assert.ok(page.messages.includes(`${run.width}=width x${run.height}=height x32=depth\r`),
         `the size line is logged: ${page.messages.join('\n')}`);
-      const expected = nativeFrame(run);
+      const expected = await native;
       assertSamePicture(expected, await canvasRgb(page), run.width, `canvas-${run.name}`);
       // The page shows the canvas 1:1 at the top-left with nothing else: a screenshot of the
       // page is the frame, once the note is out of the way.
@@ -249,10 +289,11 @@ describe('the browser page', () => {
     test(`shows 640x480 in ${viewport.width}x${viewport.height} ${factor} times as large, ` +
          'centred, pixels as squares', async () => {
       const run = {dist1: 77, width: 640, height: 480, frames: 1};
+      const native = nativeFrame(run);
       const page = await openPage({dist1: 77, size: '640x480', frames: 1}, viewport);
       assert.equal((await waitForEnd(page)).status, '0');
       await page.evaluate(() => document.getElementById('note').remove());
-      const frame = nativeFrame(run);
+      const frame = await native;
       const expected = Buffer.alloc(viewport.width * viewport.height * 3);
       for (let y = 0; y < 480 * factor; ++y) {
         for (let x = 0; x < 640 * factor; ++x) {
@@ -271,6 +312,7 @@ describe('the browser page', () => {
   // 1:1 and says for a while, not for good, what is cut off.
   test('fits a small viewport by default, and fit=0 shows it 1:1', async () => {
     const viewport = {width: 800, height: 600};
+    const native = nativeFrame({dist1: 100, width: 1280, height: 1024, frames: 2});
     const fitted = await openPage({dist1: 100, frames: 2}, viewport);
     assert.equal((await waitForEnd(fitted)).status, '0', fitted.messages.join('\n'));
     assert.ok(fitted.messages.includes('1280=width x1024=height x32=depth\r'),
@@ -278,11 +320,12 @@ describe('the browser page', () => {
     assert.ok(!fitted.messages.some((line) => /cut off/.test(line)), fitted.messages.join('\n'));
     assert.deepEqual(await canvasPlacement(fitted),
       {x: 25, y: 0, width: 750, height: 600, rendering: 'auto'});
-    assertSamePicture(nativeFrame({dist1: 100, width: 1280, height: 1024, frames: 2}),
-      await canvasRgb(fitted), 1280, 'canvas-fitted');
+    assertSamePicture(await native, await canvasRgb(fitted), 1280, 'canvas-fitted');
     await fitted.context().close();
 
-    const unfitted = await openPage({dist1: 100, frames: 2, fit: 0}, viewport);
+    // A passing note stays a second rather than a user's six.
+    const unfitted = await openPage({dist1: 100, frames: 2, fit: 0}, viewport, {},
+      [pageSettings, {passingNoteMs: 1000}]);
     assert.equal((await waitForEnd(unfitted)).status, '0');
     assert.ok(unfitted.messages.includes('800=width x600=height x32=depth\r'),
       unfitted.messages.join('\n'));
@@ -297,6 +340,7 @@ describe('the browser page', () => {
 
   test('Dist1 typed and edited after Alt+Enter gives the frames of --dist1', async () => {
     const run = {dist1: 100, width: 1024, height: 768, frames: 2};
+    const native = nativeFrame(run);
     const page = await openPage({size: '1024x768', frames: 2}, {width: 1024, height: 768});
     await page.waitForFunction(() => document.getElementById('screen').width === 1024);
     // Alt+Enter switches the page to full screen and is no Enter for the prompt.
@@ -310,7 +354,7 @@ describe('the browser page', () => {
     await page.keyboard.press('Enter');
     const end = await waitForEnd(page);
     assert.equal(end.status, '0', page.messages.join('\n'));
-    assertSamePicture(nativeFrame(run), await canvasRgb(page), run.width, 'canvas-typed');
+    assertSamePicture(await native, await canvasRgb(page), run.width, 'canvas-typed');
     await page.context().close();
   });
 
@@ -351,6 +395,7 @@ describe('the browser page', () => {
 
   test('a tap at the prompt brings up a numeric keyboard that types Dist1', async () => {
     const run = {dist1: 100, width: 1024, height: 768, frames: 2};
+    const native = nativeFrame(run);
     const page = await openPage({size: '1024x768', frames: 2}, {width: 1024, height: 768},
       {hasTouch: true});
     await page.waitForFunction(() => document.getElementById('screen').width === 1024);
@@ -365,7 +410,7 @@ describe('the browser page', () => {
     await page.keyboard.press('Enter');
     const end = await waitForEnd(page);
     assert.equal(end.status, '0', page.messages.join('\n'));
-    assertSamePicture(nativeFrame(run), await canvasRgb(page), run.width, 'canvas-tapped');
+    assertSamePicture(await native, await canvasRgb(page), run.width, 'canvas-tapped');
     await page.context().close();
   });
 
@@ -466,8 +511,9 @@ describe('the browser page', () => {
     assert.deepEqual(pngKind(readFileSync(file)), {bitDepth: 8, colourType: 3});
     const picture = rgbOfPng(file);
     assertSamePicture(await canvasRgb(page), picture, 800, 'download-as-canvas');
-    assertSamePicture(nativeFrame({dist1: 100, width: 800, height: 600, frames: Number(frame[1])}),
-      picture, 800, 'download-as-native');
+    assertSamePicture(
+      await nativeFrame({dist1: 100, width: 800, height: 600, frames: Number(frame[1])}), picture,
+      800, 'download-as-native');
     await page.context().close();
   });
 
@@ -629,8 +675,10 @@ describe('the browser page', () => {
     const frame = new RegExp(`^va_vazuv-dist1-${dist1}-frame-(\\d+)\\.png$`)
       .exec(download.suggestedFilename());
     assert.ok(frame, download.suggestedFilename());
-    assertSamePicture(nativeFrame({dist1, width: 1280, height: 1024, frames: Number(frame[1])}),
-      await canvasRgb(page), 1280, name);
+    const canvas = await canvasRgb(page);
+    assertSamePicture(
+      await nativeFrame({dist1, width: 1280, height: 1024, frames: Number(frame[1])}), canvas,
+      1280, name);
     return Number(frame[1]);
   }
 
@@ -753,20 +801,56 @@ describe('the browser page', () => {
       await page.context().close();
     });
 
-  test('the toolbar rests while the run goes on and comes back on a move; paused, it stays',
-    async () => {
-      const page = await openPage({dist1: 100}, {width: 1366, height: 768});
-      await page.mouse.move(600, 300);
-      await page.waitForFunction(() => document.getElementById('toolbar').classList.contains(
-        'resting'), null, kShortWait);
-      await page.mouse.move(610, 310);
-      assert.equal((await toolbarLayout(page)).resting, false);
-      await page.keyboard.press(' ');
-      await titled(page, 'VA_VAZUV - Dist1 100 - paused');
-      await page.waitForTimeout(3500);
-      assert.equal((await toolbarLayout(page)).resting, false, 'paused, the toolbar stays');
-      await page.context().close();
-    });
+  // Whether the toolbar has faded out, once a resting mouse would have let it.
+  const restsAfterAFade = async (page) => {
+    await page.waitForTimeout(3 * kFadeMs);
+    return (await toolbarLayout(page)).resting;
+  };
+  const waitUntilResting = (page) => page.waitForFunction(
+    () => document.getElementById('toolbar').classList.contains('resting'));
+
+  test('the toolbar rests while the run goes on and comes back on a move; paused, or with ' +
+       'the key table shown, it stays', async () => {
+    const page = await openPage({dist1: 100}, {width: 1366, height: 768}, {},
+      kQuickFade);
+    await page.mouse.move(600, 300);
+    await waitUntilResting(page);
+    await page.mouse.move(610, 310);
+    assert.equal((await toolbarLayout(page)).resting, false);
+    // The key table over the canvas: the toolbar stays until it is hidden again.
+    await page.keyboard.press('?');
+    await page.waitForSelector('#keys');
+    assert.equal(await restsAfterAFade(page), false, 'with the key table, the toolbar stays');
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#keys', {state: 'detached'});
+    await waitUntilResting(page);
+    await page.mouse.move(600, 300);
+    await page.keyboard.press(' ');
+    await titled(page, 'VA_VAZUV - Dist1 100 - paused');
+    assert.equal(await restsAfterAFade(page), false, 'paused, the toolbar stays');
+    await page.context().close();
+  });
+
+  // At the prompt only the page's own controls work (the others' keys would be typed into
+  // the line), and the toolbar stays; once the run goes on, every control works.
+  test('at the prompt only fit, full screen and share work, and the toolbar stays', async () => {
+    const page = await openPage({size: '800x600'}, {width: 1366, height: 768}, {},
+      kQuickFade);
+    await page.waitForSelector('#toolbar');
+    const working = () => page.evaluate(() => [...document.querySelectorAll(
+      '#toolbar button, #toolbar input')].filter((control) => !control.disabled).map(
+      (control) => control.getAttribute('aria-label') || control.labels[0].textContent));
+    await page.mouse.move(600, 300);
+    assert.deepEqual(await working(), ['Fit', 'Full screen', 'Share']);
+    assert.equal(await restsAfterAFade(page), false, 'at the prompt, the toolbar stays');
+    await page.keyboard.type('100');
+    await page.keyboard.press('Enter');
+    await titled(page, 'VA_VAZUV - Dist1 100');
+    assert.equal((await working()).length, 13);
+    await page.mouse.move(610, 310);
+    await waitUntilResting(page);
+    await page.context().close();
+  });
 
   // A phone, upright and on its side: every control in reach of a thumb, the toolbar in
   // sight all the time and off the picture.
@@ -777,7 +861,8 @@ describe('the browser page', () => {
   for (const phone of phones) {
     test(`on a ${phone.name} phone the controls are taps of 44 pixels that do what their ` +
          'keys do', async () => {
-      const page = await openPage({dist1: 100}, phone.viewport, {hasTouch: true, isMobile: true});
+      const page = await openPage({dist1: 100}, phone.viewport, {hasTouch: true, isMobile: true},
+        kQuickFade);
       await page.waitForFunction(() => Module.frameTimes && Module.frameTimes.composeMs.length >= 1,
         null, kShortWait);
       assertToolbarFits(await toolbarLayout(page), phone.name);
@@ -790,9 +875,8 @@ describe('the browser page', () => {
       await savedFrameEqualsNative(page, tap, 101, `phone-${phone.name}`);
       await button(page, 'Resume').tap();
       await titled(page, 'VA_VAZUV - Dist1 101');
-      await page.waitForTimeout(3500);
+      assert.equal(await restsAfterAFade(page), false, 'on a touch screen the toolbar stays');
       const layout = await toolbarLayout(page);
-      assert.equal(layout.resting, false, 'on a touch screen the toolbar stays');
       assertToolbarFits(layout, `${phone.name}, running`);
       assert.deepEqual(policyRefusals(page), []);
       await page.context().close();
@@ -848,9 +932,85 @@ describe('the browser page', () => {
     assert.deepEqual(policyRefusals(page), []);
     await page.context().close();
   });
+  // A first build of the page is visited and kept; then its server has a second build, which
+  // differs in one file, served (unlike the tests' own server) as a web server would: the
+  // browser may keep each file a day. The next visit updates the page's service worker, which
+  // keeps the new build's files, not the browser's copies of the old, in one cache alone.
+  test('a new build of the page replaces the kept one', async () => {
+    const builds = mkdtempSync(join(tmpdir(), 'vv-builds-'));
+    const first = join(builds, 'first');
+    const second = join(builds, 'second');
+    cpSync(pageDir, first, {recursive: true});
+    cpSync(pageDir, second, {recursive: true});
+    appendFileSync(join(second, 'page.css'), '\n/* the second build */\n');
+    // Each build's service worker, made for its files as the build makes it.
+    const kept = /const kFiles = \[(.*)\];/.exec(readFileSync(join(pageDir, 'sw.js'), 'utf8'));
+    assert.ok(kept, 'the built sw.js names its files');
+    const files = kept[1].split(',').map((file) => file.trim().replace(/'/g, ''))
+      .filter((file) => file !== './');
+    const source = fileURLToPath(new URL('../../', import.meta.url));
+    const template = ['page/sw.js', 'app/sw.js'].map((file) => join(source, file)).find(existsSync);
+    for (const build of [first, second]) {
+      execFileSync('cmake', [`-DPAGE_DIR=${build}`, `-DTEMPLATE=${template}`,
+        `-DFILES=${files.join(';')}`, '-P', join(source, 'tools/page_service_worker.cmake')]);
+    }
+    const cacheOf = (build) =>
+      /const kCache = '([^']*)'/.exec(readFileSync(join(build, 'sw.js'), 'utf8'))[1];
+
+    let served = first;
+    const webServer = createServer((request, response) => {
+      const path = new URL(request.url, 'http://localhost').pathname;
+      const file = join(served, path.endsWith('/') ? path + 'index.html' : path);
+      const types = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
+        '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json'};
+      try {
+        const body = readFileSync(file);
+        response.writeHead(200, {'Content-Type': types[extname(file)] ?? 'image/png',
+          'Cache-Control': 'max-age=86400'});
+        response.end(body);
+      } catch {
+        response.writeHead(404).end();
+      }
+    });
+    await new Promise((ready) => webServer.listen(0, '127.0.0.1', ready));
+    const context = await browser.newContext({viewport: {width: 640, height: 480}});
+    context.setDefaultTimeout(kWaitMs);
+    try {
+      const page = await context.newPage();
+      saysWhatItWaitedFor(page);
+      const address = `http://127.0.0.1:${webServer.address().port}/?dist1=10&size=640x480`;
+      const keptCaches = () => page.evaluate(async () =>
+        (await caches.keys()).filter((name) => name.startsWith('va_vazuv-')));
+      const style = () => page.evaluate(async () => (await fetch('page.css')).text());
+      await page.goto(address);
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+      assert.deepEqual(await keptCaches(), [cacheOf(first)]);
+
+      served = second;
+      assert.notEqual(cacheOf(second), cacheOf(first), 'each build has a cache of its own');
+      await page.reload();
+      let caches = [];
+      for (const until = Date.now() + kWaitMs; Date.now() < until;) {
+        caches = await keptCaches();
+        if (caches.length === 1 && caches[0] === cacheOf(second)) break;
+        await page.waitForTimeout(100);
+      }
+      assert.deepEqual(caches, [cacheOf(second)], 'the second build alone is kept');
+      await page.reload();
+      assert.match(await style(), /the second build/, 'the page shows the second build');
+    } finally {
+      await context.close();
+      webServer.close();
+      rmSync(builds, {recursive: true, force: true});
+    }
+  });
+
   test('"Save loop" downloads the native --loop --record bytes; r while it is made is ignored',
     async () => {
       const run = {dist1: 100, width: 320, height: 600};
+      const native = join(options.work, 'native-loop.gif');
+      const nativeLoop = runNative(['--headless', '--dist1', String(run.dist1), '--size',
+        `${run.width}x${run.height}`, '--loop', '--record', native]);
       const page = await openPage({dist1: run.dist1, size: `${run.width}x${run.height}`},
         {width: 800, height: 600});
       await titled(page, 'VA_VAZUV - Dist1 100');
@@ -862,11 +1022,9 @@ describe('the browser page', () => {
       assert.equal(download.suggestedFilename(), 'va_vazuv-dist1-100-loop.gif');
       const file = join(options.work, 'page-loop.gif');
       await download.saveAs(file);
-      const native = join(options.work, 'native-loop.gif');
-      execFileSync(options.program, ['--headless', '--dist1', String(run.dist1), '--size',
-        `${run.width}x${run.height}`, '--loop', '--record', native], {stdio: 'ignore'});
-      assert.ok(readFileSync(file).equals(readFileSync(native)), 'the same bytes');
       await titled(page, 'VA_VAZUV - Dist1 100 - loop downloaded as va_vazuv-dist1-100-loop.gif');
+      await nativeLoop;
+      assert.ok(readFileSync(file).equals(readFileSync(native)), 'the same bytes');
       assert.ok(page.messages.some((line) =>
         /the loop of Dist1 100 is still being made; r ignored/.test(line)),
         page.messages.join('\n'));
