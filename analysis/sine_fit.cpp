@@ -132,8 +132,7 @@ SineFitSweep sweepSineFit(std::int32_t firstDist1, std::int32_t lastDist1) {
   sweep.fits.reserve(static_cast<std::size_t>(lastDist1 - firstDist1 + 1));
   const SineFit* purest = nullptr;
   for (std::int32_t Dist1 = firstDist1; Dist1 <= lastDist1; ++Dist1) {
-    // The step tables do not depend on the ovals' aspect.
-    sweep.fits.push_back(fitTracedWaves(buildModel(Dist1, 0.0)));
+    sweep.fits.push_back(fitTracedWaves(buildModelInDouble(Dist1)));
   }
   for (const SineFit& fit : sweep.fits) {
     if (purest == nullptr || purerThan(fit, *purest)) purest = &fit;
