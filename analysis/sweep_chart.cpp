@@ -69,12 +69,6 @@ struct Plot {
   }
 };
 
-std::string percentText(double percent) {
-  char digits[32];
-  std::snprintf(digits, sizeof digits, "%.2f%%", percent);
-  return digits;
-}
-
 std::string purestText(const SineFitSweep& sweep) {
   std::string line = "purest: Dist1 " + std::to_string(sweep.purestDist1) + ", " +
                      percentText(sweep.purest()[TracedWave::kResultant].distortionPercent);
@@ -147,6 +141,12 @@ void drawKey(Surface& target, const ChartBox& box, double y) {
 }
 
 }  // namespace
+
+std::string percentText(double percent) {
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%.2f%%", percent);
+  return digits;
+}
 
 void drawSweepChart(Surface& target, const ChartBox& box, const SineFitSweep& sweep,
                     std::optional<std::int32_t> shownDist1) {

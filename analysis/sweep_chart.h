@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "analysis/sine_fit.h"
 #include "raster/surface.h"
@@ -34,6 +35,9 @@ inline constexpr int kSweepChartMinWidth = 400;
 inline constexpr int kSweepChartMinHeight = 160;
 void drawSweepChart(Surface& target, const ChartBox& box, const SineFitSweep& sweep,
                     std::optional<std::int32_t> shownDist1 = std::nullopt);
+
+// A distortion as the charts and the panel say it: "1.53%".
+std::string percentText(double percent);
 
 // The chart as a picture of its own, as --sweep writes it.
 inline constexpr int kSweepPictureWidth = 800;

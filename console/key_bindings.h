@@ -29,6 +29,7 @@ enum class KeyAction {
   kKeepLoop,          // save the seamless loop of the run on screen, made beside the animation
   kToggleFit,         // the window's picture fitted to the desktop, or 1:1
   kShowKeys,          // the key table over the picture, or no more
+  kShowSineFit,       // how close the traced waves come to a sine, over the picture, or no more
 };
 
 // A key as the keyboard gives it, and whether Alt was held with it. The default chord
