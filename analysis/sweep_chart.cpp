@@ -5,23 +5,21 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "raster/draw.h"
 
 namespace vv {
 namespace {
 
-constexpr ColourIndex kBackground = 7;   // the grey of the waveform grid's panel
-constexpr ColourIndex kGridColour = 81;  // the waveform grid's lines
-constexpr ColourIndex kInk = 0;          // axes, ticks and labels
-constexpr ColourIndex kShownColour = 15;
+constexpr ColourIndex kBackground = 7;    // the grey of the waveform grid's panel
+constexpr ColourIndex kGridColour = 81;   // the waveform grid's lines
+constexpr ColourIndex kInk = 0;           // axes, ticks and labels
+constexpr ColourIndex kShownColour = 15;  // the Dist1 on screen, and the dots' rings
 constexpr std::uint16_t kSolid = 0xFFFF;
 constexpr std::uint16_t kDashed = 0xFF00;
 
-// The scale of distortion: logarithmic, one decade to a grid line's label 1, 10, 100 and the
-// steps 2 and 5 between, so that the resultant's few percent and the twine waves' tens both
-// read.
+// The scale of distortion: logarithmic from 1 to 100 percent, with grid lines at 1, 2, 5, 10,
+// 20, 50 and 100, so that both the resultant's few percent and the twine waves' tens read.
 constexpr double kLowestPercent = 1.0;
 constexpr double kHighestPercent = 100.0;
 constexpr std::array<int, 7> kPercentTicks{1, 2, 5, 10, 20, 50, 100};
