@@ -105,6 +105,8 @@ LoopEnd runFrameLoop(Screen& screen, KeyQueue& keys, Backend& backend, const Mod
       next.paused = state.paused;
       next.holdRetraces = state.holdRetraces;
       next.keysShown = state.keysShown;
+      // The sine fit follows the run to its new Dist1.
+      next.sineFitShown = state.sineFitShown && backend.showSineFit(next.Dist1);
       next.loopStatus = state.loopStatus;  // a loop being made goes on through a restart
       state = next;
       prepareFirstFrame(screen, state);

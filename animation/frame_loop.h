@@ -84,6 +84,7 @@ struct FrameLoopState {
   int holdRetraces = kNormalHoldRetraces;  // the pace: retraces each frame's hold lasts
   bool keepNextPicture = false;            // s while running: keep the next frame's hold
   bool keysShown = false;                  // the key table shows over the picture (F1)
+  bool sineFitShown = false;               // the sine-fit panel shows over the picture (a)
   std::string loopStatus;                  // what the title says of a loop being made
   RestartRequest restart;                  // the keys asked to start again
 };

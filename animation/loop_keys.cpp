@@ -1,6 +1,7 @@
 #include "animation/loop_keys.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -43,6 +44,12 @@ void showKeys(FrameLoopState& state, Backend& backend, bool shown) {
   state.keysShown = backend.showKeys(shown) && shown;
 }
 
+void showSineFit(FrameLoopState& state, Backend& backend, bool shown) {
+  if (state.sineFitShown == shown) return;
+  state.sineFitShown =
+      backend.showSineFit(shown ? std::optional(state.Dist1) : std::nullopt) && shown;
+}
+
 // What the keys act on besides the loop's state: the run's picture and model, and where the
 // keep keys hand what they keep.
 struct KeyTarget {
@@ -77,19 +84,26 @@ KeyOutcome perform(Key key, const KeyTarget& target, Backend& backend, FrameLoop
   }
   switch (action) {
     case KeyAction::kQuit:
-      // Escape first hides the keys when they show; it quits only once they do not.
-      if (!state.keysShown) return KeyOutcome::kQuit;
+      // Escape first hides the keys and the sine fit when they show; it quits only once
+      // nothing does.
+      if (!state.keysShown && !state.sineFitShown) return KeyOutcome::kQuit;
       showKeys(state, backend, false);
+      showSineFit(state, backend, false);
       break;
     case KeyAction::kShowKeys:
       showKeys(state, backend, !state.keysShown);
+      break;
+    case KeyAction::kShowSineFit:
+      showSineFit(state, backend, !state.sineFitShown);
       break;
     case KeyAction::kPauseOrResume:
       return state.paused ? KeyOutcome::kResume : KeyOutcome::kPause;
     case KeyAction::kStep:
       return state.paused ? KeyOutcome::kStep : KeyOutcome::kPause;
     case KeyAction::kPromptDist1:
-      showKeys(state, backend, false);  // the prompt is typed on the picture itself
+      // The prompt is typed on the picture itself; the sine fit comes back with the new run.
+      showKeys(state, backend, false);
+      if (state.sineFitShown) backend.showSineFit(std::nullopt);
       state.restart.prompt = true;
       return KeyOutcome::kRestart;
     case KeyAction::kFaster:

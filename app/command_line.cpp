@@ -4,6 +4,7 @@
 #include <charconv>
 #include <vector>
 
+#include "analysis/sine_fit.h"
 #include "app/dist1_source.h"
 #include "app/run_defaults.h"
 #include "base/message.h"
@@ -131,6 +132,18 @@ std::vector<OptionSpec> makeOptions() {
           message("write the ", kStepCount, "-step coordinate tables as CSV (- for standard\n") +
               "output) and exit (not with --record or --screenshot)",
           storePath<&Options::tables>},
+      OptionSpec{"--analysis", "", "FILE",
+                 message("write how close the traced waves come to a sine as CSV\n(- for standard "
+                         "output): harmonics 1 to ",
+                         kHarmonicCount,
+                         " of each wave,\nits distortion and largest distance "
+                         "from its sine; and exit"),
+                 storePath<&Options::analysis>},
+      OptionSpec{"--sweep", "", "FILE",
+                 message("write the distortion of the traced waves for every Dist1\n(", dist1Range,
+                         ") as CSV, or as a chart when FILE ends in .png\n") +
+                     "(- for standard output: CSV); and exit (not with --dist1)",
+                 storePath<&Options::sweep>},
       OptionSpec{"--help", "-h", "", "show this help and exit", storeFlag<&Options::help>},
       OptionSpec{"--version", "", "", "show the version and exit", storeFlag<&Options::version>},
   };
@@ -213,6 +226,16 @@ Result<Options> parseCommandLine(const std::vector<std::string_view>& args,
   // A tables run draws nothing, so a picture asked for with it could never be written.
   if (options.tables && (options.record || options.screenshot))
     return badUsage("option --tables cannot be combined with --record or --screenshot");
+  // The sine fit's outputs likewise, and each of these runs writes one thing.
+  if ((options.analysis || options.sweep) && (options.record || options.screenshot)) {
+    return badUsage(message("option ", options.analysis ? "--analysis" : "--sweep",
+                            " cannot be combined with --record or --screenshot"));
+  }
+  if (int{options.tables.has_value()} + options.analysis.has_value() + options.sweep.has_value() >
+      1)
+    return badUsage("options --tables, --analysis and --sweep each write and exit: give one");
+  if (options.sweep && options.dist1)
+    return badUsage("option --sweep covers every Dist1: it cannot be combined with --dist1");
   return options;
 }
 

@@ -27,6 +27,8 @@ struct Options {
   std::optional<std::filesystem::path> record;  // a .gif file or a directory of PNGs
   bool loop = false;                            // record exactly one period of the steady animation
   std::optional<std::string> tables;            // a CSV file, or "-" for standard output
+  std::optional<std::string> analysis;          // the sine fit: a CSV file, or "-"
+  std::optional<std::string> sweep;             // every Dist1's: a CSV or PNG file, or "-"
   int zoom = 1;  // the window shows each frame pixel as zoom x zoom screen pixels
 };
 

@@ -4,6 +4,9 @@
 #include <optional>
 #include <sstream>
 
+#include "analysis/sine_fit.h"
+#include "analysis/sine_fit_csv.h"
+#include "analysis/sweep_chart.h"
 #include "animation/frame_loop.h"
 #include "animation/parameter_input.h"
 #include "animation/steady_loop.h"
@@ -13,6 +16,7 @@
 #include "app/run_outputs.h"
 #include "app/run_plan.h"
 #include "app/startup.h"
+#include "app/sweep_format.h"
 #include "app/usage_text.h"
 #include "base/message.h"
 #include "base/result.h"
@@ -60,21 +64,47 @@ Result<std::int32_t> dist1InRange(std::int32_t Dist1, std::string_view line) {
   return Dist1;
 }
 
-// --tables: the coordinate tables of the Dist1 given, as CSV, without drawing anything.
-Result<> writeTables(const Options& options, ProgramStreams& streams, const FileOutputs& files) {
-  std::optional<std::int32_t> Dist1 = options.dist1;
-  if (!Dist1) {
-    const auto line = readDist1FromInput(streams);
-    if (!line) return line.failure();
-    const auto inRange = dist1InRange(lineToInteger(*line), *line);
-    if (!inRange) return inRange.failure();
-    Dist1 = *inRange;
-  }
-  std::ostringstream csv;
-  writeTablesCsv(csv, buildModel(*Dist1, 0.0).tables);
-  if (*options.tables != "-") return files.writeTextFile(*options.tables, csv.str());
-  streams.out << csv.str();
+// The Dist1 a table is written for: given with --dist1, else one line of standard input.
+Result<std::int32_t> dist1GivenOrRead(const Options& options, ProgramStreams& streams) {
+  if (options.dist1) return *options.dist1;
+  const auto line = readDist1FromInput(streams);
+  if (!line) return line.failure();
+  return dist1InRange(lineToInteger(*line), *line);
+}
+
+// Text to `target`, a file written complete or not at all, or standard output for "-".
+Result<> writeTextOutput(const std::string& target, const std::string& text,
+                         ProgramStreams& streams, const FileOutputs& files) {
+  if (target != "-") return files.writeTextFile(target, text);
+  streams.out << text;
   return flushStandardOutput(streams);
+}
+
+// --tables and --analysis: the coordinate tables, or how close their traced waves come to a
+// sine, of the Dist1 given, as CSV, without drawing anything.
+Result<> writeDist1Table(const Options& options, ProgramStreams& streams,
+                         const FileOutputs& files) {
+  const auto Dist1 = dist1GivenOrRead(options, streams);
+  if (!Dist1) return Dist1.failure();
+  const Model model = buildModel(*Dist1, 0.0);
+  std::ostringstream csv;
+  if (options.tables) {
+    writeTablesCsv(csv, model.tables);
+    return writeTextOutput(*options.tables, csv.str(), streams, files);
+  }
+  writeSineFitCsv(csv, fitTracedWaves(model));
+  return writeTextOutput(*options.analysis, csv.str(), streams, files);
+}
+
+// --sweep: the distortions of every Dist1 the input accepts, as CSV or as the chart.
+Result<> writeSweep(const std::string& target, ProgramStreams& streams,
+                    const FileOutputs& files) {
+  const SineFitSweep sweep = sweepSineFit(kDist1Min, kDist1Max);
+  if (sweepFormat(target) == SweepFormat::kPng)
+    return files.writeScreenshot(sweepChartPicture(sweep), target);
+  std::ostringstream csv;
+  writeSweepCsv(csv, sweep);
+  return writeTextOutput(target, csv.str(), streams, files);
 }
 
 // The window the run is shown in, or none: --headless asks for none, and without any
@@ -203,7 +233,8 @@ Result<> runSteps(const std::vector<std::string_view>& args, ProgramStreams& str
   // Outputs named on the command line are checked before anything is drawn or written.
   const FileOutputs& files = host.files();
   if (auto checked = files.checkOutputs(*options); !checked) return checked;
-  if (options->tables) return writeTables(*options, streams, files);
+  if (options->tables || options->analysis) return writeDist1Table(*options, streams, files);
+  if (options->sweep) return writeSweep(*options->sweep, streams, files);
 
   auto chosen = openWindowIfAsked(*options, host);
   if (!chosen) return chosen.failure();

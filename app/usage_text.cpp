@@ -107,7 +107,9 @@ std::string usageText(std::string_view programName) {
       "  $ {0} --headless --dist1 100 --frames 30 --screenshot frame30.png\n"
       "  $ {0} --headless --dist1 -50 --record turn.gif\n"
       "  $ {0} --headless --dist1 100 --loop --record loop.gif\n"
-      "  $ {0} --dist1 100 --tables -\n";
+      "  $ {0} --dist1 100 --tables -\n"
+      "  $ {0} --dist1 120 --analysis fit.csv\n"
+      "  $ {0} --sweep sweep.png\n";
   // Every example line starts with the program's name.
   for (std::size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at))
     text.replace(at, 3, programName);

@@ -91,6 +91,16 @@ class Backend {
     (void)shown;
     return false;
   }
+
+  // Called for the sine-fit key (a), after each restart while the panel shows (with the new
+  // Dist1), and for Escape and the prompt while it shows (nullopt): the window shows how close
+  // the traced waves of the run with `Dist1` come to a sine over the picture, or no more. Never
+  // drawn into the surface. Returns whether the panel shows now: a backend that cannot show it
+  // says false, and the key does nothing.
+  virtual bool showSineFit(std::optional<std::int32_t> Dist1) {
+    (void)Dist1;
+    return false;
+  }
 };
 
 }  // namespace vv

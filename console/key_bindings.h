@@ -29,6 +29,7 @@ enum class KeyAction {
   kKeepLoop,          // save the seamless loop of the run on screen, made beside the animation
   kToggleFit,         // the window's picture fitted to the desktop, or 1:1
   kShowKeys,          // the key table over the picture, or no more
+  kShowSineFit,       // how close the traced waves come to a sine, over the picture, or no more
   kSetDist1,          // Dist1 = the value the request carries (keys::dist1Request), no key's
 };
 

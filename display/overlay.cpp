@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <string_view>
 
+#include "analysis/sine_fit_panel.h"
+#include "console/dist1_range.h"
 #include "console/screen.h"
+#include "model/build_model.h"
 #include "raster/draw.h"
 
 namespace vv {
@@ -64,6 +67,15 @@ std::vector<std::string> Overlay::keyTableLines(std::span<const KeyBinding> bind
   return lines;
 }
 
+void Overlay::showSineFit(std::optional<std::int32_t> Dist1) {
+  if (!Dist1) {
+    sineFit_.reset();
+    return;
+  }
+  if (!sweep_) sweep_ = sweepSineFit(kDist1Min, kDist1Max);
+  sineFit_ = isDist1InRange(*Dist1) ? sweep_->at(*Dist1) : fitTracedWaves(buildModel(*Dist1, 0.0));
+}
+
 void Overlay::animationStarted(std::uint64_t nowMs) {
   if (started_) return;
   started_ = true;
@@ -71,12 +83,13 @@ void Overlay::animationStarted(std::uint64_t nowMs) {
 }
 
 const Surface& Overlay::over(const Surface& frame, std::uint64_t nowMs) {
-  const bool hint = hintShownAt(nowMs) && !keysShown_;
-  if (!keysShown_ && !hint) return frame;
+  const bool hint = hintShownAt(nowMs) && !keysShown_ && !sineFit_;
+  if (!keysShown_ && !sineFit_ && !hint) return frame;
   if (!composed_ || composed_->width() != frame.width() || composed_->height() != frame.height()) {
     composed_.emplace(frame.width(), frame.height());
   }
   std::copy(frame.pixels().begin(), frame.pixels().end(), composed_->pixels().begin());
+  if (sineFit_) drawSineFitPanel(*composed_, *sineFit_, *sweep_);
   if (keysShown_) {
     if (keyLines_.empty()) keyLines_ = keyTableLines(animationKeys());
     const std::size_t columns = widest(keyLines_);
@@ -84,7 +97,7 @@ const Surface& Overlay::over(const Surface& frame, std::uint64_t nowMs) {
     const int height = static_cast<int>(keyLines_.size()) * kCellSize + 2 * kMargin;
     drawTextBox(*composed_, std::max(0, (frame.width() - width) / 2),
                 std::max(0, (frame.height() - height) / 2), keyLines_, columns);
-  } else {
+  } else if (hint) {
     const std::vector<std::string> line{std::string(kHint)};
     const int width = static_cast<int>(kHint.size()) * kCellSize + 2 * kMargin;
     drawTextBox(*composed_, std::max(0, (frame.width() - width) / 2), 2 * kCellSize, line,

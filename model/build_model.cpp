@@ -1,6 +1,7 @@
 #include "model/build_model.h"
 
 #include <cassert>
+#include <concepts>
 
 #include "model/linkage_step.h"
 #include "model/rounding.h"
@@ -28,9 +29,9 @@ void storeStep(StepTables& tables, int i, const StepValues& v) {
   tables.xResultant[i] = v.xResultant;
 }
 
-}  // namespace
-
-Model buildModel(std::int32_t Dist1, double ovalAspect) {
+// The model with its steps computed in `Real`.
+template <std::floating_point Real>
+Model buildModelIn(std::int32_t Dist1, double ovalAspect) {
   Model model;
 
   // The crank advances 15 degrees a step: 24 steps to a turn.
@@ -73,10 +74,20 @@ Model buildModel(std::int32_t Dist1, double ovalAspect) {
 
   std::int32_t AngCR = 0;
   for (int i = 1; i <= kStepCount; ++i) {
-    storeStep(model.tables, i, computeStep(model, AngCR));
+    storeStep(model.tables, i, computeStepIn<Real>(model, AngCR));
     AngCR += stepDeg;
   }
   return model;
+}
+
+}  // namespace
+
+Model buildModel(std::int32_t Dist1, double ovalAspect) {
+  return buildModelIn<long double>(Dist1, ovalAspect);
+}
+
+Model buildModelInDouble(std::int32_t Dist1) {
+  return buildModelIn<double>(Dist1, 0.0);
 }
 
 }  // namespace vv

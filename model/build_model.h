@@ -15,4 +15,9 @@ namespace vv {
 // 32-bit range saturate at its ends (see computeStepIn).
 Model buildModel(std::int32_t Dist1, double ovalAspect);
 
+// The same model (ovalAspect 0) with its steps computed in double precision rather than
+// extended: the same integers for every Dist1 the input accepts (the model's tests hold it to
+// that), in a fraction of the time, for measuring many Dist1 values at once.
+Model buildModelInDouble(std::int32_t Dist1);
+
 }  // namespace vv

@@ -7,6 +7,11 @@ namespace vv {
 
 inline constexpr int kStepCount = 24;  // crank steps per turn: 360 / 15 degrees
 
+// Where the waveform grid plots the big traces: time runs down from its top row, one trace
+// row per crank step, step i's marks on the row yTraceOrigin + traceRowStep (i - 1).
+inline constexpr std::int32_t yTraceOrigin = 568;  // top row of the waveform grid
+inline constexpr std::int32_t traceRowStep = 12;   // advance of traceRow per frame
+
 // One value per crank step, indexed 1..kStepCount like the formulas; entry 0 is unused
 // and stays 0.
 using StepTable = std::array<std::int32_t, kStepCount + 1>;

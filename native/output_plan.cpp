@@ -1,5 +1,6 @@
 #include "native/output_plan.h"
 
+#include "app/sweep_format.h"
 #include "base/message.h"
 #include "export/output_target.h"
 #include "native/recording.h"
@@ -57,11 +58,21 @@ std::optional<std::string> checkRecordWritable(const fs::path& record) {
   return std::nullopt;
 }
 
+// A run that writes one table or chart and exits writes nothing else.
+std::optional<std::string> checkWriteAndExit(std::string_view option, const std::string& target) {
+  if (target == "-") return std::nullopt;
+  return checkWritable(option, target);
+}
+
 std::optional<std::string> firstOutputProblem(const Options& options) {
-  if (options.tables) {
-    // A tables run writes nothing else.
-    if (*options.tables == "-") return std::nullopt;
-    return checkWritable("--tables", *options.tables);
+  if (options.tables) return checkWriteAndExit("--tables", *options.tables);
+  if (options.analysis) return checkWriteAndExit("--analysis", *options.analysis);
+  if (options.sweep) {
+    if (sweepFormat(*options.sweep) == SweepFormat::kUnsupported) {
+      return message("option --sweep: cannot write ", *options.sweep,
+                     ": give FILE.csv, FILE.png for the chart, or - for standard output");
+    }
+    return checkWriteAndExit("--sweep", *options.sweep);
   }
   // What is asked for first, then whether the system lets it be written.
   std::optional<std::string> error;

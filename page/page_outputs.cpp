@@ -21,6 +21,10 @@ Result<> PageOutputs::checkOutputs(const Options& options) const {
   if (options.record) return noFiles(ExitStatus::kBadUsage, "option --record: ");
   if (options.tables && *options.tables != "-")
     return noFiles(ExitStatus::kBadUsage, "option --tables: ");
+  if (options.analysis && *options.analysis != "-")
+    return noFiles(ExitStatus::kBadUsage, "option --analysis: ");
+  if (options.sweep && *options.sweep != "-")
+    return noFiles(ExitStatus::kBadUsage, "option --sweep: ");
   return {};
 }
 

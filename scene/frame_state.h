@@ -34,10 +34,8 @@ inline constexpr std::int32_t kCycleColourEnd = 14;  // cycleColour wraps here
 inline constexpr std::int32_t kCycleColourCount =
     (kCycleColourEnd - kFirstCycleColour + kCycleColourStep - 1) / kCycleColourStep;
 
-// Constants of the big traces on the waveform grid: time runs down from its top row, one
-// trace row per crank step, and wraps to the top after the last step's row.
-inline constexpr std::int32_t yTraceOrigin = 568;  // top row of the waveform grid
-inline constexpr std::int32_t traceRowStep = 12;   // advance of traceRow per frame
+// The big traces on the waveform grid wrap to its top row after the last step's row (their
+// rows, yTraceOrigin and traceRowStep, are the model's).
 inline constexpr std::int32_t traceRowEnd = kStepCount * traceRowStep;  // traceRow wraps here
 
 }  // namespace vv

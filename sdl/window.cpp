@@ -294,6 +294,11 @@ bool SdlBackend::showKeys(bool shown) {
   return shown;
 }
 
+bool SdlBackend::showSineFit(std::optional<std::int32_t> Dist1) {
+  overlay_.showSineFit(Dist1);
+  return Dist1.has_value();
+}
+
 void SdlBackend::showRunStatus(const RunStatus& status) {
   overlay_.animationStarted(SDL_GetTicks64());
   title_.showStatus(status);

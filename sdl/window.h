@@ -81,6 +81,8 @@ class SdlBackend final : public Backend {
   void toggleFit() override;
   // The key table over the picture, or no more, from the next picture presented.
   bool showKeys(bool shown) override;
+  // The sine-fit panel over the picture, or no more, from the next picture presented.
+  bool showSineFit(std::optional<std::int32_t> Dist1) override;
 
   // How many times a new picture (changed pixels, a caret that appeared, moved, blinked or
   // went, or a repaint) was sent to the window so far; a hold without changes adds one at
@@ -131,7 +133,7 @@ class SdlBackend final : public Backend {
   bool checkViewFits_ = false;  // the window's size may have changed
   bool fitted_ = false;         // fitting: the frame fitted rather than 1:1
   WindowTitle title_;
-  Overlay overlay_;  // the key table and the first hint, over the picture presented
+  Overlay overlay_;  // the key table, the sine fit and the first hint, over the picture presented
   std::uint64_t presentations_ = 0;
   std::uint64_t pixelsSent_ = 0;
 };

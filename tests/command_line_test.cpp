@@ -69,6 +69,12 @@ TEST(CommandLine, RejectsBadOptionsWithAMessageNamingThem) {
       {{"--loop=1", "--record", "x.gif"}, "--loop"},
       {{"--tables", "-", "--screenshot", "x.png"}, "--tables cannot be combined"},
       {{"--record", "x.gif", "--tables", "t.csv"}, "--tables cannot be combined"},
+      {{"--analysis", "-", "--record", "x.gif"}, "--analysis cannot be combined"},
+      {{"--screenshot", "x.png", "--sweep", "s.png"}, "--sweep cannot be combined"},
+      {{"--tables", "-", "--sweep", "s.csv"}, "each write and exit"},
+      {{"--analysis", "a.csv", "--tables", "t.csv"}, "each write and exit"},
+      {{"--sweep", "-", "--dist1", "5"}, "--sweep covers every Dist1"},
+      {{"--analysis"}, "--analysis needs a value"},
   };
   for (const Case& c : cases) {
     const auto parsed = parse(c.args);

@@ -49,6 +49,8 @@ const std::vector<Pressed>& promisedKeys() {
       {"F", {Key{'F'}}, KeyAction::kToggleFit},
       {"F1", {keys::kF1}, KeyAction::kShowKeys},
       {"?", {Key{'?'}}, KeyAction::kShowKeys},
+      {"a", {Key{'a'}}, KeyAction::kShowSineFit},
+      {"A", {Key{'A'}}, KeyAction::kShowSineFit},
       {"Escape", {keys::kEscape}, KeyAction::kQuit},
       {"Alt+Enter", {keys::kEnter, true}, KeyAction::kToggleFullscreen},
       {"close button", {keys::kCloseRequest}, KeyAction::kNone},
@@ -62,7 +64,7 @@ TEST(KeyBindings, EveryKeyDoesWhatItsHelpPromises) {
   }
   // Keys the table does not name, or names only with another modifier, do nothing.
   const KeyChord unbound[] = {{},
-                              {Key{'a'}},
+                              {Key{'b'}},
                               {Key{'q'}},
                               {keys::kLeft},
                               {keys::kHome},
@@ -100,7 +102,7 @@ TEST(KeyBindings, TheTableBindsEachKeyOnceAndReachesEveryAction) {
         KeyAction::kDist1Up, KeyAction::kDist1Down, KeyAction::kDist1PageUp,
         KeyAction::kDist1PageDown, KeyAction::kPromptDist1, KeyAction::kFaster, KeyAction::kSlower,
         KeyAction::kNormalPace, KeyAction::kKeepPicture, KeyAction::kKeepLoop,
-        KeyAction::kToggleFit, KeyAction::kShowKeys}) {
+        KeyAction::kToggleFit, KeyAction::kShowKeys, KeyAction::kShowSineFit}) {
     EXPECT_EQ(actions.count(action), 1u) << "action " << static_cast<int>(action);
   }
 }

@@ -258,6 +258,12 @@ TEST(LinkageTables, DoublePrecisionGivesTheSameIntegers) {
             << "Dist1 " << Dist1 << " step " << i << " " << column.name;
       }
     }
+    // The model built in double precision, which the sine fit's sweep measures.
+    const Model inDouble = buildModelInDouble(Dist1);
+    for (std::size_t table = 0; table < kTables.size(); ++table) {
+      ASSERT_EQ(inDouble.tables.*kTables[table], model.tables.*kTables[table])
+          << "Dist1 " << Dist1 << " " << kEntries[table].name;
+    }
   }
 }
 

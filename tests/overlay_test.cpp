@@ -1,4 +1,5 @@
-// What the window shows over the picture: the key table on F1 and the first hint. The frame
+// What the window shows over the picture: the key table on F1, the sine fit on a and the
+// first hint. The frame
 // itself never changes, and while nothing shows over it the frame is what is presented.
 #include "display/overlay.h"
 
@@ -11,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/sine_fit_panel.h"
+#include "model/build_model.h"
 #include "raster/pixel_rect.h"
 #include "tests/frame_digest.h"
 
@@ -125,6 +128,41 @@ TEST(Overlay, TheFirstHintShowsOnceForFourSeconds) {
   EXPECT_EQ(&overlay.over(frame, 1000 + kPromisedMs), &frame);
   overlay.animationStarted(20000);
   EXPECT_EQ(&overlay.over(frame, 20000), &frame);
+}
+
+// The sine-fit panel shows in its box, with the resultant's fitted sine over the waveform
+// grid, and nothing else of the frame changes: the frame itself keeps its pixels, and hidden,
+// the frame is presented again. While it shows, the first hint makes way for it.
+TEST(Overlay, TheSineFitShowsInItsBoxAndOverTheGridOnly) {
+  const Surface frame = patterned(1280, 1024);
+  const std::uint64_t before = digest::pictureDigest(frame);
+  Overlay overlay;
+  overlay.animationStarted(0);
+  overlay.showSineFit(100);
+  EXPECT_TRUE(overlay.sineFitShown());
+  const Surface& shown = overlay.over(frame, 0);
+  EXPECT_EQ(digest::pictureDigest(frame), before);
+  const SineFit fit = fitTracedWaves(buildModel(100, 0.0));
+  const ChartBox& box = kSineFitPanelBox;
+  for (int y = 0; y < frame.height(); ++y) {
+    for (int x = 0; x < frame.width(); ++x) {
+      const bool inBox =
+          x >= box.left && x < box.left + box.width && y >= box.top && y < box.top + box.height;
+      if (inBox || frame.at(x, y) == shown.at(x, y)) continue;
+      // Outside the box only the fitted sine, near where it passes this row.
+      const double step = 1.0 + static_cast<double>(y - yTraceOrigin) / traceRowStep;
+      ASSERT_GE(step, 1.0) << x << "," << y;
+      ASSERT_LE(step, kStepCount + 0.0) << x << "," << y;
+      ASSERT_LE(std::abs(x - fittedSineAt(fit[TracedWave::kResultant], step)), 4.0)
+          << x << "," << y;
+    }
+  }
+  for (int x = box.left; x < box.left + box.width; ++x) ASSERT_EQ(shown.at(x, box.top), 15);
+
+  overlay.showSineFit(std::nullopt);
+  EXPECT_FALSE(overlay.sineFitShown());
+  EXPECT_NE(&overlay.over(frame, 0), &frame) << "the hint again, while its time lasts";
+  EXPECT_EQ(&overlay.over(frame, Overlay::kHintMs), &frame);
 }
 
 }  // namespace

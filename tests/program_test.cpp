@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "analysis/sweep_chart.h"
 #include "console/headless_backend.h"
 #include "native/native_host.h"
 #include "raster/palette.h"
@@ -495,6 +496,40 @@ TEST_F(Program, TablesGoToStandardOutputOrAFile) {
   EXPECT_EQ(read(path("t.csv")), r.out);
   EXPECT_EQ(run({"--dist1", "1", "--tables", path("no/t.csv")}).status, 2);
   EXPECT_EQ(entries(), 1u);
+}
+
+// The sine fit's outputs are written like the tables: to standard output for "-", else as
+// a file complete or not at all; the sweep's chart by its name's .png.
+TEST_F(Program, SineFitAndSweepGoToStandardOutputOrAFile) {
+  const RunResult fit = run({"--dist1", "120", "--analysis", "-"});
+  ASSERT_EQ(fit.status, 0) << fit.err;
+  EXPECT_EQ(fit.out.rfind("wave,harmonic,amplitude_px,phase_deg\nxLBig,1,118.2237,136.612\n", 0),
+            0u);
+  EXPECT_NE(fit.out.find("\n\nwave,distortion_percent,largest_distance_px\nxLBig,11.6539,19.9902\n"
+                         "xRBig,11.6539,19.9902\nxResultant,1.5286,3.3359\n"),
+            std::string::npos)
+      << fit.out;
+  EXPECT_EQ(std::count(fit.out.begin(), fit.out.end(), '\n'), 1 + 36 + 1 + 1 + 3);
+  EXPECT_EQ(run({"--analysis", "-"}, "120\n").out, fit.out);
+
+  const RunResult sweep = run({"--sweep", "-"});
+  ASSERT_EQ(sweep.status, 0) << sweep.err;
+  EXPECT_EQ(
+      sweep.out.rfind("Dist1,distortion_xLBig,distortion_xRBig,distortion_xResultant\n-123,", 0),
+      0u);
+  EXPECT_NE(sweep.out.find("\n120,11.6539,11.6539,1.5286\n121,"), std::string::npos);
+  EXPECT_EQ(std::count(sweep.out.begin(), sweep.out.end(), '\n'), 1 + 247);
+
+  EXPECT_EQ(run({"--sweep", path("sweep.txt")}).status, 2);
+  EXPECT_EQ(run({"--analysis", path("no/fit.csv")}, "1\n").status, 2);
+  EXPECT_EQ(entries(), 0u);
+  ASSERT_EQ(run({"--sweep", path("sweep.csv")}).status, 0);
+  EXPECT_EQ(read(path("sweep.csv")), sweep.out);
+  ASSERT_EQ(run({"--sweep", path("sweep.PNG")}).status, 0);
+  const DecodedPng chart = readPng(path("sweep.PNG"));
+  EXPECT_EQ(chart.width, kSweepPictureWidth);
+  EXPECT_EQ(chart.height, kSweepPictureHeight);
+  EXPECT_EQ(entries(), 2u);
 }
 
 // Output files are ordinary files: 0644 less what the umask takes away, like any file the

@@ -64,10 +64,15 @@ class StatusWindow : public HeadlessBackend {
     keysShown.push_back(shown);
     return true;
   }
+  bool showSineFit(std::optional<std::int32_t> Dist1) override {
+    sineFits.push_back(Dist1);
+    return Dist1.has_value();
+  }
 
   std::vector<RunStatus> statuses;
   int fitToggles = 0;
   std::vector<bool> keysShown;
+  std::vector<std::optional<std::int32_t>> sineFits;
 };
 
 struct KeyedRun {
@@ -79,6 +84,7 @@ struct KeyedRun {
   std::vector<RunStatus> statuses;
   int fitToggles = 0;
   std::vector<bool> keysShown;  // what the window was asked to show of the key table
+  std::vector<std::optional<std::int32_t>> sineFits;  // the sine-fit panels it was asked for
 };
 
 // Runs `frames` frames from Dist1 `Dist1`'s start: `atHold[n]` are pressed during the hold
@@ -109,6 +115,7 @@ KeyedRun runWithKeys(std::int32_t Dist1, long frames, std::map<long, std::vector
   run.statuses = window.statuses;
   run.fitToggles = window.fitToggles;
   run.keysShown = window.keysShown;
+  run.sineFits = window.sineFits;
   return run;
 }
 
@@ -315,12 +322,61 @@ TEST(RunKeys, F1ShowsTheKeysAndEscapeHidesThemFirst) {
   EXPECT_EQ(prompted.keysShown, (std::vector<bool>{true, false}));
 }
 
+// The a key shows the sine fit of the Dist1 on screen over the picture; it follows every
+// restart, the prompt's included (hidden while Dist1 is typed); a hides it, and Escape hides
+// it (with the key table) before it quits. Frames are those of a run without it.
+TEST(RunKeys, TheSineFitFollowsTheRunAndHidesBeforeEscapeQuits) {
+  using Fits = std::vector<std::optional<std::int32_t>>;
+  const Key kA{'a'};
+  struct Case {
+    const char* name;
+    std::map<long, std::vector<Key>> atHold;
+    std::deque<Key> typed;
+    LoopEnd end;
+    Fits sineFits;
+    std::vector<std::pair<std::int32_t, long>> expected;  // fresh runs (Dist1, frames)
+  };
+  const Case cases[] = {
+      {"a, Up, Escape, Escape",
+       {{1, {kA}}, {2, {keys::kUp}}, {3, {keys::kEscape}}, {4, {keys::kEscape}}},
+       {},
+       LoopEnd::kQuit,
+       {100, 101, std::nullopt},
+       {{100, 2}, {101, 2}}},
+      {"a, a",
+       {{1, {kA}}, {2, {Key{'A'}}}},
+       {},
+       LoopEnd::kLastFrame,
+       {100, std::nullopt},
+       {{100, 5}}},
+      {"a, Enter and 7 typed",
+       {{1, {kA}}, {2, {keys::kEnter}}},
+       keysTyping("7"),
+       LoopEnd::kLastFrame,
+       {100, std::nullopt, 7},
+       {{100, 2}, {7, 3}}},
+      {"F1, a, then one Escape hides both",
+       {{1, {keys::kF1}}, {2, {kA}}, {3, {keys::kEscape}}},
+       {},
+       LoopEnd::kLastFrame,
+       {100, std::nullopt},
+       {{100, 5}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const KeyedRun run = runWithKeys(100, 5, c.atHold, c.typed);
+    EXPECT_EQ(run.end, c.end);
+    EXPECT_EQ(run.sineFits, c.sineFits);
+    EXPECT_EQ(run.held, freshRuns(c.expected));
+  }
+}
+
 // Keys of another kind stop the counting together: the key after them waits for the next
 // poll, one key per frame as before.
 TEST(RunKeys, OnlyDist1AndPaceKeysCountTogether) {
-  const KeyedRun run = runWithKeys(10, 4, {{1, {keys::kUp, Key{'A'}, keys::kUp, keys::kEscape}}});
+  const KeyedRun run = runWithKeys(10, 4, {{1, {keys::kUp, Key{'B'}, keys::kUp, keys::kEscape}}});
   EXPECT_EQ(run.end, LoopEnd::kQuit);
-  // Up restarts (11); A is ignored at the next poll; Up restarts again (12); Escape quits.
+  // Up restarts (11); B is ignored at the next poll; Up restarts again (12); Escape quits.
   EXPECT_EQ(run.held, freshRuns({{10, 1}, {11, 2}, {12, 1}}));
 }
 

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -175,9 +176,9 @@ TEST_F(SdlWindow, CaretUnderlinesItsCellInAColourThatShows) {
   }
 }
 
-// F1's key table is presented over the picture and taken away again; the surface, of which
-// kept pictures and recordings are made, never has it.
-TEST_F(SdlWindow, TheKeyTableShowsOverThePictureAndGoesAgain) {
+// F1's key table and a's sine fit are presented over the picture and taken away again; the
+// surface, of which kept pictures and recordings are made, never has them.
+TEST_F(SdlWindow, TheKeyTableAndTheSineFitShowOverThePictureAndGoAgain) {
   fillBox(surface_, {0, 0}, {kWidth - 1.0f, kHeight - 1.0f}, 4);
   const Surface drawn = surface_;
   const Rgb red = defaultPalette()[4];
@@ -187,15 +188,23 @@ TEST_F(SdlWindow, TheKeyTableShowsOverThePictureAndGoesAgain) {
     return !shown.empty() && std::all_of(shown.begin(), shown.end(),
                                          [&](std::uint32_t pixel) { return pixel == plain; });
   };
-  backend_->waitVSync(surface_, keys_);
-  EXPECT_TRUE(showsThePictureAlone());
-  ASSERT_TRUE(backend_->showKeys(true));
-  backend_->waitVSync(surface_, keys_);
-  EXPECT_FALSE(showsThePictureAlone());
-  EXPECT_EQ(surface_, drawn);
-  EXPECT_FALSE(backend_->showKeys(false));
-  backend_->waitVSync(surface_, keys_);
-  EXPECT_TRUE(showsThePictureAlone());
+  const std::function<bool(bool)> shows[] = {
+      [&](bool shown) { return backend_->showKeys(shown); },
+      [&](bool shown) {
+        return backend_->showSineFit(shown ? std::optional<std::int32_t>(100) : std::nullopt);
+      },
+  };
+  for (const auto& show : shows) {
+    backend_->waitVSync(surface_, keys_);
+    EXPECT_TRUE(showsThePictureAlone());
+    ASSERT_TRUE(show(true));
+    backend_->waitVSync(surface_, keys_);
+    EXPECT_FALSE(showsThePictureAlone());
+    EXPECT_EQ(surface_, drawn);
+    EXPECT_FALSE(show(false));
+    backend_->waitVSync(surface_, keys_);
+    EXPECT_TRUE(showsThePictureAlone());
+  }
 }
 
 // Alt+Enter switches the window to full screen and back; Enter alone does not.

@@ -1,0 +1,182 @@
+#include "analysis/sine_fit_panel.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "raster/draw.h"
+
+namespace vv {
+namespace {
+
+// The panel's colours, as the key table's box: white on blue, in a white border.
+constexpr ColourIndex kBoxColour = 1;
+constexpr ColourIndex kBorderColour = 15;
+constexpr ColourIndex kTextColour = 15;
+constexpr ColourIndex kChartBackground = 7;  // the charts on the waveform grid's grey
+constexpr ColourIndex kInk = 0;
+constexpr ColourIndex kFittedSineColour = 14;  // yellow, apart from the grid's own colours
+constexpr int kMargin = kChartGlyph;
+
+// The rows of the panel, from its top.
+constexpr int kTitleRow = kMargin;
+constexpr int kFiguresHeaderRow = kTitleRow + 2 * kChartGlyph;
+constexpr int kFiguresRowStep = kChartGlyph + 3;
+constexpr int kFittedSineNoteRow = kFiguresHeaderRow + 4 * kFiguresRowStep + 3;
+constexpr int kHarmonicsTop = kFittedSineNoteRow + 2 * kChartGlyph;
+constexpr int kHarmonicsHeight = 170;
+constexpr int kSweepTop = kHarmonicsTop + kHarmonicsHeight + kMargin;
+
+constexpr std::array<std::string_view, kTracedWaveCount> kWaveNames{
+    "left twine (xLBig)", "right twine (xRBig)", "resultant (xResultant)"};
+
+// The harmonics' scale: percent of the fundamental, logarithmic from 0.1 to 100.
+constexpr double kLowestShare = 0.1;
+constexpr double kHighestShare = 100.0;
+constexpr std::array<std::string_view, 4> kShareTicks{"0.1%", "1%", "10%", "100%"};
+
+PointF point(double x, double y) {
+  return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+void text(Surface& target, double x, double y, std::string_view line, ColourIndex colour) {
+  drawText(target, point(x, y), line, colour);
+}
+
+std::string padded(std::string line, std::size_t columns) {
+  line.resize(std::max(columns, line.size()), ' ');
+  return line;
+}
+
+std::string rightAligned(const std::string& line, std::size_t columns) {
+  return std::string(columns > line.size() ? columns - line.size() : 0, ' ') + line;
+}
+
+std::string pixelsText(double pixels) {
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%.2f px", pixels);
+  return digits;
+}
+
+// The three waves' figures, each row led by a swatch of its colour.
+void drawFigures(Surface& target, int left, int top, const SineFit& shown) {
+  constexpr std::size_t kNameColumns = 24;
+  text(target, left + 2 * kChartGlyph, top + kFiguresHeaderRow,
+       padded("wave", kNameColumns) + "distortion   largest distance", kTextColour);
+  for (const TracedWaveColumn& column : kTracedWaves) {
+    const int index = static_cast<int>(column.wave);
+    const int y = top + kFiguresHeaderRow + (index + 1) * kFiguresRowStep;
+    fillBox(target, point(left, y), point(left + kChartGlyph - 1, y + kChartGlyph - 1),
+            kTracedWaveColours[index]);
+    drawBox(target, point(left, y), point(left + kChartGlyph - 1, y + kChartGlyph - 1),
+            kBorderColour);
+    const WaveFit& wave = shown[column.wave];
+    text(target, left + 2 * kChartGlyph, y,
+         padded(std::string(kWaveNames[index]), kNameColumns) +
+             rightAligned(percentText(wave.distortionPercent), 10) +
+             rightAligned(pixelsText(wave.largestDistance), 19),
+         kTextColour);
+  }
+}
+
+// Harmonics 1..12 of the three waves as bars, grouped by harmonic, each bar the harmonic's
+// share of its own wave's fundamental.
+void drawHarmonicBars(Surface& target, const ChartBox& box, const SineFit& shown) {
+  const double right = box.left + box.width - 1;
+  const double bottom = box.top + box.height - 1;
+  fillBox(target, point(box.left, box.top), point(right, bottom), kChartBackground);
+  constexpr std::string_view kTitle = "Harmonics 1 to 12, % of each wave's fundamental";
+  text(target, box.left + (box.width - static_cast<double>(kTitle.size()) * kChartGlyph) / 2,
+       box.top + 6, kTitle, kInk);
+
+  const double plotLeft = box.left + 6 + 4 * kChartGlyph + 6;
+  const double plotRight = right - 8;
+  const double plotTop = box.top + 6 + kChartGlyph + 10;
+  const double plotBottom = bottom - 6 - kChartGlyph - 6;
+  const auto y = [&](double share) {
+    const double clamped = std::clamp(share, kLowestShare, kHighestShare);
+    return plotBottom - (plotBottom - plotTop) * std::log10(clamped / kLowestShare) /
+                            std::log10(kHighestShare / kLowestShare);
+  };
+  double tickShare = kLowestShare;
+  for (const std::string_view tick : kShareTicks) {
+    const double yTick = y(tickShare);
+    drawLine(target, point(plotLeft, yTick), point(plotRight, yTick), 81, 0xFFFF);
+    text(target, plotLeft - 6 - static_cast<double>(tick.size()) * kChartGlyph,
+         yTick - kChartGlyph / 2, tick, kInk);
+    tickShare *= 10;
+  }
+
+  const double groupWidth = (plotRight - plotLeft) / kHarmonicCount;
+  const double barWidth = (groupWidth - 10) / kTracedWaveCount;
+  for (int k = 1; k <= kHarmonicCount; ++k) {
+    const double groupLeft = plotLeft + (k - 1) * groupWidth + 5;
+    for (const TracedWaveColumn& column : kTracedWaves) {
+      const int index = static_cast<int>(column.wave);
+      const WaveFit& wave = shown[column.wave];
+      const double fundamental = wave.harmonics[1].amplitude;
+      if (fundamental <= 0.0) continue;
+      const double share = 100.0 * wave.harmonics[k].amplitude / fundamental;
+      if (share < kLowestShare) continue;  // below the scale: no bar
+      const double barLeft = groupLeft + index * barWidth;
+      fillBox(target, point(barLeft, y(share)), point(barLeft + barWidth - 2, plotBottom),
+              kTracedWaveColours[index]);
+    }
+    const std::string label = std::to_string(k);
+    text(target,
+         groupLeft + (groupWidth - 10) / 2 - static_cast<double>(label.size()) * kChartGlyph / 2,
+         plotBottom + 5, label, kInk);
+  }
+  drawLine(target, point(plotLeft, plotTop), point(plotLeft, plotBottom), kInk, 0xFFFF);
+  drawLine(target, point(plotLeft, plotBottom), point(plotRight, plotBottom), kInk, 0xFFFF);
+}
+
+// The resultant's best-fitting sine along its trace on the waveform grid, two pixels wide,
+// from the first step's row to the last's.
+void drawFittedSine(Surface& target, const WaveFit& resultant) {
+  constexpr int kPiecesPerStep = 4;
+  const auto at = [&](int piece) {
+    const double step = 1.0 + static_cast<double>(piece) / kPiecesPerStep;
+    return point(fittedSineAt(resultant, step), yTraceOrigin + traceRowStep * (step - 1.0));
+  };
+  for (int piece = 1; piece <= (kStepCount - 1) * kPiecesPerStep; ++piece) {
+    const PointF from = at(piece - 1);
+    const PointF to = at(piece);
+    drawLine(target, from, to, kFittedSineColour, 0xFFFF);
+    drawLine(target, {from.x + 1, from.y}, {to.x + 1, to.y}, kFittedSineColour, 0xFFFF);
+  }
+}
+
+}  // namespace
+
+void drawSineFitPanel(Surface& target, const SineFit& shown, const SineFitSweep& sweep) {
+  const ChartBox& box = kSineFitPanelBox;
+  const int left = box.left;
+  const int top = box.top;
+  const PointF corner{static_cast<float>(left), static_cast<float>(top)};
+  const PointF far{static_cast<float>(left + box.width - 1),
+                   static_cast<float>(top + box.height - 1)};
+  fillBox(target, corner, far, kBoxColour);
+  drawBox(target, corner, far, kBorderColour);
+
+  const std::string title =
+      "Sine fit of Dist1 " + std::to_string(shown.Dist1) + "  (a or Escape hides it)";
+  text(target, left + kMargin, top + kTitleRow, title, kTextColour);
+  drawFigures(target, left + kMargin, top, shown);
+  text(target, left + kMargin, top + kFittedSineNoteRow,
+       "yellow over the grid: the resultant's best-fitting sine", kFittedSineColour);
+
+  const int innerWidth = box.width - 2 * kMargin;
+  drawHarmonicBars(
+      target, ChartBox{left + kMargin, top + kHarmonicsTop, innerWidth, kHarmonicsHeight}, shown);
+  drawSweepChart(
+      target,
+      ChartBox{left + kMargin, top + kSweepTop, innerWidth, box.height - kSweepTop - kMargin},
+      sweep, shown.Dist1);
+  drawFittedSine(target, shown[TracedWave::kResultant]);
+}
+
+}  // namespace vv
