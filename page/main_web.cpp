@@ -8,8 +8,19 @@
 #include <vector>
 
 #include "app/program.h"
+#include "app/startup.h"
 #include "page/page_host.h"
 #include "web/canvas_backend.h"
+
+// The pixels the composition covers, which the page asks for before it starts the program:
+// a viewport smaller than that is fitted into unless the address says otherwise. The link
+// exports them by name.
+extern "C" int vv_composition_width() {
+  return vv::kCompositionWidth;
+}
+extern "C" int vv_composition_height() {
+  return vv::kCompositionHeight;
+}
 
 int main(int argc, char** argv) {
   std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);

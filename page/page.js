@@ -3,9 +3,6 @@
 // frames, fit=1 to fit the canvas into the viewport and fit=0 to show it 1:1. The program
 // checks the values as it checks its options; the page checks the keys and fit.
 var kKeys = ['dist1', 'size', 'frames', 'fit'];
-// The pixels the composition covers: a viewport smaller than this, above the toolbar's row,
-// fits the canvas into it unless the address says otherwise.
-var kComposition = {width: 1280, height: 1010};
 var toolbarRow =
     parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--toolbar-row'));
 // How long a note that is no error stays over the picture.
@@ -64,17 +61,27 @@ function addressRefusal(query) {
 }
 
 var query = new URLSearchParams(location.search);
-// Fitted by default where the viewport is smaller than the composition, or when size=
-// names the desktop (that canvas has the viewport's room, as it always had). Fitted, the
-// composition is laid out for 1280x1024 unless size= says otherwise, as with --fit.
-var fitting = query.has('fit') ? query.get('fit') === '1' :
-    query.has('size') || window.innerWidth < kComposition.width ||
-    window.innerHeight - toolbarRow < kComposition.height;
-var programArguments = [];
-['dist1', 'size', 'frames'].forEach(function (key) {
-  if (query.has(key)) programArguments.push('--' + key, query.get(key));
-});
-if (fitting) programArguments.push('--fit');
+
+// Whether the canvas is fitted into the viewport: by default where the viewport, above the
+// toolbar's row, is smaller than the pixels the composition covers (as the program says
+// them), or when size= names the desktop (that canvas has the viewport's room, as it always
+// had). Fitted, the composition is laid out for 1280x1024 unless size= says otherwise, as
+// with --fit.
+function fitsByDefault(composition) {
+  return query.has('fit') ? query.get('fit') === '1' :
+      query.has('size') || window.innerWidth < composition.width ||
+      window.innerHeight - toolbarRow < composition.height;
+}
+
+// The address as the program's command line.
+function programArguments(fitting) {
+  var args = [];
+  ['dist1', 'size', 'frames'].forEach(function (key) {
+    if (query.has(key)) args.push('--' + key, query.get(key));
+  });
+  if (fitting) args.push('--fit');
+  return args;
+}
 
 // Anything the page's security policy refused, on the console, where the tests look.
 document.addEventListener('securitypolicyviolation', function (event) {
@@ -92,9 +99,15 @@ if ('serviceWorker' in navigator && window.isSecureContext) {
 
 var lastMessage = null;  // the program's latest line on standard error, shown
 var Module = {
-  arguments: programArguments,
   canvas: document.getElementById('screen'),
-  fitCanvas: fitting,
+  // The program starts once the page knows from it how large the composition is.
+  noInitialRun: true,
+  onRuntimeInitialized: function () {
+    var fitting = fitsByDefault(
+        {width: Module._vv_composition_width(), height: Module._vv_composition_height()});
+    Module.fitCanvas = fitting;
+    Module.callMain(programArguments(fitting));
+  },
   print: function (text) { console.log(text); },
   printErr: function (text) {
     console.error(text);
