@@ -244,7 +244,7 @@ std::string framePng(const std::string& dir, long frame) {
 TEST_F(Program, LoopRecordsOnePeriodOfTheSteadyPictureAndWrapsAroundSeamlessly) {
   const std::string loopDir = path("loop");
   const RunResult loop =
-      run({"--headless", "--dist1", "-50", "--size", "800x600", "--loop", "--record", loopDir});
+      run({"--headless", "--dist1", "100", "--size", "320x600", "--loop", "--record", loopDir});
   ASSERT_EQ(loop.status, 0) << loop.err;
   const long first = numberAfter(loop.err, "from frame ");
   const long length = numberAfter(loop.err, "repeats every ");
@@ -256,7 +256,7 @@ TEST_F(Program, LoopRecordsOnePeriodOfTheSteadyPictureAndWrapsAroundSeamlessly) 
   // first + length - 1, and the frame after them shows the first one again.
   const std::string plainDir = path("plain");
   const std::string frames = std::to_string(first + length);
-  ASSERT_EQ(run({"--headless", "--dist1", "-50", "--size", "800x600", "--frames", frames,
+  ASSERT_EQ(run({"--headless", "--dist1", "100", "--size", "320x600", "--frames", frames,
                  "--record", plainDir})
                 .status,
             0);
@@ -436,8 +436,8 @@ TEST_F(Program, AKeptPictureIsNamedByItsRunsDist1AndFrame) {
 // fails saying so.
 TEST_F(Program, ALoopEndedEarlyIsNotWritten) {
   const std::string gif = path("loop.gif");
-  const RunResult r =
-      runPressing({"--dist1", "100", "--loop", "--record", gif}, {{2, {keys::kEscape}}});
+  const RunResult r = runPressing({"--dist1", "100", "--loop", "--record", gif},
+                                  {{2, {keys::kEscape}}}, nullptr, {320, 600, 32, 60});
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(
       r.err.find("va_vazuv: the run ended before the loop was complete; " + gif + " not written\n"),
