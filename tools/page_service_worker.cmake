@@ -1,7 +1,7 @@
-# Writes the page's service worker (app/sw.js) into the built page, once every other file of
+# Writes the page's service worker (page/sw.js) into the built page, once every other file of
 # the page is there: it keeps exactly those files, in a cache named by a digest of their
 # content, so that each build whose files differ is kept anew.
-#   cmake -DPAGE_DIR=build/web -DTEMPLATE=app/sw.js "-DFILES=index.html;page.js;..." -P this
+#   cmake -DPAGE_DIR=build/web -DTEMPLATE=page/sw.js "-DFILES=index.html;page.js;..." -P this
 foreach(name PAGE_DIR TEMPLATE FILES)
   if(NOT DEFINED ${name})
     message(FATAL_ERROR "${name} is not set")

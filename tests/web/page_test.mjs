@@ -949,7 +949,7 @@ describe('the browser page', () => {
     const files = kept[1].split(',').map((file) => file.trim().replace(/'/g, ''))
       .filter((file) => file !== './');
     const source = fileURLToPath(new URL('../../', import.meta.url));
-    const template = ['page/sw.js', 'app/sw.js'].map((file) => join(source, file)).find(existsSync);
+    const template = join(source, 'page/sw.js');
     for (const build of [first, second]) {
       execFileSync('cmake', [`-DPAGE_DIR=${build}`, `-DTEMPLATE=${template}`,
         `-DFILES=${files.join(';')}`, '-P', join(source, 'tools/page_service_worker.cmake')]);
