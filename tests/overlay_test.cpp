@@ -1,69 +1,101 @@
-// What the window shows over the picture: the key table on F1 and the first hint. The frame
-// itself never changes, and while nothing shows over it the frame is what is presented.
+// What a window shows over the picture: the key table on F1 and the first hint, as panels of
+// 8x8 text placed in the shown picture at the screen's own pixels.
 #include "display/overlay.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "raster/pixel_rect.h"
-#include "tests/frame_digest.h"
+#include "raster/font8x8.h"
 
 namespace vv {
 namespace {
 
-Surface patterned(int width, int height) {
-  Surface frame(width, height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) frame.at(x, y) = static_cast<ColourIndex>((x / 7 + y) % 16);
+// Where panels of 100 x 40 pixels go over a picture shown at (200, 0), 960 x 768.
+TEST(Overlay, PanelsArePlacedInsideTheShownPicture) {
+  const Surface panel(100, 40);
+  const PixelRect picture{200, 0, 960, 768};
+  const struct Case {
+    const char* what;
+    OverlayPanel placed;
+    int factor;
+    PixelRect expected;
+  } cases[] = {
+      {"centred", {&panel}, 1, {630, 364, 100, 40}},
+      {"centred, twice the size", {&panel}, 2, {580, 344, 200, 80}},
+      {"at the top, inset",
+       {&panel, PanelAlign::kCentre, PanelAlign::kStart, 16},
+       1,
+       {630, 16, 100, 40}},
+      {"inset in whole steps",
+       {&panel, PanelAlign::kEnd, PanelAlign::kStart, 16},
+       2,
+       {928, 32, 200, 80}},
+      {"in the bottom-right corner",
+       {&panel, PanelAlign::kEnd, PanelAlign::kEnd, 8},
+       1,
+       {1052, 720, 100, 40}},
+      {"wider than the picture: from its left edge", {&panel}, 10, {200, 184, 1000, 400}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(panelArea(c.placed, picture, c.factor), c.expected);
   }
-  return frame;
+  EXPECT_EQ(insideRect({200, 0, 1000, 400}, picture), (PixelRect{200, 0, 960, 400}));
+  EXPECT_EQ(insideRect({0, 0, 10, 10}, picture), PixelRect{});
 }
 
-// The rectangle of pixels where `shown` differs from `frame`: empty when they are equal.
-PixelRect differing(const Surface& frame, const Surface& shown) {
-  int left = frame.width(), top = frame.height(), right = -1, bottom = -1;
-  for (int y = 0; y < frame.height(); ++y) {
-    for (int x = 0; x < frame.width(); ++x) {
-      if (frame.at(x, y) == shown.at(x, y)) continue;
-      left = std::min(left, x);
-      right = std::max(right, x);
-      top = std::min(top, y);
-      bottom = std::max(bottom, y);
+// The key table comes and goes with F1: a bordered panel whose text is the font's own
+// pixels, white on blue, its title first.
+TEST(Overlay, TheKeyTableIsAPanelOfTheFontsPixels) {
+  Overlay overlay;
+  EXPECT_TRUE(overlay.panelsAt(0).empty());
+  overlay.showKeys(true);
+  const auto panels = overlay.panelsAt(0);
+  ASSERT_EQ(panels.size(), 1u);
+  EXPECT_EQ(panels[0].across, PanelAlign::kCentre);
+  EXPECT_EQ(panels[0].down, PanelAlign::kCentre);
+  const Surface& table = *panels[0].pixels;
+  for (int x = 0; x < table.width(); ++x) {
+    ASSERT_EQ(table.at(x, 0), 15);
+    ASSERT_EQ(table.at(x, table.height() - 1), 15);
+  }
+  const std::string title = Overlay::keyTableLines(animationKeys())[0];
+  for (std::size_t c = 0; c < title.size(); ++c) {
+    const auto glyph = glyph8x8(static_cast<std::uint8_t>(title[c]));
+    for (int row = 0; row < 8; ++row) {
+      for (int bit = 0; bit < 8; ++bit) {
+        const bool set = (glyph[static_cast<std::size_t>(row)] & (0x80 >> bit)) != 0;
+        ASSERT_EQ(table.at(8 + static_cast<int>(c) * 8 + bit, 8 + row), set ? 15 : 1)
+            << "character " << c << ", glyph row " << row;
+      }
     }
   }
-  if (right < 0) return {};
-  return {left, top, right - left + 1, bottom - top + 1};
+  overlay.showKeys(false);
+  EXPECT_TRUE(overlay.panelsAt(0).empty());
 }
 
-TEST(Overlay, TheKeyTableShowsCentredInABorderedBoxAndLeavesTheFrameAlone) {
-  for (const auto& size : {std::pair{1280, 1024}, std::pair{800, 600}}) {
-    SCOPED_TRACE(::testing::Message() << size.first << "x" << size.second);
-    const Surface frame = patterned(size.first, size.second);
-    const std::uint64_t before = digest::pictureDigest(frame);
-    Overlay overlay;
-    EXPECT_EQ(&overlay.over(frame, 0), &frame) << "nothing over it: the frame itself";
-
-    overlay.showKeys(true);
-    const Surface& shown = overlay.over(frame, 0);
-    EXPECT_NE(&shown, &frame);
-    EXPECT_EQ(digest::pictureDigest(frame), before);
-    const PixelRect box = differing(frame, shown);
-    ASSERT_GT(box.width, 0);
-    // Centred, within the frame, and bordered in white.
-    EXPECT_LE(std::abs((frame.width() - box.width) - 2 * box.x), 1);
-    EXPECT_LE(std::abs((frame.height() - box.height) - 2 * box.y), 1);
-    EXPECT_LE(box.x + box.width, frame.width());
-    for (int x = box.x; x < box.x + box.width; ++x) {
-      ASSERT_EQ(shown.at(x, box.y), 15);
-      ASSERT_EQ(shown.at(x, box.y + box.height - 1), 15);
+// Shown at a whole factor, every panel pixel is a block of exactly its colour, also in a part
+// that starts inside a block.
+TEST(Overlay, APanelIsDrawnInWholeBlocks) {
+  Surface panel(5, 3);
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 5; ++x) panel.at(x, y) = static_cast<ColourIndex>(10 * y + x);
+  }
+  PixelTable table{};
+  for (std::size_t i = 0; i < table.size(); ++i) table[i] = static_cast<std::uint32_t>(1000 + i);
+  const PixelRect area{7, 4, 15, 9};  // at factor 3
+  const PixelRect part{8, 6, 11, 7};
+  std::vector<std::uint32_t> shown(static_cast<std::size_t>(part.width * part.height));
+  renderPanel(panel, area, 3, part, table, shown.data(), static_cast<std::size_t>(part.width));
+  for (int y = 0; y < part.height; ++y) {
+    for (int x = 0; x < part.width; ++x) {
+      const int px = (part.x + x - area.x) / 3;
+      const int py = (part.y + y - area.y) / 3;
+      ASSERT_EQ(shown[static_cast<std::size_t>(y * part.width + x)], 1000u + 10 * py + px)
+          << "(" << x << ", " << y << ")";
     }
-
-    overlay.showKeys(false);
-    EXPECT_EQ(&overlay.over(frame, 0), &frame);
   }
 }
 
@@ -85,18 +117,24 @@ TEST(Overlay, TheKeyTableIsMadeFromTheOneTableOfKeys) {
   }
 }
 
-// The hint that F1 shows the keys stays for a few seconds after the animation first starts,
-// not again when it starts again; the key table takes its place while it shows.
+// The hint that F1 shows the keys stays near the picture's top for a few seconds after the
+// animation first starts, not again when it starts again; the key table takes its place
+// while it shows.
 TEST(Overlay, TheFirstHintShowsOnceForAFewSeconds) {
-  const Surface frame = patterned(640, 480);
   Overlay overlay;
   overlay.animationStarted(1000);
-  EXPECT_NE(&overlay.over(frame, 1000), &frame);
-  EXPECT_NE(&overlay.over(frame, 1000 + Overlay::kHintMs - 1), &frame);
+  ASSERT_EQ(overlay.panelsAt(1000).size(), 1u);
+  EXPECT_EQ(overlay.panelsAt(1000)[0].down, PanelAlign::kStart);
+  const Surface* hint = overlay.panelsAt(1000)[0].pixels;
+  EXPECT_EQ(overlay.panelsAt(1000 + Overlay::kHintMs - 1).size(), 1u);
+  overlay.showKeys(true);
+  ASSERT_EQ(overlay.panelsAt(1001).size(), 1u);
+  EXPECT_NE(overlay.panelsAt(1001)[0].pixels, hint);
+  overlay.showKeys(false);
   EXPECT_LE(Overlay::kHintMs, 5000u);
-  EXPECT_EQ(&overlay.over(frame, 1000 + Overlay::kHintMs), &frame);
+  EXPECT_TRUE(overlay.panelsAt(1000 + Overlay::kHintMs).empty());
   overlay.animationStarted(20000);
-  EXPECT_EQ(&overlay.over(frame, 20000), &frame);
+  EXPECT_TRUE(overlay.panelsAt(20000).empty());
 }
 
 }  // namespace
