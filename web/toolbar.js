@@ -115,6 +115,12 @@ mergeInto(LibraryManager.library, {
     // first, all at once so that they count together.
     handleSliderInput: function() {
       var slider = vvToolbar.slider;
+      // At the prompt the slider sets the prompt card's value.
+      if (vvToolbar.prompting && vvPage.promptCard) {
+        vvPage.promptCard.set(slider.input.value);
+        vvToolbar.output.textContent = slider.input.value;
+        return;
+      }
       var wanted = Number(slider.input.value);
       var change = wanted - vvToolbar.dist1Target;
       slider.stepKeys.forEach(function(stepKey) {
@@ -135,6 +141,8 @@ mergeInto(LibraryManager.library, {
         vvPage.toggleFullscreen();
       } else if (control.id === 'share') {
         vvToolbar.share();
+      } else if (vvToolbar.prompting && vvPage.promptCard && vvToolbar.dist1StepOf(control.domKey)) {
+        vvPage.promptCard.step(vvToolbar.dist1StepOf(control.domKey));
       } else {
         vvPage.pushKey(control.domKey, 0);
       }
@@ -269,12 +277,17 @@ mergeInto(LibraryManager.library, {
       document.documentElement.style.removeProperty('--toolbar-height');
     },
 
-    // At the prompt only the page's own buttons work: the others' keys would be typed.
+    // At the prompt only the page's own buttons work, and the Dist1 ones, which set the
+    // prompt card's value: the others' keys would be typed.
     enable: function() {
+      var atPrompt = function(control) {
+        return control.atPrompt || (vvPage.promptCard !== null &&
+            vvToolbar.dist1StepOf(control.domKey) !== 0);
+      };
       vvToolbar.controls.forEach(function(control) {
-        control.button.disabled = vvToolbar.prompting && !control.atPrompt;
+        control.button.disabled = vvToolbar.prompting && !atPrompt(control);
       });
-      vvToolbar.slider.input.disabled = vvToolbar.prompting;
+      vvToolbar.slider.input.disabled = vvToolbar.prompting && vvPage.promptCard === null;
     },
 
     setPrompting: function(prompting) {

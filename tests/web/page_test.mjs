@@ -349,14 +349,14 @@ describe('the browser page', () => {
     await page.context().close();
   });
 
-  test('a tap at the prompt brings up a numeric keyboard that types Dist1', async () => {
+  test('a tap at the prompt brings up a number keyboard that types Dist1', async () => {
     const run = {dist1: 100, width: 1024, height: 768, frames: 2};
     const page = await openPage({size: '1024x768', frames: 2}, {width: 1024, height: 768},
       {hasTouch: true});
     await page.waitForFunction(() => document.getElementById('screen').width === 1024);
-    await page.tap('#screen');
-    assert.equal(await page.evaluate(() => document.activeElement.getAttribute('inputmode')),
-      'numeric');
+    // Beside the prompt card, which the tap brings the keyboard for.
+    await page.tap('#screen', {position: {x: 40, y: 40}});
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'prompt-card-field');
     // 129, two Backspaces, 00 on the field: the prompt's line reads 100 when Enter ends it.
     await page.keyboard.type('129');
     await page.keyboard.press('Backspace');
@@ -368,6 +368,30 @@ describe('the browser page', () => {
     assertSamePicture(nativeFrame(run), await canvasRgb(page), run.width, 'canvas-tapped');
     await page.context().close();
   });
+
+  // The prompt card: its text, whether it shows, the reason it gives and its field.
+  function promptCard(page) {
+    return page.evaluate(() => {
+      const card = document.getElementById('prompt-card');
+      if (!card || card.hidden) return null;
+      const box = card.getBoundingClientRect();
+      const texts = [...card.querySelectorAll('p, label, input, button')]
+        .filter((element) => element.getBoundingClientRect().height > 0);
+      return {
+        words: document.getElementById('prompt-card-words').textContent,
+        reason: document.getElementById('prompt-card-reason').textContent,
+        field: document.getElementById('prompt-card-field').value,
+        box: {x: box.x, y: box.y, width: box.width, height: box.height},
+        smallestText: Math.min(...texts.map((element) =>
+          parseFloat(getComputedStyle(element).fontSize))),
+      };
+    });
+  }
+
+  const waitForCard = (page) => page.waitForFunction(() => {
+    const card = document.getElementById('prompt-card');
+    return card && !card.hidden;
+  }, null, {timeout: 20_000});
 
   // Refused before anything runs, each in the address's words; the program's own line
   // stays on the console.
@@ -392,6 +416,61 @@ describe('the browser page', () => {
       await page.context().close();
     });
   }
+
+  // The card on a laptop and on a phone: readable, in sight above the toolbar, set by its
+  // field, the slider or the Dist1 buttons, and started with the value the program checks.
+  test('on a laptop the prompt card takes Dist1 from its field, the slider and the buttons',
+    async () => {
+      const page = await openPage({frames: 2}, {width: 1366, height: 768});
+      await waitForCard(page);
+      let card = await promptCard(page);
+      assert.equal(card.words,
+        'Enter [Dist1 value -123 to 123 = Distance between pivot & crank]:');
+      assert.ok(card.smallestText >= 14, `text of ${card.smallestText} px`);
+      assert.equal(card.reason, '');
+      await page.screenshot({path: join(options.work, 'prompt-card-laptop.png')});
+      // 200 is the program's to refuse: the card stays with its message and the value.
+      await page.locator('#prompt-card-field').fill('200');
+      await page.locator('#prompt-card-field').press('Enter');
+      await page.waitForFunction(() => document.getElementById('prompt-card-reason')
+        .textContent !== '', null, kShortWait);
+      card = await promptCard(page);
+      assert.equal(card.reason, 'Dist1 must lie between -123 and 123.');
+      assert.equal(card.field, '200');
+      // The slider and "Dist1 +1" set the field; Start starts the run with it.
+      await page.locator('#vv-dist1').fill('-37');
+      assert.equal((await promptCard(page)).field, '-37');
+      await button(page, 'Dist1 +1').click();
+      assert.equal((await promptCard(page)).field, '-36');
+      await button(page, 'Start').click();
+      const end = await waitForEnd(page);
+      assert.equal(end.status, '0', page.messages.join('\n'));
+      assert.equal(await promptCard(page), null);
+      assertSamePicture(nativeFrame({dist1: -36, width: 1280, height: 1024, frames: 2}),
+        await canvasRgb(page), 1280, 'canvas-card-laptop');
+      await page.context().close();
+    });
+
+  test('on a phone the prompt card is in sight first and one tap opens its field',
+    async () => {
+      const viewport = {width: 390, height: 844};
+      const page = await openPage({frames: 2}, viewport, {hasTouch: true, isMobile: true});
+      await waitForCard(page);
+      const card = await promptCard(page);
+      assert.ok(card.smallestText >= 14, `text of ${card.smallestText} px`);
+      const bar = (await toolbarLayout(page)).bar;
+      assert.ok(card.box.x >= 0 && card.box.y >= 0 && card.box.x + card.box.width <=
+        viewport.width && card.box.y + card.box.height <= bar.y, JSON.stringify(card.box));
+      await page.screenshot({path: join(options.work, 'prompt-card-phone.png')});
+      await page.locator('#prompt-card-field').tap();
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'prompt-card-field');
+      await page.keyboard.type('55');
+      await button(page, 'Start').tap();
+      assert.equal((await waitForEnd(page)).status, '0', page.messages.join('\n'));
+      assertSamePicture(nativeFrame({dist1: 55, width: 1280, height: 1024, frames: 2}),
+        await canvasRgb(page), 1280, 'canvas-card-phone');
+      await page.context().close();
+    });
 
   // The page's own files, as scripts/web --build makes them.
   const kPageFiles = ['/', '/index.html', '/page.js', '/page.css', '/va_vazuv.js',
