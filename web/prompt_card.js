@@ -165,6 +165,11 @@ mergeInto(LibraryManager.library, {
     },
   },
 
+  // The program refused a value of the page's address (main_web.cpp).
+  vv_page_address_slip: function(message) {
+    if (Module.onAddressSlip) Module.onAddressSlip(UTF8ToString(message));
+  },
+
   vv_page_ask_dist1__deps: ['$vvCard'],
   vv_page_ask_dist1: function(prompt, refusal) {
     vvCard.ask(UTF8ToString(prompt), UTF8ToString(refusal));

@@ -393,27 +393,32 @@ describe('the browser page', () => {
     return card && !card.hidden;
   }, null, {timeout: 20_000});
 
-  // Refused before anything runs, each in the address's words; the program's own line
-  // stays on the console.
-  const refusals = [
-    {query: {dist1: 500}, note: 'dist1=500 in the address is out of range; Dist1 must lie ' +
-      'between -123 and 123', console: "va_vazuv: option --dist1: '500' is out of range"},
-    {query: {size: '12'}, note: 'size=12 in the address is not WIDTHxHEIGHT with sides 1 to 16384'},
-    {query: {dist1: 5, foo: 1},
-      note: "unknown key 'foo' in the address; known: dist1, size, frames, fit"},
-    {query: {fit: 'yes'}, note: 'fit=yes in the address is not 0 or 1'},
+  // A slip in the address starts the page at the prompt card, which says which key slipped,
+  // what was wrong and what is allowed; the page does not end.
+  const slips = [
+    {query: 'dist1=abc', reason: "dist1=abc in the address is not a whole number; Dist1 must " +
+      'lie between -123 and 123'},
+    {query: 'dist1=999', reason: 'dist1=999 in the address is out of range; Dist1 must lie ' +
+      'between -123 and 123'},
+    {query: 'fit=2&dist1=5', reason: 'fit=2 in the address is not 0 or 1'},
+    {query: 'dist1=5&dist1=7', reason: 'dist1 is given 2 times in the address (dist1=5, ' +
+      'dist1=7); give it once'},
+    {query: 'size=12', reason: 'size=12 in the address is not WIDTHxHEIGHT with sides 1 to 16384'},
+    {query: 'dist1=5&foo=1', reason: "unknown key 'foo' in the address; known: dist1, size, " +
+      'frames, fit'},
   ];
-  for (const refusal of refusals) {
-    test(`the address ${new URLSearchParams(refusal.query)} is refused`, async () => {
-      const page = await openPage(refusal.query, {width: 800, height: 600});
-      const end = await waitForEnd(page);
-      assert.equal(end.status, '2');
-      assert.equal(end.note.split('VA_VAZUV has ended')[0], refusal.note);
-      if (refusal.console) {
-        assert.ok(page.messages.some((line) => line.startsWith(refusal.console)),
-          page.messages.join('\n'));
-      }
-      await page.context().close();
+  for (const slip of slips) {
+    test(`the address ?${slip.query} starts at the prompt card, which says why`, async () => {
+      const context = await browser.newContext({viewport: {width: 800, height: 600},
+        deviceScaleFactor: 1});
+      const page = await context.newPage();
+      await page.goto(`${server.url}?${slip.query}`);
+      await waitForCard(page);
+      const card = await promptCard(page);
+      assert.match(card.words, /^Enter \[Dist1 value/);
+      assert.equal(card.reason, slip.reason);
+      assert.equal(await page.evaluate(() => document.body.dataset.exitStatus), undefined);
+      await context.close();
     });
   }
 
