@@ -37,12 +37,15 @@ int placeAlong(PanelAlign align, int start, int room, int length, int inset) {
 
 }  // namespace
 
+// Placed in whole panel pixels from the picture's corner, so that at a zoom's factor the
+// panel's blocks lie on the frame's.
 PixelRect panelArea(const OverlayPanel& panel, PixelRect picture, int factor) {
-  const int width = panel.pixels->width() * factor;
-  const int height = panel.pixels->height() * factor;
-  const int inset = panel.inset * factor;
-  return {placeAlong(panel.across, picture.x, picture.width, width, inset),
-          placeAlong(panel.down, picture.y, picture.height, height, inset), width, height};
+  const int width = panel.pixels->width();
+  const int height = panel.pixels->height();
+  return {
+      picture.x + factor * placeAlong(panel.across, 0, picture.width / factor, width, panel.inset),
+      picture.y + factor * placeAlong(panel.down, 0, picture.height / factor, height, panel.inset),
+      width * factor, height * factor};
 }
 
 PixelRect insideRect(PixelRect rect, PixelRect bounds) {

@@ -30,8 +30,9 @@ struct OverlayPanel {
 };
 
 // Where `panel` lies on the screen over a picture shown at `picture` (screen pixels), each of
-// its pixels a factor x factor block. A panel larger than the picture starts at the picture's
-// left or top edge; the part past the picture is not shown (see insideRect).
+// its pixels a factor x factor block, a whole number of blocks from the picture's top-left
+// corner. A panel larger than the picture starts at the picture's left or top edge; the part
+// past the picture is not shown (see insideRect).
 PixelRect panelArea(const OverlayPanel& panel, PixelRect picture, int factor);
 
 // The part of `rect` that lies inside `bounds`; zero width and height when none.

@@ -36,7 +36,7 @@ TEST(Overlay, PanelsArePlacedInsideTheShownPicture) {
        {&panel, PanelAlign::kEnd, PanelAlign::kEnd, 8},
        1,
        {1052, 720, 100, 40}},
-      {"wider than the picture: from its left edge", {&panel}, 10, {200, 184, 1000, 400}},
+      {"wider than the picture: from its left edge", {&panel}, 10, {200, 180, 1000, 400}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -3,10 +3,11 @@
 // Dist1 and desktop size; Dist1 typed into the prompt on the canvas, or on the on-screen
 // keyboard a tap brings up, gives the same frames as --dist1; the page fills a viewport of
 // the frame's size 1:1, enlarges by whole factors, fits a small viewport with the
-// composition shrunk smoothly unless fit=0; a tap pauses; Escape ends the program; a bad
-// address is refused in the address's words; the page asks for nothing but its own files;
-// a hold lasts the pace's retraces and wakes the page once; a hidden page stops at the
-// next hold and goes on from it when shown; on a laptop and on a phone every control of the
+// composition shrunk smoothly unless fit=0; a tap pauses; Escape ends the program; a slip
+// in the address starts the page at the prompt card, which says why in the address's words;
+// the prompt card takes Dist1 on a laptop and on a phone; the page asks for nothing but its
+// own files; a hold lasts the pace's retraces and wakes the page once; a hidden page stops at
+// the next hold and goes on from it when shown; on a laptop and on a phone every control of the
 // toolbar does what its key does, reached by Tab, by a click or by a tap, and the canvas
 // after them equals the native frame.
 //
