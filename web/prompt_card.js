@@ -94,12 +94,15 @@ mergeInto(LibraryManager.library, {
       vvPage.promptCard = null;
     },
 
-    // The field changed: the program's line follows it, and the slider shows it.
+    // The field changed: the program's line follows it, and the slider shows a value in its
+    // range.
     handleInput: function() {
       vvCard.ended = false;
       vvPage.handleFieldInput();
       var slider = vvToolbar.slider;
-      if (slider.input && vvCard.field.value !== '') {
+      var value = Number(vvCard.field.value);
+      if (slider.input && vvCard.field.value !== '' && value >= slider.min &&
+          value <= slider.max) {
         slider.input.value = vvCard.field.value;
         if (vvToolbar.output) vvToolbar.output.textContent = slider.input.value;
       }
