@@ -19,9 +19,10 @@ constexpr int kMargin = kCellSize;  // between the border and the text
 constexpr std::string_view kHint = "F1 shows the keys";
 constexpr std::string_view kKeysTitle = "Keys (F1 or Escape hides them)";
 constexpr int kHintInset = 2 * kCellSize;  // the hint's distance from the picture's top
-// The sine fit's distance from the picture's left and top: clear of the picture's title bar
-// at 1:1, and on its left side, away from the waveform grid it draws the fitted sine on.
-constexpr int kSineFitInset = 2 * kCellSize;
+// The sine fit's distance from the picture's left and top: below the composition's title bar
+// at 1:1, and on its left side, clear of the waveform grid it draws the fitted sine on.
+constexpr int kSineFitLeft = 2 * kCellSize;
+constexpr int kSineFitTop = 5 * kCellSize;
 
 // Where a length `length` goes along a side of `room` pixels from `start`, aligned as `align`,
 // `inset` away from the edge it is aligned to; at `start` when it does not fit.
@@ -48,10 +49,11 @@ int placeAlong(PanelAlign align, int start, int room, int length, int inset) {
 PixelRect panelArea(const OverlayPanel& panel, PixelRect picture, int factor) {
   const int width = panel.pixels->width();
   const int height = panel.pixels->height();
-  return {
-      picture.x + factor * placeAlong(panel.across, 0, picture.width / factor, width, panel.inset),
-      picture.y + factor * placeAlong(panel.down, 0, picture.height / factor, height, panel.inset),
-      width * factor, height * factor};
+  return {picture.x + factor * placeAlong(panel.across, 0, picture.width / factor, width,
+                                          panel.insetAcross),
+          picture.y +
+              factor * placeAlong(panel.down, 0, picture.height / factor, height, panel.insetDown),
+          width * factor, height * factor};
 }
 
 PixelRect insideRect(PixelRect rect, PixelRect bounds) {
@@ -153,14 +155,15 @@ void Overlay::animationStarted(std::uint64_t nowMs) {
 std::span<const OverlayPanel> Overlay::panelsAt(std::uint64_t nowMs) {
   shown_.clear();
   if (sineFit_) {
-    shown_.push_back({&*sineFitPanel_, PanelAlign::kStart, PanelAlign::kStart, kSineFitInset});
+    shown_.push_back(
+        {&*sineFitPanel_, PanelAlign::kStart, PanelAlign::kStart, kSineFitLeft, kSineFitTop});
   }
   if (keysShown_) {
     if (!keyTable_) keyTable_ = textPanel(keyTableLines(animationKeys()));
     shown_.push_back({&*keyTable_, PanelAlign::kCentre, PanelAlign::kCentre, 0});
   } else if (!sineFit_ && hintShownAt(nowMs)) {
     if (!hint_) hint_ = textPanel(std::vector{std::string(kHint)});
-    shown_.push_back({&*hint_, PanelAlign::kCentre, PanelAlign::kStart, kHintInset});
+    shown_.push_back({&*hint_, PanelAlign::kCentre, PanelAlign::kStart, 0, kHintInset});
   }
   return shown_;
 }

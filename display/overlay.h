@@ -25,7 +25,9 @@ struct OverlayPanel {
   const Surface* pixels = nullptr;  // the panel in palette colours, 8x8 text at its own size
   PanelAlign across = PanelAlign::kCentre;
   PanelAlign down = PanelAlign::kCentre;
-  int inset = 0;  // panel pixels between the panel and the picture's edges it is aligned to
+  // Panel pixels between the panel and the picture's edge it is aligned to, across and down.
+  int insetAcross = 0;
+  int insetDown = 0;
 
   friend bool operator==(const OverlayPanel&, const OverlayPanel&) = default;
 };

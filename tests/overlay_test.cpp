@@ -34,17 +34,21 @@ TEST(Overlay, PanelsArePlacedInsideTheShownPicture) {
       {"centred", {&panel}, 1, {630, 364, 100, 40}},
       {"centred, twice the size", {&panel}, 2, {580, 344, 200, 80}},
       {"at the top, inset",
-       {&panel, PanelAlign::kCentre, PanelAlign::kStart, 16},
+       {&panel, PanelAlign::kCentre, PanelAlign::kStart, 0, 16},
        1,
        {630, 16, 100, 40}},
       {"inset in whole steps",
-       {&panel, PanelAlign::kEnd, PanelAlign::kStart, 16},
+       {&panel, PanelAlign::kEnd, PanelAlign::kStart, 16, 16},
        2,
        {928, 32, 200, 80}},
       {"in the bottom-right corner",
-       {&panel, PanelAlign::kEnd, PanelAlign::kEnd, 8},
+       {&panel, PanelAlign::kEnd, PanelAlign::kEnd, 8, 8},
        1,
        {1052, 720, 100, 40}},
+      {"from the top-left, inset each way",
+       {&panel, PanelAlign::kStart, PanelAlign::kStart, 16, 40},
+       1,
+       {216, 40, 100, 40}},
       {"wider than the picture: from its left edge", {&panel}, 10, {200, 180, 1000, 400}},
   };
   for (const Case& c : cases) {
@@ -212,7 +216,8 @@ TEST(Overlay, TheSineFitIsAPanelAndASineOverTheGridOnly) {
   const OverlayPanel panel = overlay.panelsAt(0)[0];
   EXPECT_EQ(panel.across, PanelAlign::kStart);
   EXPECT_EQ(panel.down, PanelAlign::kStart);
-  EXPECT_GT(panel.inset, 0);
+  EXPECT_GT(panel.insetAcross, 0);
+  EXPECT_GT(panel.insetDown, 0);
   const Surface& pixels = *panel.pixels;
   ASSERT_EQ(pixels.width(), kSineFitPanelWidth);
   for (int x = 0; x < pixels.width(); ++x) ASSERT_EQ(pixels.at(x, 0), 15) << x;

@@ -73,7 +73,7 @@ TEST(Presenter, PresentsPanelsThatCameWentOrChanged) {
   presenter.repaint();
   ASSERT_TRUE(presenter.present(picture, std::nullopt));
   const OverlayPanel centred{&table};
-  const OverlayPanel atTop{&table, PanelAlign::kCentre, PanelAlign::kStart, 16};
+  const OverlayPanel atTop{&table, PanelAlign::kCentre, PanelAlign::kStart, 0, 16};
   const struct Step {
     const char* what;
     std::vector<OverlayPanel> panels;
