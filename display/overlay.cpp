@@ -130,13 +130,12 @@ void Overlay::showSineFit(std::optional<std::int32_t> Dist1) {
 
 const Surface& Overlay::pictureOf(const Surface& frame) {
   if (!sineFit_) return frame;
-  const bool sameFrame = &frame == fittedOver_ && frame.revision() == fittedOverRevision_ &&
-                         withFittedSine_ && withFittedSine_->width() == frame.width() &&
-                         withFittedSine_->height() == frame.height();
-  if (sameFrame && !fittedSineStale_) return *withFittedSine_;
   if (!withFittedSine_ || withFittedSine_->width() != frame.width() ||
       withFittedSine_->height() != frame.height()) {
     withFittedSine_.emplace(frame.width(), frame.height());
+  } else if (!fittedSineStale_ && &frame == fittedOver_ &&
+             frame.revision() == fittedOverRevision_) {
+    return *withFittedSine_;  // nothing drawn since: the copy as it was
   }
   std::copy(frame.pixels().begin(), frame.pixels().end(), withFittedSine_->pixels().begin());
   drawFittedSine(*withFittedSine_, (*sineFit_)[TracedWave::kResultant]);
