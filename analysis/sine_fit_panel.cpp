@@ -134,9 +134,29 @@ void drawHarmonicBars(Surface& target, const ChartBox& box, const SineFit& shown
   drawLine(target, point(plotLeft, plotBottom), point(plotRight, plotBottom), kInk, 0xFFFF);
 }
 
-// The resultant's best-fitting sine along its trace on the waveform grid, two pixels wide,
-// from the first step's row to the last's.
-void drawFittedSine(Surface& target, const WaveFit& resultant) {
+}  // namespace
+
+void drawSineFitPanel(Surface& panel, const SineFit& shown, const SineFitSweep& sweep) {
+  const int width = kSineFitPanelWidth;
+  const int height = kSineFitPanelHeight;
+  fillBox(panel, {0, 0}, point(width - 1, height - 1), kBoxColour);
+  drawBox(panel, {0, 0}, point(width - 1, height - 1), kBorderColour);
+
+  const std::string title =
+      "Sine fit of Dist1 " + std::to_string(shown.Dist1) + "  (a or Escape hides it)";
+  text(panel, kMargin, kTitleRow, title, kTextColour);
+  drawFigures(panel, kMargin, 0, shown);
+  text(panel, kMargin, kFittedSineNoteRow,
+       "yellow over the grid: the resultant's best-fitting sine", kFittedSineColour);
+
+  const int innerWidth = width - 2 * kMargin;
+  drawHarmonicBars(panel, ChartBox{kMargin, kHarmonicsTop, innerWidth, kHarmonicsHeight}, shown);
+  drawSweepChart(panel, ChartBox{kMargin, kSweepTop, innerWidth, height - kSweepTop - kMargin},
+                 sweep, shown.Dist1);
+}
+
+// Two pixels wide, from the first step's row to the last's.
+void drawFittedSine(Surface& picture, const WaveFit& resultant) {
   constexpr int kPiecesPerStep = 4;
   const auto at = [&](int piece) {
     const double step = 1.0 + static_cast<double>(piece) / kPiecesPerStep;
@@ -145,38 +165,9 @@ void drawFittedSine(Surface& target, const WaveFit& resultant) {
   for (int piece = 1; piece <= (kStepCount - 1) * kPiecesPerStep; ++piece) {
     const PointF from = at(piece - 1);
     const PointF to = at(piece);
-    drawLine(target, from, to, kFittedSineColour, 0xFFFF);
-    drawLine(target, {from.x + 1, from.y}, {to.x + 1, to.y}, kFittedSineColour, 0xFFFF);
+    drawLine(picture, from, to, kFittedSineColour, 0xFFFF);
+    drawLine(picture, {from.x + 1, from.y}, {to.x + 1, to.y}, kFittedSineColour, 0xFFFF);
   }
-}
-
-}  // namespace
-
-void drawSineFitPanel(Surface& target, const SineFit& shown, const SineFitSweep& sweep) {
-  const ChartBox& box = kSineFitPanelBox;
-  const int left = box.left;
-  const int top = box.top;
-  const PointF corner{static_cast<float>(left), static_cast<float>(top)};
-  const PointF far{static_cast<float>(left + box.width - 1),
-                   static_cast<float>(top + box.height - 1)};
-  fillBox(target, corner, far, kBoxColour);
-  drawBox(target, corner, far, kBorderColour);
-
-  const std::string title =
-      "Sine fit of Dist1 " + std::to_string(shown.Dist1) + "  (a or Escape hides it)";
-  text(target, left + kMargin, top + kTitleRow, title, kTextColour);
-  drawFigures(target, left + kMargin, top, shown);
-  text(target, left + kMargin, top + kFittedSineNoteRow,
-       "yellow over the grid: the resultant's best-fitting sine", kFittedSineColour);
-
-  const int innerWidth = box.width - 2 * kMargin;
-  drawHarmonicBars(
-      target, ChartBox{left + kMargin, top + kHarmonicsTop, innerWidth, kHarmonicsHeight}, shown);
-  drawSweepChart(
-      target,
-      ChartBox{left + kMargin, top + kSweepTop, innerWidth, box.height - kSweepTop - kMargin},
-      sweep, shown.Dist1);
-  drawFittedSine(target, shown[TracedWave::kResultant]);
 }
 
 }  // namespace vv

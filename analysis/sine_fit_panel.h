@@ -6,16 +6,20 @@
 
 namespace vv {
 
-// Where the sine-fit panel stands over the composition: on the left side, below the title
-// bar, clear of the waveform grid that it draws the fitted sine on.
-inline constexpr ChartBox kSineFitPanelBox{16, 40, 600, 512};
+// The sine-fit panel's size, in the pixels it is shown at.
+inline constexpr int kSineFitPanelWidth = 600;
+inline constexpr int kSineFitPanelHeight = 512;
 
-// The sine-fit panel of the Dist1 on screen, `shown`, drawn over a picture of the
-// composition: in kSineFitPanelBox, a box like the key table's holding the three waves'
-// distortions and largest distances in figures, their harmonics 1 to 12 as bars (a
+// The sine-fit panel of the Dist1 on screen, `shown`, over the whole of `panel` (of
+// kSineFitPanelWidth x kSineFitPanelHeight): a box like the key table's holding the three
+// waves' distortions and largest distances in figures, their harmonics 1 to 12 as bars (a
 // logarithmic scale of percent of each wave's fundamental), and the sweep's chart with a
-// marker at shown.Dist1; and, over the waveform grid, the resultant's best-fitting sine along
-// its trace. Clipped to the picture like any drawing.
-void drawSineFitPanel(Surface& target, const SineFit& shown, const SineFitSweep& sweep);
+// marker at shown.Dist1.
+void drawSineFitPanel(Surface& panel, const SineFit& shown, const SineFitSweep& sweep);
+
+// The resultant's best-fitting sine along its trace on the waveform grid of a picture of the
+// composition, `picture`; the panel's figures name its colour. Clipped to the picture like any
+// drawing.
+void drawFittedSine(Surface& picture, const WaveFit& resultant);
 
 }  // namespace vv

@@ -12,11 +12,14 @@ std::int32_t promptDist1(Screen& screen, KeyQueue& keys, Backend& backend) {
 }
 
 std::optional<std::int32_t> readDist1(Screen& screen, KeyQueue& keys, Backend& backend) {
+  std::string_view refusal;
   for (;;) {
+    backend.askingForDist1(kDist1Prompt, refusal);
     const auto Dist1 = readIntegerOrLeave(screen, keys, backend, kDist1Prompt);
     if (!Dist1 || isDist1InRange(*Dist1)) return Dist1;
     printText(screen, kDist1RangeNote);
     newLine(screen);
+    refusal = kDist1RangeNote;
   }
 }
 

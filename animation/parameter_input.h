@@ -19,7 +19,8 @@ inline constexpr std::string_view kDist1RangeNote = "Dist1 must lie between -123
 std::int32_t promptDist1(Screen& screen, KeyQueue& keys, Backend& backend);
 
 // Asks for Dist1 until the value lies in -123..123; after a value out of range it writes
-// a short note on the next text row and asks again with the same prompt. Returns nothing
+// a short note on the next text row and asks again with the same prompt. Each time it asks,
+// the backend hears the prompt's words and the note (see Backend::askingForDist1). Returns nothing
 // when the user leaves the prompt with Escape on an empty line.
 std::optional<std::int32_t> readDist1(Screen& screen, KeyQueue& keys, Backend& backend);
 

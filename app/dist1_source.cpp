@@ -34,7 +34,8 @@ Result<std::int32_t> parseDist1Argument(std::string_view text) {
   const bool negative = !digits.empty() && digits.front() == '-';
   if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
   if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isDigit))
-    return refused(message(quoted(text), " is not a whole number"));
+    return refused(message(quoted(text), " is not a whole number; Dist1 must lie between ",
+                           kDist1Min, " and ", kDist1Max));
   // Any magnitude beyond the range is refused, so the digits never need more than that.
   std::int32_t magnitude = 0;
   for (const char digit : digits) {

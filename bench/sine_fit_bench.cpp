@@ -32,10 +32,11 @@ BENCHMARK(BM_SweepChartPicture)->Unit(benchmark::kMillisecond);
 
 // The window's work in a hold on a 1920 x 1080 picture when the a key shows the sine fit (the
 // sweep measured then, the first time), when a restart makes it follow a new Dist1, and when
-// a or Escape hides it: the overlay composes the picture to present and the presenter finds
-// what changed. A hold is 11 retraces of 16.7 ms at 60 Hz, with the picture presented at its
-// first; for no hold to grow by more than one retrace each of these must stay well within
-// one. Timed: the slowest of the three; counters: each, in milliseconds.
+// a or Escape hides it: the overlay draws the panel and the picture to present with the
+// fitted sine, and the presenter finds what changed. A hold is 11 retraces of 16.7 ms at
+// 60 Hz, with the picture presented at its first; for no hold to grow by more than one
+// retrace each of these must stay well within one. Timed: the slowest of the three;
+// counters: each, in milliseconds.
 void BM_SineFitPanelInAHold(benchmark::State& state) {
   AnimationFixture animation;
   for (int frame = 0; frame < 24; ++frame) benchmark::DoNotOptimize(animation.runFrame());
@@ -47,12 +48,16 @@ void BM_SineFitPanelInAHold(benchmark::State& state) {
     Overlay overlay;
     overlay.animationStarted(0);
     Presenter presenter(frame.width(), frame.height());
-    benchmark::DoNotOptimize(presenter.present(overlay.over(frame, 0), std::nullopt));
-    benchmark::DoNotOptimize(presenter.present(overlay.over(frame, afterTheHint), std::nullopt));
+    const auto present = [&](std::uint64_t nowMs) {
+      const Surface& picture = overlay.pictureOf(frame);
+      benchmark::DoNotOptimize(presenter.present(picture, std::nullopt, overlay.panelsAt(nowMs)));
+    };
+    present(0);
+    present(afterTheHint);
     const auto presentedMs = [&](const std::function<void()>& change) {
       const auto start = std::chrono::steady_clock::now();
       change();
-      benchmark::DoNotOptimize(presenter.present(overlay.over(frame, afterTheHint), std::nullopt));
+      present(afterTheHint);
       return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
           .count();
     };

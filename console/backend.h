@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/result.h"
 #include "console/key_queue.h"
@@ -100,6 +101,14 @@ class Backend {
   virtual bool showSineFit(std::optional<std::int32_t> Dist1) {
     (void)Dist1;
     return false;
+  }
+
+  // Called each time the program asks for Dist1 at its prompt, before writing it: the
+  // prompt's words and, after a value it refused, why (empty the first time). Draws nothing;
+  // a display that also shows the prompt its own way (the page's card) says them there.
+  virtual void askingForDist1(std::string_view prompt, std::string_view refusal) {
+    (void)prompt;
+    (void)refusal;
   }
 };
 

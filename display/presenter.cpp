@@ -1,16 +1,40 @@
 #include "display/presenter.h"
 
+#include <algorithm>
+
 #include "display/caret_look.h"
 
 namespace vv {
 
-std::optional<Presentation> Presenter::present(const Surface& picture, std::optional<Caret> caret) {
+namespace {
+
+bool samePanels(std::span<const OverlayPanel> panels,
+                const std::vector<std::pair<OverlayPanel, std::uint64_t>>& shown) {
+  return std::equal(panels.begin(), panels.end(), shown.begin(), shown.end(),
+                    [](const OverlayPanel& panel, const auto& before) {
+                      return panel == before.first && panel.pixels->revision() == before.second;
+                    });
+}
+
+}  // namespace
+
+std::optional<Presentation> Presenter::present(const Surface& picture, std::optional<Caret> caret,
+                                               std::span<const OverlayPanel> panels) {
   Presentation presentation;
+  presentation.panels = panels;
+  presentation.panelsChanged = !samePanels(panels, panelsShown_);
   presentation.changed = shown_.takeChanges(picture);
   presentation.whole = whole_;
   presentation.caret = caret;
   const bool caretMoved = caret != caretShown_;
-  if (!whole_ && presentation.changed.empty() && !caretMoved) return std::nullopt;
+  if (!whole_ && presentation.changed.empty() && !caretMoved && !presentation.panelsChanged) {
+    return std::nullopt;
+  }
+  if (presentation.panelsChanged) {
+    panelsShown_.clear();
+    for (const OverlayPanel& panel : panels)
+      panelsShown_.emplace_back(panel, panel.pixels->revision());
+  }
   if (caretMoved && caretShown_) {
     presentation.uncovered = insidePicture(caretUnderline(*caretShown_), width(), height());
   }

@@ -7,8 +7,11 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "console/backend.h"
+#include "display/overlay.h"
 #include "display/shown_picture.h"
 #include "raster/surface.h"
 
@@ -27,6 +30,11 @@ struct Presentation {
   // The caret differs from the one shown before (appeared, moved, went) or needs drawing
   // again since new pixels may have covered it.
   bool caretToDraw = false;
+  // The panels to show over the picture at the screen's own pixels, drawn last.
+  std::span<const OverlayPanel> panels;
+  // The panels differ from the ones shown before (came, went, moved or were drawn anew): the
+  // display shows the picture again where the ones before lay, and draws these.
+  bool panelsChanged = false;
 };
 
 // What a display shows of the frame buffer and the caret, and what differs in a new picture.
@@ -37,10 +45,11 @@ class Presenter {
   int width() const { return shown_.width(); }
   int height() const { return shown_.height(); }
 
-  // What must be sent to show `picture` (the frame's size) with `caret`; nothing when the
-  // display shows it already. From then on it counts as shown. The presentation's rectangles
-  // are valid until the next call.
-  std::optional<Presentation> present(const Surface& picture, std::optional<Caret> caret);
+  // What must be sent to show `picture` (the frame's size) with `caret` and `panels` over it;
+  // nothing when the display shows it already. From then on it counts as shown. The
+  // presentation's rectangles are valid until the next call, its panels as long as `panels`.
+  std::optional<Presentation> present(const Surface& picture, std::optional<Caret> caret,
+                                      std::span<const OverlayPanel> panels = {});
 
   // The display lost what it showed: the next presentation is whole.
   void repaint() { whole_ = true; }
@@ -48,6 +57,8 @@ class Presenter {
  private:
   ShownPicture shown_;
   std::optional<Caret> caretShown_;
+  // The panels shown, each with the revision of its pixels then.
+  std::vector<std::pair<OverlayPanel, std::uint64_t>> panelsShown_;
   bool whole_ = false;
 };
 

@@ -1,7 +1,9 @@
 // The address is the program's command line: dist1=N as if typed, size=WxH the desktop the
 // composition is laid out for (default: the screen's size), frames=K to stop after K
 // frames, fit=1 to fit the canvas into the viewport and fit=0 to show it 1:1. The program
-// checks the values as it checks its options; the page checks the keys and fit.
+// checks the values as it checks its options; the page checks the keys and fit. A slip in
+// the address does not end the page: it starts at the prompt without the key that slipped
+// (and without dist1), and the prompt card says why.
 var kKeys = ['dist1', 'size', 'frames', 'fit'];
 var toolbarRow =
     parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--toolbar-row'));
@@ -28,39 +30,48 @@ function keep(entry) {
   if (!entry.isConnected) note.appendChild(entry);
 }
 
-// The option whose value the program refused, as it tells it (Module.onOptionRefused):
-// {option: '--dist1', value: '500', problem: 'is out of range; ...', allowed: '...'}.
-var optionRefusal = null;
-
-// The program's message in the address's words: a refused value of a key of the address is
-// said as "dist1=500 in the address is out of range; ...".
+// The program's message in the address's words.
 function inAddressWords(line) {
-  var refused = optionRefusal;
-  var key = refused && refused.option.replace(/^--/, '');
-  if (refused && kKeys.indexOf(key) >= 0) {
-    optionRefusal = null;
-    return key + '=' + refused.value + ' in the address ' + refused.problem;
-  }
   return line.replace(/^va_vazuv: /, '').replace(/--fit\b/g, 'fit=1 in the address');
 }
 
-// Why the address cannot be run, if it cannot.
-function addressRefusal(query) {
-  var unknown = null;
+// The slips in the address that the page finds itself: each key that slipped and why.
+function addressSlips(query) {
+  var slips = [];
+  var seen = [];
   query.forEach(function (value, key) {
-    if (unknown === null && kKeys.indexOf(key) < 0) unknown = key;
+    if (seen.indexOf(key) >= 0) return;
+    seen.push(key);
+    var values = query.getAll(key);
+    if (kKeys.indexOf(key) < 0) {
+      slips.push({key: key,
+        reason: "unknown key '" + key + "' in the address; known: " + kKeys.join(', ')});
+    } else if (values.length > 1) {
+      slips.push({key: key, reason: key + ' is given ' + values.length + ' times in the ' +
+        'address (' + values.map(function (v) { return key + '=' + v; }).join(', ') +
+        '); give it once'});
+    } else if (key === 'fit' && value !== '0' && value !== '1') {
+      slips.push({key: key, reason: 'fit=' + value + ' in the address is not 0 or 1'});
+    }
   });
-  if (unknown !== null) {
-    return "unknown key '" + unknown + "' in the address; known: " + kKeys.join(', ');
-  }
-  var fit = query.get('fit');
-  if (fit !== null && fit !== '0' && fit !== '1') {
-    return 'fit=' + fit + ' in the address is not 0 or 1';
-  }
-  return null;
+  return slips;
+}
+
+// Takes `keys` out of the query and out of the address shown, which then no longer says them.
+function dropFromAddress(query, keys) {
+  keys.forEach(function (key) { query.delete(key); });
+  var rest = query.toString();
+  history.replaceState(history.state, '', location.pathname + (rest ? '?' + rest : '') +
+                       location.hash);
 }
 
 var query = new URLSearchParams(location.search);
+var slips = addressSlips(query);
+var addressSlip = slips.map(function (slip) { return slip.reason; }).join('\n');
+if (slips.length > 0) {
+  console.error(addressSlip);
+  dropFromAddress(query, slips.map(function (slip) { return slip.key; }).concat(['dist1']));
+}
 
 // Whether the canvas is fitted into the viewport: by default where the viewport, above the
 // toolbar's row, is smaller than the pixels the composition covers (as the program says
@@ -99,6 +110,9 @@ if ('serviceWorker' in navigator && window.isSecureContext) {
 
 var lastMessage = null;  // the program's latest line on standard error, shown
 var Module = {
+  // Why the address could not be run as given, for the prompt card; the program adds the
+  // values it refuses (onOptionRefused).
+  addressSlip: addressSlip,
   canvas: document.getElementById('screen'),
   // The program starts once the page knows from it how large the composition is.
   noInitialRun: true,
@@ -123,20 +137,22 @@ var Module = {
   },
   // A passing note from the page itself (the toolbar's).
   note: function (line) { say(line, false); },
-  onOptionRefused: function (refusal) { optionRefusal = refusal; },
+  // The program refused the value of a key of the address, as it tells it:
+  // {option: '--dist1', value: '500', problem: 'is out of range; ...', allowed: '...'}. A slip:
+  // the program starts at the prompt without it, and the prompt card says why.
+  onOptionRefused: function (refusal) {
+    var key = refusal.option.replace(/^--/, '');
+    var reason = key + '=' + refusal.value + ' in the address ' + refusal.problem;
+    console.error(reason);
+    Module.addressSlip = Module.addressSlip ? Module.addressSlip + '\n' + reason : reason;
+    dropFromAddress(query, [key, 'dist1']);
+  },
   onAbort: function (what) {
     say('VA_VAZUV stopped on an error: ' + what, true);
     document.body.dataset.exitStatus = 'abort';
   },
 };
 
-var refusal = addressRefusal(query);
-if (refusal) {
-  console.error(refusal);
-  say(refusal, true);
-  document.body.dataset.exitStatus = '2';
-} else {
-  var program = document.createElement('script');
-  program.src = 'va_vazuv.js';
-  document.body.appendChild(program);
-}
+var program = document.createElement('script');
+program.src = 'va_vazuv.js';
+document.body.appendChild(program);

@@ -53,8 +53,8 @@ mergeInto(LibraryManager.library, {
   vv_page_loop_state__deps: ['$vvLoop'],
   vv_page_loop_state: function() { return vvLoop.state; },
 
-  // An option's value was refused (page_host.cpp): the page hears it as a value, before the
-  // program's line that says it.
+  // An option's value was refused (page_host.cpp): the page hears it as a value, a slip in
+  // its address.
   vv_page_option_refused: function(option, value, problem, allowed) {
     if (Module.onOptionRefused) {
       Module.onOptionRefused({option: UTF8ToString(option), value: UTF8ToString(value),

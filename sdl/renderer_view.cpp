@@ -105,6 +105,7 @@ std::uint64_t SdlRendererView::show(const Surface& picture, const Presentation& 
   }
   caret_ = presentation.caret;
   if (caret_) caretGrey_ = caretGrey(picture, *caret_);
+  if (whole || presentation.panelsChanged) preparePanels(presentation.panels);
   render();
   // The renderer draws the whole window every time.
   return static_cast<std::uint64_t>(width_) * static_cast<std::uint64_t>(height_);
@@ -132,6 +133,48 @@ void SdlRendererView::upload(const Surface& picture, PixelRect rect) {
   SDL_UpdateTexture(texture_.get(), &sdlArea, rgb_.data(), area.width * 4);
 }
 
+PixelRect SdlRendererView::pictureOutputArea(int& factor) const {
+  factor = 1;
+  int outputWidth = 0;
+  int outputHeight = 0;
+  if (SDL_GetRendererOutputSize(renderer_.get(), &outputWidth, &outputHeight) != 0) return {};
+  const PixelRect output{0, 0, outputWidth, outputHeight};
+  if (scaler_) return insideRect(area_, output);
+  // As the renderer lays out its logical size: whole steps, or the aspect kept, centred.
+  double scale = std::min(static_cast<double>(outputWidth) / width_,
+                          static_cast<double>(outputHeight) / height_);
+  if (layout_ == FrameLayout::kWholeSteps) {
+    factor = std::max(1, static_cast<int>(scale));
+    scale = factor;
+  }
+  const int width = static_cast<int>(width_ * scale);
+  const int height = static_cast<int>(height_ * scale);
+  return insideRect({(outputWidth - width) / 2, (outputHeight - height) / 2, width, height},
+                    output);
+}
+
+void SdlRendererView::preparePanels(std::span<const OverlayPanel> panels) {
+  panels_.clear();
+  int factor = 1;
+  const PixelRect picture = pictureOutputArea(factor);
+  for (const OverlayPanel& panel : panels) {
+    const PixelRect area = panelArea(panel, picture, factor);
+    const PixelRect shown = insideRect(area, picture);
+    if (shown.width <= 0) continue;
+    PanelTexture made{std::unique_ptr<SDL_Texture, Deleter>(
+                          SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_STATIC, shown.width, shown.height)),
+                      shown};
+    if (!made.texture) continue;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(shown.width) *
+                                      static_cast<std::size_t>(shown.height));
+    renderPanel(*panel.pixels, area, factor, shown, argb_, pixels.data(),
+                static_cast<std::size_t>(shown.width));
+    SDL_UpdateTexture(made.texture.get(), nullptr, pixels.data(), shown.width * 4);
+    panels_.push_back(std::move(made));
+  }
+}
+
 void SdlRendererView::render() {
   SDL_Renderer* renderer = renderer_.get();
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -148,6 +191,15 @@ void SdlRendererView::render() {
     const SDL_Rect area{underline.x, underline.y, underline.width, underline.height};
     SDL_SetRenderDrawColor(renderer, caretGrey_, caretGrey_, caretGrey_, 255);
     SDL_RenderFillRect(renderer, &area);
+  }
+  if (!panels_.empty()) {
+    // The panels at the output's own pixels, whatever the renderer scales the frame by.
+    if (!scaler_) SDL_RenderSetLogicalSize(renderer, 0, 0);
+    for (const PanelTexture& panel : panels_) {
+      const SDL_Rect area{panel.area.x, panel.area.y, panel.area.width, panel.area.height};
+      SDL_RenderCopy(renderer, panel.texture.get(), nullptr, &area);
+    }
+    if (!scaler_) SDL_RenderSetLogicalSize(renderer, width_, height_);
   }
   SDL_RenderPresent(renderer);
 }

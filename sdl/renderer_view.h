@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "base/result.h"
 #include "display/frame_scaler.h"
+#include "display/overlay.h"
 #include "display/pixel_conversion.h"
 #include "sdl/view.h"
 
@@ -57,6 +59,11 @@ class SdlRendererView final : public SdlView {
   bool placeForOutput();
   Result<> createTexture();
   void upload(const Surface& picture, PixelRect rect);
+  // Makes the textures of the panels to draw over the picture, at the output's own pixels.
+  void preparePanels(std::span<const OverlayPanel> panels);
+  // Where the picture shows in the renderer's output, and how many output pixels a panel
+  // pixel takes: the whole steps of a zoom, else one.
+  PixelRect pictureOutputArea(int& factor) const;
   void render();
 
   RendererPtr renderer_;
@@ -69,6 +76,12 @@ class SdlRendererView final : public SdlView {
   std::vector<std::uint32_t> rgb_;  // staging for one rectangle
   std::optional<Caret> caret_;      // the caret the last render drew
   std::uint8_t caretGrey_ = 255;
+  // The panels as the last show made them: each a texture copied 1:1 to its output area.
+  struct PanelTexture {
+    std::unique_ptr<SDL_Texture, Deleter> texture;
+    PixelRect area;
+  };
+  std::vector<PanelTexture> panels_;
 
   // A placed layout: where the frame lies in the renderer's output of outputWidth_ x
   // outputHeight_ pixels, and the scaler that makes the texture, of the area's size.

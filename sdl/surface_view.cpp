@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+
 #include "display/caret_look.h"
 
 namespace vv {
@@ -84,8 +86,17 @@ std::uint64_t SdlSurfaceView::show(const Surface& picture, const Presentation& p
   } else {
     for (const PixelRect& rect : presentation.changed) paint(picture, rect);
     paint(picture, presentation.uncovered);
+    if (presentation.panelsChanged) {
+      for (const PixelRect& area : panelAreas_) uncoverPanel(picture, area);
+    }
   }
   if (presentation.caret) paintCaret(picture, *presentation.caret);
+  // The panels go over whatever was painted where they lie.
+  const bool paintedUnder = std::any_of(sent_.begin(), sent_.end(), [&](const PixelRect& rect) {
+    return std::any_of(panelAreas_.begin(), panelAreas_.end(),
+                       [&](const PixelRect& area) { return insideRect(rect, area).width > 0; });
+  });
+  if (whole || presentation.panelsChanged || paintedUnder) paintPanels(presentation.panels);
 
   if (SDL_MUSTLOCK(pixels)) SDL_UnlockSurface(pixels);
   std::uint64_t pixelCount = 0;
@@ -143,6 +154,36 @@ void SdlSurfaceView::paintPlaced(const Surface& picture, PixelRect windowRect) {
                       pixels_->pitch);
   }
   sent_.push_back(windowRect);
+}
+
+PixelRect SdlSurfaceView::pictureArea() const {
+  if (!scaler_) return {0, 0, width_, height_};
+  return insideRect(area_, {0, 0, pixels_->w, pixels_->h});
+}
+
+void SdlSurfaceView::uncoverPanel(const Surface& picture, PixelRect windowRect) {
+  if (scaler_) {
+    paintPlaced(picture, insideRect(windowRect, pictureArea()));
+  } else {
+    paint(picture, insideRect(windowRect, pictureArea()));
+  }
+}
+
+// Panels show 1:1: this view shows the frame 1:1, fitted, or from the top-left corner.
+void SdlSurfaceView::paintPanels(std::span<const OverlayPanel> panels) {
+  panelAreas_.clear();
+  const PixelRect picture = pictureArea();
+  const auto stride = static_cast<std::size_t>(pixels_->pitch / 4);
+  for (const OverlayPanel& panel : panels) {
+    const PixelRect area = panelArea(panel, picture, 1);
+    const PixelRect shown = insideRect(area, picture);
+    if (shown.width <= 0) continue;
+    auto* first = static_cast<std::uint32_t*>(pixels_->pixels) +
+                  static_cast<std::size_t>(shown.y) * stride + static_cast<std::size_t>(shown.x);
+    renderPanel(*panel.pixels, area, 1, shown, pixelOf_, first, stride);
+    panelAreas_.push_back(shown);
+    sent_.push_back(shown);
+  }
 }
 
 void SdlSurfaceView::paintCaret(const Surface& picture, Caret caret) {

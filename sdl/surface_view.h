@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "display/frame_scaler.h"
+#include "display/overlay.h"
 #include "display/pixel_conversion.h"
 #include "sdl/view.h"
 
@@ -47,15 +49,22 @@ class SdlSurfaceView final : public SdlView {
   void paint(const Surface& picture, PixelRect rect);
   void paintPlaced(const Surface& picture, PixelRect windowRect);
   void paintCaret(const Surface& picture, Caret caret);
+  // The window pixels where the picture shows: the frame's place, inside the window.
+  PixelRect pictureArea() const;
+  // Shows the picture again in the window pixels of `windowRect`, where a panel lay.
+  void uncoverPanel(const Surface& picture, PixelRect windowRect);
+  // Draws the panels over the picture at the window's own pixels, where they show.
+  void paintPanels(std::span<const OverlayPanel> panels);
 
   SDL_Window* window_;
   int width_;
   int height_;
   FrameLayout layout_;
-  SDL_Surface* pixels_ = nullptr;  // the window's pixels, owned by the window
-  PixelTable pixelOf_{};           // the palette in the layout of pixels_
-  std::vector<PixelRect> sent_;    // the rectangles of this show
-  bool needsWhole_ = false;        // the window's pixels or the frame's place are new
+  SDL_Surface* pixels_ = nullptr;      // the window's pixels, owned by the window
+  PixelTable pixelOf_{};               // the palette in the layout of pixels_
+  std::vector<PixelRect> sent_;        // the rectangles of this show
+  std::vector<PixelRect> panelAreas_;  // where the panels drawn last lie, inside the picture
+  bool needsWhole_ = false;            // the window's pixels or the frame's place are new
 
   // Placed: the scaler making the frame's picture, where that lies in the window's pixels
   // (reaching past them when the window is smaller), and the picture's pixels on their way

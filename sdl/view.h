@@ -20,7 +20,8 @@ class SdlView {
 
   // Shows `picture` as `presentation` says what is new since the last call (everything, when
   // the window lost what it showed: exposed, resized, reset). Returns how many frame pixels it
-  // sent to the window system.
+  // sent to the window system. The presentation's panels go over the picture, at the
+  // window's own pixels: 1:1 whatever the frame is scaled by, in whole steps of a zoom.
   virtual std::uint64_t show(const Surface& picture, const Presentation& presentation) = 0;
 
   // Whether the view still suits the window at its present size.

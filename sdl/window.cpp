@@ -346,13 +346,15 @@ bool SdlBackend::present(const Surface& surface, std::optional<Caret> caret, Key
     repaint();
     if (!view_->suitWindow(layout())) return false;
   }
-  // What shows over the picture is presented with it, never drawn into it.
-  const Surface& shown = overlay_.over(surface, SDL_GetTicks64());
-  const auto presentation = presenter_->present(shown, caret);
+  // What shows over the picture is drawn over it at the window's pixels, never into it; the
+  // sine fit's curve over the grid goes into a copy of the frame, scaled with it.
+  const Surface& picture = overlay_.pictureOf(surface);
+  const auto presentation =
+      presenter_->present(picture, caret, overlay_.panelsAt(SDL_GetTicks64()));
   if (!presentation) return false;
   // The picture before stays for the retraces already waited for.
   settle(keys);
-  pixelsSent_ += view_->view().show(shown, *presentation);
+  pixelsSent_ += view_->view().show(picture, *presentation);
   ++presentations_;
   return true;
 }

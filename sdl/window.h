@@ -28,7 +28,9 @@ namespace vv {
 // queued as a key and never closes the window; Alt+Enter switches between window and full
 // screen. Asked to fit, the window covers the desktop whatever the frame's size, and shows the
 // frame whole in it (or 1:1 from the top-left, switched by toggleFit). The window carries the
-// program's icon, and once the animation runs, its status as the title.
+// program's icon, and once the animation runs, its status as the title. The key table and the
+// first hint and the sine fit are drawn over the shown picture at the window's own pixels (see
+// OverlayPanel).
 class SdlBackend final : public Backend {
  public:
   struct Options {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "console/headless_backend.h"
 #include "tests/screen_text.h"
 
@@ -20,17 +24,31 @@ TEST(ParameterInput, TheFreshWindowShowsThePromptAndTheEchoOnRowOne) {
   EXPECT_EQ(screen.cursor.column, 1);
 }
 
+// A backend that notes what the prompt told it each time it asked.
+class AskedBackend final : public HeadlessBackend {
+ public:
+  using HeadlessBackend::HeadlessBackend;
+  void askingForDist1(std::string_view prompt, std::string_view refusal) override {
+    asked.emplace_back(prompt, refusal);
+  }
+  std::vector<std::pair<std::string, std::string>> asked;
+};
+
+// The note goes on the screen, and to the backend with the prompt's words when it asks again.
 TEST(ParameterInput, AValueOutOfRangeIsNotedAndAskedForAgain) {
   Screen screen(640, 80);
   KeyQueue keys;
   std::deque<Key> script = keysTyping("124");
   for (const Key key : keysTyping("-123")) script.push_back(key);
-  HeadlessBackend backend(HeadlessBackend::kDefaultDesktop, script);
+  AskedBackend backend(HeadlessBackend::kDefaultDesktop, script);
   EXPECT_EQ(readDist1(screen, keys, backend), -123);
   const auto rows = screenText(screen, 15, 0);
   EXPECT_EQ(rows[1].substr(0, kDist1RangeNote.size()), kDist1RangeNote);
   EXPECT_EQ(rows[2].substr(0, 70), std::string(kDist1Prompt) + "-123");
   EXPECT_EQ(screen.cursor.row, 4);
+  const std::vector<std::pair<std::string, std::string>> asked{
+      {std::string(kDist1Prompt), ""}, {std::string(kDist1Prompt), std::string(kDist1RangeNote)}};
+  EXPECT_EQ(backend.asked, asked);
 }
 
 TEST(ParameterInput, EscapeOnAnEmptyLineLeavesThePrompt) {

@@ -64,6 +64,41 @@ TEST(Presenter, SendsWhatChangedOfThePictureAndTheCaret) {
   }
 }
 
+// Panels over an unchanged picture are presented when they come, go, move or are drawn anew,
+// and not again while they stay as they were.
+TEST(Presenter, PresentsPanelsThatCameWentOrChanged) {
+  const Surface picture(64, 48);
+  Surface table(16, 8, 1);
+  Presenter presenter(64, 48);
+  presenter.repaint();
+  ASSERT_TRUE(presenter.present(picture, std::nullopt));
+  const OverlayPanel centred{&table};
+  const OverlayPanel atTop{&table, PanelAlign::kCentre, PanelAlign::kStart, 0, 16};
+  const struct Step {
+    const char* what;
+    std::vector<OverlayPanel> panels;
+    bool redraw;
+    bool presented;
+  } steps[] = {
+      {"none, as before", {}, false, false},
+      {"one comes", {centred}, false, true},
+      {"it stays", {centred}, false, false},
+      {"it moves", {atTop}, false, true},
+      {"its pixels are drawn anew", {atTop}, true, true},
+      {"it goes", {}, false, true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (step.redraw) table.at(1, 1) = 15;
+    const auto presentation = presenter.present(picture, std::nullopt, step.panels);
+    ASSERT_EQ(presentation.has_value(), step.presented);
+    if (!presentation) continue;
+    EXPECT_TRUE(presentation->panelsChanged);
+    EXPECT_TRUE(presentation->changed.empty());
+    EXPECT_EQ(presentation->panels.size(), step.panels.size());
+  }
+}
+
 TEST(Presenter, CaretBlinksOnFromTheStartOfAWait) {
   constexpr Caret kCaret{3, 7};
   const struct {

@@ -38,6 +38,7 @@ void vv_page_toolbar_add_key_row(const char* keys, const char* meaning);
 void vv_page_toolbar_open();
 void vv_page_toggle_fit();
 void vv_page_prompting(int prompting);
+void vv_page_ask_dist1(const char* prompt, const char* refusal);
 void vv_page_download(const std::uint8_t* bytes, int size, const char* fileName);
 }
 
@@ -194,6 +195,10 @@ bool WebBackend::showKeys(bool shown) {
 
 void WebBackend::toggleFit() {
   vv_page_toggle_fit();
+}
+
+void WebBackend::askingForDist1(std::string_view prompt, std::string_view refusal) {
+  vv_page_ask_dist1(std::string(prompt).c_str(), std::string(refusal).c_str());
 }
 
 void WebBackend::setPrompting(bool prompting) {

@@ -64,6 +64,9 @@ class WebBackend final : public Backend {
   // Switches the canvas between fitted into the viewport and shown 1:1 (cut off where the
   // viewport is smaller); the program's pixels stay as they are.
   void toggleFit() override;
+  // The page's prompt card says the prompt's words, and why a value was refused, readably
+  // (prompt_card.js); the canvas shows the prompt as ever.
+  void askingForDist1(std::string_view prompt, std::string_view refusal) override;
 
  private:
   struct KeyWait;  // the page's keys, canvas and sleep, as waitForKeysBlinking uses them

@@ -29,6 +29,7 @@ mergeInto(LibraryManager.library, {
     touchStart: null, // where the finger of a possible tap went down
     reservedBottom: 0, // CSS pixels below the canvas's room that the toolbar takes
     onKeysTaken: null, // told when the program has taken every key handed to it
+    promptCard: null,  // the prompt card (prompt_card.js), once the program has asked
 
     // A tap that moved further than this (CSS pixels) is a swipe, not a tap.
     tapSlop: 16,
@@ -123,12 +124,15 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    // Keys that a focused control of the toolbar uses itself: a button's Space and Enter,
-    // the slider's arrows and page keys (its move hands the program its keys).
+    // Keys that a focused control of the toolbar or the prompt card uses itself: a button's
+    // Space and Enter, the slider's and the number field's arrows and page keys (their
+    // moves hand the program its keys).
     isControlKey: function(event) {
       var target = event.target;
-      if (!target || !target.closest || !target.closest('#toolbar')) return false;
-      if (target.type === 'range') return /^(Arrow|Page|Home$|End$)/.test(event.key);
+      if (!target || !target.closest || !target.closest('#toolbar, #prompt-card')) return false;
+      if (target.type === 'range' || target.type === 'number') {
+        return /^(Arrow|Page|Home$|End$)/.test(event.key);
+      }
       return target.tagName === 'BUTTON' && (event.key === ' ' || event.key === 'Enter');
     },
 
@@ -305,6 +309,7 @@ mergeInto(LibraryManager.library, {
 
   vv_page_close__deps: ['$vvPage', '$vvToolbar'],
   vv_page_close: function() {
+    if (vvPage.promptCard) vvPage.promptCard.close();
     vvToolbar.close();
     vvPage.listeners.forEach(function(entry) {
       entry[0].removeEventListener(entry[1], entry[2], entry[3]);
@@ -444,6 +449,7 @@ mergeInto(LibraryManager.library, {
   vv_page_prompting: function(prompting) {
     vvPage.prompting = prompting !== 0;
     vvToolbar.setPrompting(vvPage.prompting);
+    if (!vvPage.prompting && vvPage.promptCard) vvPage.promptCard.show(false);
     if (vvPage.prompting || !vvPage.field) return;
     if (document.activeElement === vvPage.field) Module.canvas.focus();
     vvPage.field.value = '';

@@ -3,7 +3,8 @@
 // describes them from its key table (web/page_controls.cpp) before the canvas opens, each
 // with its role: a button hands the program the key value of its key, as a key-down event
 // would, or does what the page does itself (fit, full screen, share). The slider asks the
-// program for the Dist1 it lands on and follows where the program says Dist1 stands.
+// program for the Dist1 it lands on and follows where the program says Dist1 stands; at the
+// prompt, it and the Dist1 buttons set the prompt card's field (prompt_card.js) instead.
 //
 // The toolbar sits below the canvas, which is fitted into the room above it, so that it
 // never covers the composition. While the run goes on and a mouse rests, it fades out after
@@ -80,12 +81,20 @@ mergeInto(LibraryManager.library, {
       return svg;
     },
 
-    // The slider stands where the program says Dist1 is, unless a pointer drags it or the
-    // program has yet to take the request its move made.
+    // The Dist1 step of a key, as the program tells the slider's keys; 0 for any other key.
+    dist1StepOf: function(key) {
+      var found = vvToolbar.slider && vvToolbar.slider.stepKeys.find(function(stepKey) {
+        return stepKey.key === key;
+      });
+      return found ? found.step : 0;
+    },
+
+    // The slider stands where the program says Dist1 is, unless a pointer drags it, the
+    // program has yet to take the request its move made, or the prompt card's field sets it.
     showDist1: function() {
       var input = vvToolbar.slider && vvToolbar.slider.input;
       if (!input) return;
-      if (!vvToolbar.sliding && !vvPage.hasDist1Request()) {
+      if (!vvToolbar.sliding && !vvPage.hasDist1Request() && !vvToolbar.prompting) {
         input.value = String(vvToolbar.status.dist1);
       }
       vvToolbar.output.textContent = input.value;
@@ -95,13 +104,26 @@ mergeInto(LibraryManager.library, {
     // requests handed over before it count with it.
     handleSliderInput: function() {
       var input = vvToolbar.slider.input;
-      vvPage.pushKey('', 0, Number(input.value));
+      if (vvToolbar.prompting && vvPage.promptCard) {
+        // At the prompt the slider sets the prompt card's value.
+        vvPage.promptCard.set(input.value);
+      } else {
+        vvPage.pushKey('', 0, Number(input.value));
+      }
       vvToolbar.output.textContent = input.value;
     },
 
     // What a button does, by the role the program gives it.
     roles: {
-      key: function(control) { vvPage.pushKey(control.domKey, 0); },
+      key: function(control) {
+        // At the prompt a Dist1 button steps the prompt card's value.
+        var step = vvToolbar.dist1StepOf(control.domKey);
+        if (vvToolbar.prompting && vvPage.promptCard && step !== 0) {
+          vvPage.promptCard.step(step);
+        } else {
+          vvPage.pushKey(control.domKey, 0);
+        }
+      },
       fit: function() { vvPage.toggleFit(); },
       fullscreen: function() { vvPage.toggleFullscreen(); },
       share: function() { vvToolbar.share(); },
@@ -241,12 +263,17 @@ mergeInto(LibraryManager.library, {
       document.documentElement.style.removeProperty('--toolbar-height');
     },
 
-    // At the prompt only the page's own buttons work: the others' keys would be typed.
+    // At the prompt only the page's own buttons work, and the Dist1 ones, which set the
+    // prompt card's value: the others' keys would be typed.
     enable: function() {
+      var atPrompt = function(control) {
+        return control.atPrompt || (vvPage.promptCard !== null &&
+            vvToolbar.dist1StepOf(control.domKey) !== 0);
+      };
       vvToolbar.controls.forEach(function(control) {
-        control.button.disabled = vvToolbar.prompting && !control.atPrompt;
+        control.button.disabled = vvToolbar.prompting && !atPrompt(control);
       });
-      vvToolbar.slider.input.disabled = vvToolbar.prompting;
+      vvToolbar.slider.input.disabled = vvToolbar.prompting && vvPage.promptCard === null;
     },
 
     setPrompting: function(prompting) {

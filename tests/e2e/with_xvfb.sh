@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs a command against its own virtual X server (1920x1080) and returns its status. The
-# command learns through VV_WINDOW_REQUIRED that a window must open: a test that cannot make
-# one fails rather than skips.
+# Runs a command against its own virtual X server (1920x1080, or VV_XVFB_SIZE as WxH) and
+# returns its status. The command learns through VV_WINDOW_REQUIRED that a window must open:
+# a test that cannot make one fails rather than skips.
 # Usage: tests/e2e/with_xvfb.sh COMMAND [ARGUMENT...]
 set -euo pipefail
 fail() {
@@ -10,7 +10,7 @@ fail() {
 }
 work=$(mktemp -d)
 source "$(cd "$(dirname "$0")" && pwd)/x_session.sh"
-start_xvfb
+start_xvfb "${VV_XVFB_SIZE:-1920x1080}"
 # Leak checks would only report the session bus library that SDL loads and unloads.
 export VV_WINDOW_REQUIRED=1
 status=0

@@ -3,10 +3,11 @@
 // Dist1 and desktop size; Dist1 typed into the prompt on the canvas, or on the on-screen
 // keyboard a tap brings up, gives the same frames as --dist1; the page fills a viewport of
 // the frame's size 1:1, enlarges by whole factors, fits a small viewport with the
-// composition shrunk smoothly unless fit=0; a tap pauses; Escape ends the program; a bad
-// address is refused in the address's words; the page asks for nothing but its own files;
-// a hold lasts the pace's retraces and wakes the page once; a hidden page stops at the
-// next hold and goes on from it when shown; on a laptop and on a phone every control of the
+// composition shrunk smoothly unless fit=0; a tap pauses; Escape ends the program; a slip
+// in the address starts the page at the prompt card, which says why in the address's words;
+// the prompt card takes Dist1 on a laptop and on a phone; the page asks for nothing but its
+// own files; a hold lasts the pace's retraces and wakes the page once; a hidden page stops at
+// the next hold and goes on from it when shown; on a laptop and on a phone every control of the
 // toolbar does what its key does, reached by Tab, by a click or by a tap, and the canvas
 // after them equals the native frame.
 //
@@ -393,15 +394,15 @@ describe('the browser page', () => {
     await page.context().close();
   });
 
-  test('a tap at the prompt brings up a numeric keyboard that types Dist1', async () => {
+  test('a tap at the prompt brings up a number keyboard that types Dist1', async () => {
     const run = {dist1: 100, width: 1024, height: 768, frames: 2};
     const native = nativeFrame(run);
     const page = await openPage({size: '1024x768', frames: 2}, {width: 1024, height: 768},
       {hasTouch: true});
     await page.waitForFunction(() => document.getElementById('screen').width === 1024);
-    await page.tap('#screen');
-    assert.equal(await page.evaluate(() => document.activeElement.getAttribute('inputmode')),
-      'numeric');
+    // Beside the prompt card, which the tap brings the keyboard for.
+    await page.tap('#screen', {position: {x: 40, y: 40}});
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'prompt-card-field');
     // 129, two Backspaces, 00 on the field: the prompt's line reads 100 when Enter ends it.
     await page.keyboard.type('129');
     await page.keyboard.press('Backspace');
@@ -414,29 +415,113 @@ describe('the browser page', () => {
     await page.context().close();
   });
 
-  // Refused before anything runs, each in the address's words; the program's own line
-  // stays on the console.
-  const refusals = [
-    {query: {dist1: 500}, note: 'dist1=500 in the address is out of range; Dist1 must lie ' +
-      'between -123 and 123', console: "va_vazuv: option --dist1: '500' is out of range"},
-    {query: {size: '12'}, note: 'size=12 in the address is not WIDTHxHEIGHT with sides 1 to 16384'},
-    {query: {dist1: 5, foo: 1},
-      note: "unknown key 'foo' in the address; known: dist1, size, frames, fit"},
-    {query: {fit: 'yes'}, note: 'fit=yes in the address is not 0 or 1'},
-  ];
-  for (const refusal of refusals) {
-    test(`the address ${new URLSearchParams(refusal.query)} is refused`, async () => {
-      const page = await openPage(refusal.query, {width: 800, height: 600});
-      const end = await waitForEnd(page);
-      assert.equal(end.status, '2');
-      assert.equal(end.note.split('VA_VAZUV has ended')[0], refusal.note);
-      if (refusal.console) {
-        assert.ok(page.messages.some((line) => line.startsWith(refusal.console)),
-          page.messages.join('\n'));
-      }
-      await page.context().close();
+  // The prompt card: its text, whether it shows, the reason it gives and its field.
+  function promptCard(page) {
+    return page.evaluate(() => {
+      const card = document.getElementById('prompt-card');
+      if (!card || card.hidden) return null;
+      const box = card.getBoundingClientRect();
+      const texts = [...card.querySelectorAll('p, label, input, button')]
+        .filter((element) => element.getBoundingClientRect().height > 0);
+      return {
+        words: document.getElementById('prompt-card-words').textContent,
+        reason: document.getElementById('prompt-card-reason').textContent,
+        field: document.getElementById('prompt-card-field').value,
+        box: {x: box.x, y: box.y, width: box.width, height: box.height},
+        smallestText: Math.min(...texts.map((element) =>
+          parseFloat(getComputedStyle(element).fontSize))),
+      };
     });
   }
+
+  const waitForCard = (page) => page.waitForFunction(() => {
+    const card = document.getElementById('prompt-card');
+    return card && !card.hidden;
+  }, null, {timeout: 20_000});
+
+  // A slip in the address starts the page at the prompt card, which says which key slipped,
+  // what was wrong and what is allowed; the page does not end.
+  const slips = [
+    {query: 'dist1=abc', reason: "dist1=abc in the address is not a whole number; Dist1 must " +
+      'lie between -123 and 123'},
+    {query: 'dist1=999', reason: 'dist1=999 in the address is out of range; Dist1 must lie ' +
+      'between -123 and 123'},
+    {query: 'fit=2&dist1=5', reason: 'fit=2 in the address is not 0 or 1'},
+    {query: 'dist1=5&dist1=7', reason: 'dist1 is given 2 times in the address (dist1=5, ' +
+      'dist1=7); give it once'},
+    {query: 'size=12', reason: 'size=12 in the address is not WIDTHxHEIGHT with sides 1 to 16384'},
+    {query: 'dist1=5&foo=1', reason: "unknown key 'foo' in the address; known: dist1, size, " +
+      'frames, fit'},
+  ];
+  for (const slip of slips) {
+    test(`the address ?${slip.query} starts at the prompt card, which says why`, async () => {
+      const context = await browser.newContext({viewport: {width: 800, height: 600},
+        deviceScaleFactor: 1});
+      const page = await context.newPage();
+      await page.goto(`${server.url}?${slip.query}`);
+      await waitForCard(page);
+      const card = await promptCard(page);
+      assert.match(card.words, /^Enter \[Dist1 value/);
+      assert.equal(card.reason, slip.reason);
+      assert.equal(await page.evaluate(() => document.body.dataset.exitStatus), undefined);
+      await context.close();
+    });
+  }
+
+  // The card on a laptop and on a phone: readable, in sight above the toolbar, set by its
+  // field, the slider or the Dist1 buttons, and started with the value the program checks.
+  test('on a laptop the prompt card takes Dist1 from its field, the slider and the buttons',
+    async () => {
+      const native = nativeFrame({dist1: -36, width: 1280, height: 1024, frames: 2});
+      const page = await openPage({frames: 2}, {width: 1366, height: 768});
+      await waitForCard(page);
+      let card = await promptCard(page);
+      assert.equal(card.words,
+        'Enter [Dist1 value -123 to 123 = Distance between pivot & crank]:');
+      assert.ok(card.smallestText >= 14, `text of ${card.smallestText} px`);
+      assert.equal(card.reason, '');
+      await page.screenshot({path: join(options.work, 'prompt-card-laptop.png')});
+      // 200 is the program's to refuse: the card stays with its message and the value.
+      await page.locator('#prompt-card-field').fill('200');
+      await page.locator('#prompt-card-field').press('Enter');
+      await page.waitForFunction(() => document.getElementById('prompt-card-reason')
+        .textContent !== '', null, kShortWait);
+      card = await promptCard(page);
+      assert.equal(card.reason, 'Dist1 must lie between -123 and 123.');
+      assert.equal(card.field, '200');
+      // The slider and "Dist1 +1" set the field; Start starts the run with it.
+      await page.locator('#vv-dist1').fill('-37');
+      assert.equal((await promptCard(page)).field, '-37');
+      await button(page, 'Dist1 +1').click();
+      assert.equal((await promptCard(page)).field, '-36');
+      await button(page, 'Start').click();
+      const end = await waitForEnd(page);
+      assert.equal(end.status, '0', page.messages.join('\n'));
+      assert.equal(await promptCard(page), null);
+      assertSamePicture(await native, await canvasRgb(page), 1280, 'canvas-card-laptop');
+      await page.context().close();
+    });
+
+  test('on a phone the prompt card is in sight first and one tap opens its field',
+    async () => {
+      const native = nativeFrame({dist1: 55, width: 1280, height: 1024, frames: 2});
+      const viewport = {width: 390, height: 844};
+      const page = await openPage({frames: 2}, viewport, {hasTouch: true, isMobile: true});
+      await waitForCard(page);
+      const card = await promptCard(page);
+      assert.ok(card.smallestText >= 14, `text of ${card.smallestText} px`);
+      const bar = (await toolbarLayout(page)).bar;
+      assert.ok(card.box.x >= 0 && card.box.y >= 0 && card.box.x + card.box.width <=
+        viewport.width && card.box.y + card.box.height <= bar.y, JSON.stringify(card.box));
+      await page.screenshot({path: join(options.work, 'prompt-card-phone.png')});
+      await page.locator('#prompt-card-field').tap();
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'prompt-card-field');
+      await page.keyboard.type('55');
+      await button(page, 'Start').tap();
+      assert.equal((await waitForEnd(page)).status, '0', page.messages.join('\n'));
+      assertSamePicture(await native, await canvasRgb(page), 1280, 'canvas-card-phone');
+      await page.context().close();
+    });
 
   // The page's own files, as scripts/web --build makes them.
   const kPageFiles = ['/', '/index.html', '/page.js', '/page.css', '/va_vazuv.js',
@@ -831,26 +916,29 @@ describe('the browser page', () => {
     await page.context().close();
   });
 
-  // At the prompt only the page's own controls work (the others' keys would be typed into
-  // the line), and the toolbar stays; once the run goes on, every control works.
-  test('at the prompt only fit, full screen and share work, and the toolbar stays', async () => {
-    const page = await openPage({size: '800x600'}, {width: 1366, height: 768}, {},
-      kQuickFade);
-    await page.waitForSelector('#toolbar');
-    const working = () => page.evaluate(() => [...document.querySelectorAll(
-      '#toolbar button, #toolbar input')].filter((control) => !control.disabled).map(
-      (control) => control.getAttribute('aria-label') || control.labels[0].textContent));
-    await page.mouse.move(600, 300);
-    assert.deepEqual(await working(), ['Fit', 'Full screen', 'Share']);
-    assert.equal(await restsAfterAFade(page), false, 'at the prompt, the toolbar stays');
-    await page.keyboard.type('100');
-    await page.keyboard.press('Enter');
-    await titled(page, 'VA_VAZUV - Dist1 100');
-    assert.equal((await working()).length, 13);
-    await page.mouse.move(610, 310);
-    await waitUntilResting(page);
-    await page.context().close();
-  });
+  // At the prompt only the page's own controls and the Dist1 ones, which set the prompt
+  // card's field, work (the others' keys would be typed into the line), and the toolbar
+  // stays; once the run goes on, every control works.
+  test('at the prompt only Dist1, fit, full screen and share work, and the toolbar stays',
+    async () => {
+      const page = await openPage({size: '800x600'}, {width: 1366, height: 768}, {},
+        kQuickFade);
+      await page.waitForSelector('#toolbar');
+      const working = () => page.evaluate(() => [...document.querySelectorAll(
+        '#toolbar button, #toolbar input')].filter((control) => !control.disabled).map(
+        (control) => control.getAttribute('aria-label') || control.labels[0].textContent));
+      await page.mouse.move(600, 300);
+      assert.deepEqual(await working(),
+        ['Dist1 -1', 'Dist1', 'Dist1 +1', 'Fit', 'Full screen', 'Share']);
+      assert.equal(await restsAfterAFade(page), false, 'at the prompt, the toolbar stays');
+      await page.keyboard.type('100');
+      await page.keyboard.press('Enter');
+      await titled(page, 'VA_VAZUV - Dist1 100');
+      assert.equal((await working()).length, 13);
+      await page.mouse.move(610, 310);
+      await waitUntilResting(page);
+      await page.context().close();
+    });
 
   // A phone, upright and on its side: every control in reach of a thumb, the toolbar in
   // sight all the time and off the picture.

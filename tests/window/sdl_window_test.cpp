@@ -20,8 +20,10 @@
 #include "display/caret_look.h"
 #include "display/frame_area.h"
 #include "display/frame_scaler.h"
+#include "display/overlay.h"
 #include "display/run_title.h"
 #include "raster/draw.h"
+#include "raster/font8x8.h"
 #include "raster/palette.h"
 #include "sdl/program_icon.h"
 #include "sdl/window.h"
@@ -384,6 +386,119 @@ TEST_F(SdlFitWindow, TheCaretIsFittedWithThePicture) {
   ASSERT_TRUE(waitForEnterWithCaret({3, 5}));
   EXPECT_EQ(differenceFrom(fittedArea(320, 200, desktopWidth_, desktopHeight_), Caret{3, 5}),
             std::nullopt);
+}
+
+// On a laptop's desktop (run at 1366x768): the key table over a frame larger than the desktop,
+// fitted (into the window's pixels or through a renderer), and over a zoomed frame. It is
+// drawn at the window's own pixels in the picture's middle: the 8x8 font's pixels exactly, 1:1
+// when fitted, in blocks of the zoom factor when zoomed; the frame stays as drawn. The sine
+// fit's panel likewise, from the picture's top-left.
+class SdlLaptopWindow : public SdlWindow {
+ protected:
+  void SetUp() override {}
+};
+
+TEST_F(SdlLaptopWindow, TheKeyTableAndTheSineFitShowAtTheWindowsPixelsInWholeSteps) {
+  const struct {
+    const char* what;
+    SdlBackend::Options options;
+    int width, height;
+    const char* renderDriver;
+  } cases[] = {
+      {"fitted, window pixels", {"sdl_window_test", false, 1, true}, 1280, 1024, nullptr},
+      {"fitted, renderer", {"sdl_window_test", false, 1, true}, 1280, 1024, "software"},
+      {"zoomed twice", {"sdl_window_test", false, 2, false}, 640, 360, nullptr},
+  };
+  Overlay overlay;
+  overlay.showKeys(true);
+  const OverlayPanel keyTable = overlay.panelsAt(0)[0];
+  const Surface& table = *keyTable.pixels;
+  Overlay sineFitOverlay;
+  sineFitOverlay.showSineFit(100);
+  const OverlayPanel sineFit = sineFitOverlay.panelsAt(0)[0];
+  const std::string title = Overlay::keyTableLines(animationKeys())[0];
+  const Palette& palette = defaultPalette();
+  const auto rgb = [&](ColourIndex index) {
+    const Rgb colour = palette[index];
+    return std::uint32_t{colour.r} << 16 | std::uint32_t{colour.g} << 8 | colour.b;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(open(c.options, c.width, c.height, c.renderDriver));
+    if (IsSkipped()) return;
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GetWindowSizeInPixels(window_, &windowWidth, &windowHeight);
+    const int factor = c.options.zoom;
+    const PixelRect picture = c.options.fit
+                                  ? fittedArea(c.width, c.height, windowWidth, windowHeight)
+                                  : PixelRect{0, 0, c.width * factor, c.height * factor};
+    ASSERT_LE(picture.width, windowWidth);
+    if (c.options.fit) {
+      ASSERT_LT(picture.width, c.width) << "the desktop is smaller than the frame";
+    }
+    fillBox(surface_, {0, 0}, {c.width - 1.0f, c.height - 1.0f}, 4);
+    const Surface drawn = surface_;
+    ASSERT_TRUE(backend_->showKeys(true));
+    backend_->waitVSync(surface_, keys_);
+    const std::vector<std::uint32_t> shown = shownPixels(window_, windowWidth, windowHeight);
+    ASSERT_EQ(shown.size(), static_cast<std::size_t>(windowWidth * windowHeight));
+    const auto at = [&](int x, int y) {
+      return shown[static_cast<std::size_t>(y) * static_cast<std::size_t>(windowWidth) +
+                   static_cast<std::size_t>(x)];
+    };
+    const PixelRect area = panelArea(keyTable, picture, factor);
+    ASSERT_EQ(insideRect(area, picture), area) << "the table lies inside the picture";
+    // The title's glyph rows against the font, each font pixel a factor x factor block.
+    for (std::size_t ch = 0; ch < title.size(); ++ch) {
+      const auto glyph = glyph8x8(static_cast<std::uint8_t>(title[ch]));
+      for (int row = 0; row < 8 * factor; ++row) {
+        for (int column = 0; column < 8 * factor; ++column) {
+          const bool set =
+              (glyph[static_cast<std::size_t>(row / factor)] & (0x80 >> (column / factor))) != 0;
+          ASSERT_EQ(at(area.x + (8 + 8 * static_cast<int>(ch)) * factor + column,
+                       area.y + 8 * factor + row),
+                    rgb(set ? 15 : 1))
+              << "character " << ch << ", screen row " << row << ", column " << column;
+        }
+      }
+    }
+    // The whole table is its panel's pixels in blocks, with the picture around it.
+    for (int y = area.y; y < area.y + area.height; ++y) {
+      for (int x = area.x; x < area.x + area.width; ++x) {
+        ASSERT_EQ(at(x, y), rgb(table.at((x - area.x) / factor, (y - area.y) / factor)))
+            << "(" << x << ", " << y << ")";
+      }
+    }
+    EXPECT_EQ(at(area.x + area.width / 2, area.y - 1), rgb(4));
+    EXPECT_EQ(at(area.x + area.width / 2, area.y + area.height), rgb(4));
+    EXPECT_EQ(surface_, drawn);
+
+    EXPECT_FALSE(backend_->showKeys(false));
+    backend_->waitVSync(surface_, keys_);
+    EXPECT_EQ(shownPixels(window_, windowWidth, windowHeight)[static_cast<std::size_t>(
+                  (area.y + 8 * factor) * windowWidth + area.x + 8 * factor)],
+              rgb(4))
+        << "the picture shows again where the table was";
+
+    // The sine fit's panel, where it lies inside the picture, is its pixels in blocks.
+    ASSERT_TRUE(backend_->showSineFit(100));
+    backend_->waitVSync(surface_, keys_);
+    const std::vector<std::uint32_t> withFit = shownPixels(window_, windowWidth, windowHeight);
+    const PixelRect fitArea = panelArea(sineFit, picture, factor);
+    const PixelRect fitShown = insideRect(fitArea, picture);
+    ASSERT_GT(fitShown.width, 0);
+    for (int y = fitShown.y; y < fitShown.y + fitShown.height; ++y) {
+      for (int x = fitShown.x; x < fitShown.x + fitShown.width; ++x) {
+        ASSERT_EQ(withFit[static_cast<std::size_t>(y) * static_cast<std::size_t>(windowWidth) +
+                          static_cast<std::size_t>(x)],
+                  rgb(sineFit.pixels->at((x - fitArea.x) / factor, (y - fitArea.y) / factor)))
+            << "(" << x << ", " << y << ")";
+      }
+    }
+    EXPECT_EQ(surface_, drawn);
+    EXPECT_FALSE(backend_->showSineFit(std::nullopt));
+  }
 }
 
 }  // namespace
