@@ -38,6 +38,7 @@ TEST(PageControls, EachButtonDoesWhatTheKeysItNamesDo) {
       {"Fit", "f", KeyAction::kToggleFit, PageControlUse::kFit, true},
       {"Full screen", "Alt+Enter", KeyAction::kToggleFullscreen, PageControlUse::kFullscreen, true},
       {"Keys", "F1, ?", KeyAction::kShowKeys, PageControlUse::kKey, false},
+      {"Sine fit", "a", KeyAction::kShowSineFit, PageControlUse::kKey, false},
       {"Share", "", KeyAction::kNone, PageControlUse::kShare, true},
   };
   const auto controls = pageControls();

@@ -29,6 +29,8 @@ void vv_page_note_frame_times(double composeMs, double presentMs, double shownAt
 void vv_page_program_ended(int status);
 void vv_page_show_status(const char* title, int dist1, int paused);
 void vv_page_show_keys(int shown);
+void vv_page_show_sine_fit(const std::uint32_t* panel, int width, int height, int insetAcross,
+                           int insetDown, const std::uint32_t* fittedSine);
 void vv_page_toolbar_add_control(const char* id, const char* name, const char* pausedName,
                                  const char* keys, const char* role, const char* domKey,
                                  int atPrompt);
@@ -190,6 +192,36 @@ void WebBackend::showRunStatus(const RunStatus& status) {
 
 bool WebBackend::showKeys(bool shown) {
   vv_page_show_keys(shown ? 1 : 0);
+  return true;
+}
+
+bool WebBackend::showSineFit(std::optional<std::int32_t> Dist1) {
+  overlay_.showSineFit(Dist1);
+  // No hint and no key table go through this overlay: its panels are the sine fit alone.
+  const std::span<const OverlayPanel> panels = overlay_.panelsAt(0);
+  if (panels.empty()) {
+    vv_page_show_sine_fit(nullptr, 0, 0, 0, 0, nullptr);
+    return false;
+  }
+  const OverlayPanel& panel = panels.front();
+  const int width = panel.pixels->width();
+  const int height = panel.pixels->height();
+  panelRgba_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  convertRect(*panel.pixels, {0, 0, width, height}, palette_, panelRgba_.data(),
+              static_cast<std::size_t>(width));
+  // The fitted sine, drawn as the window draws it over a copy of the frame, here over a
+  // clear picture of the frame's size: the page lays it over the canvas, which keeps the
+  // program's frame as it is.
+  constexpr ColourIndex kClear = 0;
+  const Surface clear(width_, height_, kClear);
+  const Surface& fittedSine = overlay_.pictureOf(clear);
+  PixelTable layer = palette_;
+  layer[kClear] = 0;  // transparent
+  traceRgba_.resize(rgba_.size());
+  convertRect(fittedSine, {0, 0, width_, height_}, layer, traceRgba_.data(),
+              static_cast<std::size_t>(width_));
+  vv_page_show_sine_fit(panelRgba_.data(), width, height, panel.insetAcross, panel.insetDown,
+                        traceRgba_.data());
   return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include "base/result.h"
 #include "console/backend.h"
+#include "display/overlay.h"
 #include "display/pacer.h"
 #include "display/pixel_conversion.h"
 #include "display/presenter.h"
@@ -61,6 +62,10 @@ class WebBackend final : public Backend {
   void showRunStatus(const RunStatus& status) override;
   // The key table over the canvas, as the page's own text, or no more.
   bool showKeys(bool shown) override;
+  // The sine-fit panel, drawn by the program as the window's is, over the canvas at the
+  // device's own pixels as a picture of the page's own, and the fitted sine on a clear
+  // picture laid over the canvas; or no more. The canvas keeps the program's frame as it is.
+  bool showSineFit(std::optional<std::int32_t> Dist1) override;
   // Switches the canvas between fitted into the viewport and shown 1:1 (cut off where the
   // viewport is smaller); the program's pixels stay as they are.
   void toggleFit() override;
@@ -91,6 +96,9 @@ class WebBackend final : public Backend {
   std::optional<Presenter> presenter_;       // what the canvas shows, once open
   std::vector<std::uint32_t> rgba_;          // the canvas pixels, bytes R, G, B, A
   std::vector<PixelRect> puts_;              // the rectangles of rgba_ to put on the canvas
+  Overlay overlay_;                          // the sine-fit panel, while it shows
+  std::vector<std::uint32_t> panelRgba_;     // its pixels as the page shows them
+  std::vector<std::uint32_t> traceRgba_;     // the fitted sine over the frame, elsewhere clear
   PixelTable palette_;                       // the palette as canvas pixels
   std::optional<BasicPacer<double>> pacer_;  // on the animation frames, once open
 

@@ -30,6 +30,8 @@ mergeInto(LibraryManager.library, {
     reservedBottom: 0, // CSS pixels below the canvas's room that the toolbar takes
     onKeysTaken: null, // told when the program has taken every key handed to it
     promptCard: null,  // the prompt card (prompt_card.js), once the program has asked
+    panel: null,       // the sine-fit panel's canvas over the picture, while it shows
+    fittedSine: null,  // the fitted sine's clear canvas laid over the picture, meanwhile
 
     // A tap that moved further than this (CSS pixels) is a swipe, not a tap.
     tapSlop: 16,
@@ -193,6 +195,85 @@ mergeInto(LibraryManager.library, {
       canvas.style.width = canvas.width * scale + 'px';
       canvas.style.height = canvas.height * scale + 'px';
       canvas.style.imageRendering = scale * ratio < 1 ? 'auto' : 'pixelated';
+      vvPage.placeSineFit();
+    },
+
+    // Lays the fitted sine over the picture as the picture lies, and places the sine-fit panel
+    // over it at the device's own pixels: each of its pixels a whole block of them, no larger
+    // than the picture's own blocks, unless so little fits that whole blocks would leave it
+    // less than 60% of the room (a phone's dense screen) or none fits (a narrow viewport):
+    // then it is scaled to fit the room above the toolbar, filtered. It stands where the
+    // window puts it, inset from the picture's top-left corner in picture pixels, moved back
+    // into the viewport where that leaves it short.
+    placeSineFit: function() {
+      var panel = vvPage.panel;
+      if (!panel) return;
+      var canvas = Module.canvas;
+      ['left', 'top', 'width', 'height', 'imageRendering'].forEach(function(property) {
+        vvPage.fittedSine.style[property] = canvas.style[property];
+      });
+      var ratio = window.devicePixelRatio || 1;
+      var margin = 8;
+      var viewWidth = document.documentElement.clientWidth;
+      var viewHeight = document.documentElement.clientHeight - vvPage.reservedBottom;
+      var fit = Math.min((viewWidth - 2 * margin) * ratio / panel.width,
+          (viewHeight - 2 * margin) * ratio / panel.height);
+      var pictureScale = parseFloat(canvas.style.width) / canvas.width;  // CSS px per pixel
+      var factor = fit;  // device pixels per panel pixel
+      if (fit >= 1 && Math.floor(fit) >= 0.6 * fit) {
+        factor = Math.min(Math.floor(fit), Math.max(1, Math.floor(pictureScale * ratio)));
+      }
+      var width = panel.width * factor / ratio;
+      var height = panel.height * factor / ratio;
+      var left = parseFloat(canvas.style.left) + panel.insetAcross * pictureScale;
+      var top = parseFloat(canvas.style.top) + panel.insetDown * pictureScale;
+      left = Math.max(margin, Math.min(left, viewWidth - margin - width));
+      top = Math.max(margin, Math.min(top, viewHeight - margin - height));
+      panel.style.left = left + 'px';
+      panel.style.top = top + 'px';
+      panel.style.width = width + 'px';
+      panel.style.height = height + 'px';
+      panel.style.imageRendering = factor === Math.floor(factor) ? 'pixelated' : 'auto';
+    },
+
+    // A canvas of the page's own over the picture, width x height, showing `pixels` (a
+    // Uint8ClampedArray of RGBA); taps, clicks and the wheel go through it (page.css).
+    overCanvas: function(canvas, id, label, pixels, width, height) {
+      if (!canvas) {
+        canvas = document.createElement('canvas');
+        canvas.id = id;
+        if (label) {
+          canvas.setAttribute('role', 'img');
+          canvas.setAttribute('aria-label', label);
+        } else {
+          canvas.setAttribute('aria-hidden', 'true');
+        }
+        document.body.appendChild(canvas);
+      }
+      canvas.width = width;
+      canvas.height = height;
+      canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
+      return canvas;
+    },
+
+    // Shows the sine-fit panel (RGBA pixels, width x height, inset from the picture's corner)
+    // and the fitted sine laid over the picture (RGBA pixels of the frame's size, clear but
+    // for the sine); or (null) no more.
+    showSineFit: function(panelPixels, width, height, insetAcross, insetDown, fittedSine) {
+      if (!panelPixels) {
+        if (vvPage.panel) vvPage.panel.remove();
+        if (vvPage.fittedSine) vvPage.fittedSine.remove();
+        vvPage.panel = vvPage.fittedSine = null;
+        return;
+      }
+      var canvas = Module.canvas;
+      vvPage.fittedSine = vvPage.overCanvas(vvPage.fittedSine, 'fitted-sine', '', fittedSine,
+          canvas.width, canvas.height);
+      vvPage.panel = vvPage.overCanvas(vvPage.panel, 'sine-fit',
+          'Sine fit: how close the traced waves come to a sine', panelPixels, width, height);
+      vvPage.panel.insetAcross = insetAcross;
+      vvPage.panel.insetDown = insetDown;
+      vvPage.placeSineFit();
     },
 
     handleTouchStart: function(event) {
@@ -310,6 +391,7 @@ mergeInto(LibraryManager.library, {
   vv_page_close__deps: ['$vvPage', '$vvToolbar'],
   vv_page_close: function() {
     if (vvPage.promptCard) vvPage.promptCard.close();
+    vvPage.showSineFit(null);
     vvToolbar.close();
     vvPage.listeners.forEach(function(entry) {
       entry[0].removeEventListener(entry[1], entry[2], entry[3]);
@@ -439,6 +521,20 @@ mergeInto(LibraryManager.library, {
     var query = new URLSearchParams(location.search);
     query.set('dist1', String(dist1));
     history.replaceState(history.state, '', '?' + query.toString() + location.hash);
+  },
+
+  // Shows the sine-fit panel, width x height RGBA pixels at `panel` in the program's memory,
+  // inset from the picture's corner as the window places it, and the fitted sine, the
+  // frame's size of RGBA pixels at `fittedSine` (both copied); `panel` 0 hides them.
+  vv_page_show_sine_fit__deps: ['$vvPage', '$vvToolbar'],
+  vv_page_show_sine_fit: function(panel, width, height, insetAcross, insetDown, fittedSine) {
+    var pixels = function(at, count) {
+      return new Uint8ClampedArray(HEAPU8.slice(at, at + 4 * count).buffer);
+    };
+    var frameSize = Module.canvas.width * Module.canvas.height;
+    vvPage.showSineFit(panel ? pixels(panel, width * height) : null, width, height,
+        insetAcross, insetDown, panel ? pixels(fittedSine, frameSize) : null);
+    vvToolbar.showPressed('sine-fit', panel !== 0);
   },
 
   vv_page_toggle_fit__deps: ['$vvPage'],

@@ -60,6 +60,7 @@ std::vector<PageControl> pageControls() {
       control("fullscreen", "Full screen", KeyAction::kToggleFullscreen,
               PageControlUse::kFullscreen, true),
       control("keys", "Keys", KeyAction::kShowKeys),
+      control("sine-fit", "Sine fit", KeyAction::kShowSineFit),
       // The page's address, which says Dist1, to the system's share sheet or the clipboard.
       pageOnly("share", "Share"),
   };

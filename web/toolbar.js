@@ -55,6 +55,8 @@ mergeInto(LibraryManager.library, {
       'fullscreen': 'M3 3h7v2H5v5H3zm11 0h7v7h-2V5h-5zM3 14h2v5h5v2H3zm16 0h2v7h-7v-2h5z',
       'keys': 'M2 6h20v12H2zm2 2v8h16V8zm1 1h2v2H5zm3 0h2v2H8zm3 0h2v2h-2zm3 0h2v2h-2zm3 ' +
           '0h2v2h-2zM7 13h10v2H7z',
+      'sine-fit': 'M2 3h2v16h18v2H2zM5 11C7 4 9 4 11 11S15 18 17 11L17 13C15 20 13 20 11 13C9 ' +
+          '6 7 6 5 13z',
       'share': 'M18 3a3 3 0 1 0 0 6 3 3 0 0 0 0-6zM6 9a3 3 0 1 0 0 6 3 3 0 0 0 0-6zm12 6a3 3 ' +
           '0 1 0 0 6 3 3 0 0 0 0-6zM8.3 9.9L15 6.6l.7 1.4-6.7 3.4zM9 12.6l6.7 3.3-.7 1.5-6.7-3.4z',
     },
@@ -291,13 +293,18 @@ mergeInto(LibraryManager.library, {
       vvToolbar.wake();
     },
 
+    // The button `id` shows pressed, or not, as what it shows does.
+    showPressed: function(id, shown) {
+      var control = vvToolbar.controls.find(function(control) { return control.id === id; });
+      if (control && control.button) {
+        control.button.setAttribute('aria-pressed', shown ? 'true' : 'false');
+      }
+    },
+
     // The key table over the canvas, made from the program's rows, or no more.
     showKeys: function(shown) {
       vvToolbar.keysShown = shown;
-      var keysButton = vvToolbar.controls.find(function(control) { return control.id === 'keys'; });
-      if (keysButton && keysButton.button) {
-        keysButton.button.setAttribute('aria-pressed', shown ? 'true' : 'false');
-      }
+      vvToolbar.showPressed('keys', shown);
       if (!shown) {
         if (vvToolbar.keyTable) vvToolbar.keyTable.remove();
         vvToolbar.keyTable = null;

@@ -9,7 +9,8 @@
 // own files; a hold lasts the pace's retraces and wakes the page once; a hidden page stops at
 // the next hold and goes on from it when shown; on a laptop and on a phone every control of the
 // toolbar does what its key does, reached by Tab, by a click or by a tap, and the canvas
-// after them equals the native frame.
+// after them equals the native frame; the sine fit shows over the canvas, never in it, follows
+// a restart and goes on Escape before Escape quits.
 //
 //   node tests/web/page_test.mjs --page build/web --program build/debug/va_vazuv \
 //     --deps build/web-test --work build/debug/test-output/web
@@ -855,13 +856,129 @@ describe('the browser page', () => {
     await page.context().close();
   });
 
+  // The sine-fit panel as the page shows it: where it lies (CSS pixels), how it is resampled,
+  // its own pixels (base64 RGBA), and whether the button shows pressed; null while none shows.
+  const sineFitPanel = (page) => page.evaluate(() => {
+    const panel = document.getElementById('sine-fit');
+    if (!panel) return null;
+    const box = panel.getBoundingClientRect();
+    const data = panel.getContext('2d').getImageData(0, 0, panel.width, panel.height).data;
+    let text = '';
+    for (let i = 0; i < data.length; i += 0x8000) {
+      text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    }
+    return {x: box.x, y: box.y, width: box.width, height: box.height,
+      pixelWidth: panel.width, pixelHeight: panel.height,
+      rendering: getComputedStyle(panel).imageRendering, pixels: btoa(text),
+      colours: new Set(new Uint32Array(data.buffer)).size,
+      pressed: document.getElementById('vv-sine-fit').getAttribute('aria-pressed')};
+  });
+  const panelShown = (page, shown) => page.waitForSelector('#sine-fit',
+    {state: shown ? 'attached' : 'detached', ...kShortWait});
+
+  // The panel lies in the viewport above the toolbar.
+  async function assertPanelInSight(page, panel, name) {
+    const layout = await toolbarLayout(page);
+    const box = {x: panel.x, y: panel.y, width: panel.width, height: panel.height};
+    assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= layout.viewport.width &&
+      box.y + box.height <= layout.bar.y,
+      `${name}: the panel ${JSON.stringify(box)} lies in sight above the toolbar ` +
+      JSON.stringify(layout.bar));
+  }
+
+  test('a and "Sine fit" show the panel over the canvas, which follows Up, keeps the native ' +
+       'frames, and Escape hides before it quits', async () => {
+    const page = await openPage({dist1: 100}, {width: 1366, height: 768});
+    await page.waitForFunction(() => Module.frameTimes && Module.frameTimes.composeMs.length >= 2,
+      null, kShortWait);
+    await page.keyboard.press(' ');
+    await titled(page, 'VA_VAZUV - Dist1 100 - paused');
+    await page.keyboard.press('a');
+    await panelShown(page, true);
+    const shown = await sineFitPanel(page);
+    // At the screen's own pixels, below the title bar, readable: one CSS pixel a pixel.
+    assert.deepEqual([shown.width, shown.height, shown.rendering, shown.pressed],
+      [shown.pixelWidth, shown.pixelHeight, 'pixelated', 'true']);
+    assert.ok(shown.colours >= 4, `the panel has ${shown.colours} colours`);
+    await assertPanelInSight(page, shown, 'laptop');
+    // The fitted sine lies over the picture as the picture lies, clear but for the sine.
+    const fittedSine = await page.evaluate(() => {
+      const layer = document.getElementById('fitted-sine');
+      const canvas = document.getElementById('screen');
+      const data = layer.getContext('2d').getImageData(0, 0, layer.width, layer.height).data;
+      let drawn = 0;
+      for (let i = 3; i < data.length; i += 4) drawn += data[i] !== 0 ? 1 : 0;
+      return {drawn, share: drawn / (layer.width * layer.height),
+        sameBox: JSON.stringify(layer.getBoundingClientRect()) ===
+            JSON.stringify(canvas.getBoundingClientRect())};
+    });
+    assert.ok(fittedSine.drawn > 100 && fittedSine.share < 0.05 && fittedSine.sameBox,
+      JSON.stringify(fittedSine));
+    await page.mouse.move(0, 0);
+    await page.screenshot({path: join(options.work, 'sine-fit-laptop.png')});
+
+    // Up starts the run again with 101: the panel says 101's figures, and the canvas is the
+    // native frame, with nothing of the panel in it.
+    await page.keyboard.press('ArrowUp');
+    await titled(page, 'VA_VAZUV - Dist1 101 - paused');
+    await page.waitForFunction((before) => {
+      const panel = document.getElementById('sine-fit');
+      const data = panel.getContext('2d').getImageData(0, 0, panel.width, panel.height).data;
+      let text = '';
+      for (let i = 0; i < data.length; i += 0x8000) {
+        text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+      }
+      return btoa(text) !== before;
+    }, shown.pixels, kShortWait);
+    await page.waitForTimeout(300);
+    await savedFrameEqualsNative(page, (control) => control.click(), 101, 'sine-fit-canvas');
+    assert.notEqual(await sineFitPanel(page), null, 'keeping a picture leaves the panel shown');
+
+    // The button hides it and shows it again, pressed while it shows.
+    await button(page, 'Sine fit').click();
+    await panelShown(page, false);
+    assert.equal(await page.locator('#fitted-sine').count(), 0);
+    assert.equal(await page.locator('#vv-sine-fit').getAttribute('aria-pressed'), 'false');
+    await button(page, 'Sine fit').click();
+    await panelShown(page, true);
+    assert.equal((await sineFitPanel(page)).pressed, 'true');
+
+    // Escape hides it and the run goes on; the next Escape quits.
+    await page.keyboard.press('Escape');
+    await panelShown(page, false);
+    await page.waitForTimeout(300);
+    assert.equal(await page.evaluate(() => document.body.dataset.exitStatus), undefined);
+    await page.keyboard.press('Escape');
+    assert.equal((await waitForEnd(page)).status, '0');
+    await page.context().close();
+  });
+
+  // A phone of 390x844 CSS pixels, as its screen has them (three device pixels to one) and at
+  // one device pixel each, where the panel is smallest.
+  for (const deviceScaleFactor of [3, 1]) {
+    test(`on a phone at ${deviceScaleFactor} device pixels a pixel "Sine fit" shows the panel ` +
+         'in sight, as wide as the viewport', async () => {
+      const page = await openPage({dist1: 100}, {width: 390, height: 844},
+        {hasTouch: true, isMobile: true, deviceScaleFactor});
+      await page.waitForFunction(() => Module.frameTimes && Module.frameTimes.composeMs.length >= 1,
+        null, kShortWait);
+      await button(page, 'Sine fit').tap();
+      await panelShown(page, true);
+      const panel = await sineFitPanel(page);
+      await assertPanelInSight(page, panel, 'phone');
+      assert.ok(panel.width >= 390 - 16 - 1, `the panel is ${panel.width} wide`);
+      await page.screenshot({path: join(options.work, `sine-fit-phone-${deviceScaleFactor}.png`)});
+      await page.context().close();
+    });
+  }
+
   test('Tab reaches every control with a visible focus ring, and they keep their keys',
     async () => {
       const page = await openPage({dist1: 100}, {width: 1366, height: 768});
       await page.waitForFunction(() => Module.frameTimes && Module.frameTimes.composeMs.length >= 1,
         null, kShortWait);
       const reached = [];
-      for (let i = 0; i < 13; ++i) {
+      for (let i = 0; i < 14; ++i) {
         await page.keyboard.press('Tab');
         reached.push(await page.evaluate(() => {
           const focused = document.activeElement;
@@ -871,7 +988,7 @@ describe('the browser page', () => {
       }
       assert.deepEqual(reached.map((control) => control.name),
         ['Dist1 -1', 'Dist1', 'Dist1 +1', 'Pause', 'Next frame', 'Slower', 'Faster',
-          'Save picture', 'Save loop', 'Fit', 'Full screen', 'Keys', 'Share']);
+          'Save picture', 'Save loop', 'Fit', 'Full screen', 'Keys', 'Sine fit', 'Share']);
       assert.ok(reached.every((control) => control.outline !== 'none'), JSON.stringify(reached));
       // The slider's own keys move it, and with it Dist1; a focused button's Space is its own.
       await page.locator('#vv-dist1').focus();
@@ -934,7 +1051,7 @@ describe('the browser page', () => {
       await page.keyboard.type('100');
       await page.keyboard.press('Enter');
       await titled(page, 'VA_VAZUV - Dist1 100');
-      assert.equal((await working()).length, 13);
+      assert.equal((await working()).length, 14);
       await page.mouse.move(610, 310);
       await waitUntilResting(page);
       await page.context().close();
