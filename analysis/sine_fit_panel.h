@@ -2,6 +2,7 @@
 
 #include "analysis/sine_fit.h"
 #include "analysis/sweep_chart.h"
+#include "raster/pixel_rect.h"
 #include "raster/surface.h"
 
 namespace vv {
@@ -21,5 +22,9 @@ void drawSineFitPanel(Surface& panel, const SineFit& shown, const SineFitSweep& 
 // composition, `picture`; the panel's figures name its colour. Clipped to the picture like any
 // drawing.
 void drawFittedSine(Surface& picture, const WaveFit& resultant);
+
+// The smallest rectangle holding every pixel drawFittedSine draws for `resultant`, before
+// clipping: a display lays the sine alone over the picture in that much.
+PixelRect fittedSineArea(const WaveFit& resultant);
 
 }  // namespace vv

@@ -23,39 +23,23 @@
 
 import {execFileSync} from 'node:child_process';
 import {existsSync, readdirSync, readFileSync} from 'node:fs';
-import {createRequire} from 'node:module';
 import {join, resolve} from 'node:path';
 import {parseArgs} from 'node:util';
 
-import {servePage} from '../tools/serve_page.mjs';
+import {median, openProgram, pageOptions, servedPage, withPage} from './page_browser.mjs';
 
 const root = resolve(new URL('..', import.meta.url).pathname);
 const {values: options} = parseArgs({
   options: {
-    page: {type: 'string', default: join(root, 'build/web')},
-    deps: {type: 'string', default: join(root, 'build/web-test')},
+    ...pageOptions,
     bench: {type: 'string', default: join(root, 'build/bench/vv_bench')},
     seconds: {type: 'string', default: '20'},
-    chromium: {type: 'string', default: '/usr/bin/chromium'},
   },
 });
 const seconds = Number(options.seconds);
 const kViewport = {width: 1920, height: 1080};
 // A browser just started is busy for some seconds (compiling, caches), whatever its page.
 const kSettleMs = 8000;
-// As the browser tests run chromium: nothing reaches past this machine.
-const kChromiumArgs = [
-  '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-  '--disable-background-networking', '--disable-component-update', '--disable-sync',
-  '--force-color-profile=srgb',
-];
-
-for (const file of ['index.html', 'va_vazuv.js', 'va_vazuv.wasm']) {
-  if (!existsSync(join(options.page, file))) {
-    throw new Error(`${join(options.page, file)} is missing: scripts/web --build makes it`);
-  }
-}
-const {chromium} = createRequire(join(resolve(options.deps), 'package.json'))('playwright-core');
 
 // utime + stime of every process below this one (the browser and all its helpers), in ticks.
 function descendantTicks() {
@@ -95,11 +79,6 @@ async function browserShare(page) {
   return (100 * (descendantTicks() - before)) / ticksPerSecond / seconds;
 }
 
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted.length ? sorted[sorted.length >> 1] : NaN;
-};
-
 // Pages for comparison, as large as the program's canvas.
 const kCanvas = `<style>html, body { margin: 0; background: #000; overflow: hidden; }</style>
 <canvas width="${kViewport.width}" height="${kViewport.height}"></canvas>
@@ -127,19 +106,6 @@ function hide(page, hidden) {
   }, hidden);
 }
 
-// Runs `measure` on a fresh browser with one page at the viewport's size.
-async function withPage(open, measure) {
-  const browser = await chromium.launch({executablePath: options.chromium, args: kChromiumArgs});
-  try {
-    const context = await browser.newContext({viewport: kViewport, deviceScaleFactor: 1});
-    const page = await context.newPage();
-    await open(page);
-    return await measure(page);
-  } finally {
-    await browser.close();
-  }
-}
-
 // The page's frame times from frame `from` on.
 function frameTimesSince(page, from) {
   return page.evaluate((from) => {
@@ -149,28 +115,20 @@ function frameTimesSince(page, from) {
   }, from);
 }
 
-const server = await servePage(options.page, 0, {isolated: true});
-const openProgram = async (page) => {
-  await page.goto(`${server.url}?dist1=100&size=${kViewport.width}x${kViewport.height}&fit=0`);
-  // Past the start-up and the first frames.
-  await page.waitForFunction(() => Module.frameTimes && Module.frameTimes.composeMs.length >= 5,
-    null, {timeout: 60_000});
-  // The toolbar fades out a few seconds after the start when the pointer does not move.
-  await page.waitForFunction(() => document.getElementById('toolbar').classList.contains('resting'),
-    null, {timeout: 60_000});
-};
+const server = await servedPage(options.page);
+const openProgramPage = (page) => openProgram(page, server.url, kViewport);
 const polled = (page) => page.evaluate(() => Module.frameTimes.composeMs.length);
 
 try {
-  const idle = await withPage((page) => page.setContent(kCanvas), browserShare);
-  const bare = await withPage((page) => page.setContent(kBare), browserShare);
-  const perHold = await withPage((page) => page.setContent(kPerHold), browserShare);
-  const running = await withPage(openProgram, async (page) => {
+  const idle = await withPage(options, kViewport, (page) => page.setContent(kCanvas), browserShare);
+  const bare = await withPage(options, kViewport, (page) => page.setContent(kBare), browserShare);
+  const perHold = await withPage(options, kViewport, (page) => page.setContent(kPerHold), browserShare);
+  const running = await withPage(options, kViewport, openProgramPage, async (page) => {
     const from = await polled(page);
     const share = await browserShare(page);
     return {share, times: await frameTimesSince(page, from)};
   });
-  const hidden = await withPage(openProgram, async (page) => {
+  const hidden = await withPage(options, kViewport, openProgramPage, async (page) => {
     await hide(page, true);
     await page.waitForTimeout(500);  // to the next hold
     const stoppedAt = await polled(page);
@@ -183,7 +141,7 @@ try {
   });
   // The loop the r key keeps, made by the page's worker while the animation goes on: how
   // long it takes, and the longest time between two pictures meanwhile.
-  const loop = await withPage(openProgram, async (page) => {
+  const loop = await withPage(options, kViewport, openProgramPage, async (page) => {
     const from = await polled(page);
     const downloading = page.waitForEvent('download', {timeout: 300_000});
     const started = Date.now();

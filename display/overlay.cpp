@@ -122,10 +122,14 @@ void Overlay::showSineFit(std::optional<std::int32_t> Dist1) {
     sineFit_.reset();
     return;
   }
-  if (!sweep_) sweep_ = sweepSineFit(kDist1Min, kDist1Max);
+  prepareSineFit();
   sineFit_ = isDist1InRange(*Dist1) ? sweep_->at(*Dist1) : fitTracedWaves(buildModel(*Dist1, 0.0));
-  if (!sineFitPanel_) sineFitPanel_.emplace(kSineFitPanelWidth, kSineFitPanelHeight);
   drawSineFitPanel(*sineFitPanel_, *sineFit_, *sweep_);
+}
+
+void Overlay::prepareSineFit() {
+  if (!sweep_) sweep_ = sweepSineFit(kDist1Min, kDist1Max);
+  if (!sineFitPanel_) sineFitPanel_.emplace(kSineFitPanelWidth, kSineFitPanelHeight);
 }
 
 const Surface& Overlay::pictureOf(const Surface& frame) {

@@ -70,6 +70,12 @@ class Overlay {
   // first shows, and kept.
   void showSineFit(std::optional<std::int32_t> Dist1);
   bool sineFitShown() const { return sineFit_.has_value(); }
+  // The figures of the sine fit that shows; null while none shows.
+  const SineFit* sineFit() const { return sineFit_ ? &*sineFit_ : nullptr; }
+
+  // Measures the sweep now, ahead of the panel's first showing, which then costs no more than
+  // showing it for another Dist1; a display calls it while it has time to spare.
+  void prepareSineFit();
 
   // The animation started at `nowMs`: the first time, the hint shows for kHintMs.
   void animationStarted(std::uint64_t nowMs);

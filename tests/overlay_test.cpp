@@ -264,5 +264,30 @@ TEST(Overlay, TheSineFitIsAPanelAndASineOverTheGridOnly) {
   EXPECT_TRUE(overlay.panelsAt(Overlay::kHintMs).empty());
 }
 
+// A display that lays the fitted sine alone over the picture takes fittedSineArea of it: the
+// smallest rectangle holding every pixel drawn, for Dist1 across the range and its two ends.
+TEST(Overlay, TheFittedSineLiesExactlyInItsArea) {
+  for (const std::int32_t Dist1 : {-123, -120, -37, 0, 1, 55, 100, 123}) {
+    const WaveFit resultant = fitTracedWaves(buildModel(Dist1, 0.0))[TracedWave::kResultant];
+    Surface picture(1280, 1024);
+    drawFittedSine(picture, resultant);
+    int left = picture.width();
+    int top = picture.height();
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        if (picture.at(x, y) == 0) continue;
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x);
+        bottom = std::max(bottom, y);
+      }
+    }
+    EXPECT_EQ(fittedSineArea(resultant), (PixelRect{left, top, right - left + 1, bottom - top + 1}))
+        << "Dist1 " << Dist1;
+  }
+}
+
 }  // namespace
 }  // namespace vv

@@ -1,7 +1,9 @@
 #include "web/canvas_backend.h"
 
+#include <algorithm>
 #include <span>
 
+#include "analysis/sine_fit_panel.h"
 #include "base/message.h"
 #include "display/caret_look.h"
 #include "display/key_wait.h"
@@ -29,8 +31,10 @@ void vv_page_note_frame_times(double composeMs, double presentMs, double shownAt
 void vv_page_program_ended(int status);
 void vv_page_show_status(const char* title, int dist1, int paused);
 void vv_page_show_keys(int shown);
+void vv_page_prepare_sine_fit(int panelWidth, int panelHeight);
 void vv_page_show_sine_fit(const std::uint32_t* panel, int width, int height, int insetAcross,
-                           int insetDown, const std::uint32_t* fittedSine);
+                           int insetDown, const std::uint32_t* fittedSine, int sineX, int sineY,
+                           int sineWidth, int sineHeight);
 void vv_page_toolbar_add_control(const char* id, const char* name, const char* pausedName,
                                  const char* keys, const char* role, const char* domKey,
                                  int atPrompt);
@@ -49,6 +53,12 @@ namespace {
 
 // Longer than any key value the browser names ("AudioVolumeDown", a typed cluster).
 constexpr int kKeyValueBytes = 64;
+
+// Time left of a hold in which the sine fit is made ready, several times what that takes.
+constexpr double kSparedForSineFitMs = 100;
+
+// What lies around the fitted sine on its layer, shown transparent.
+constexpr ColourIndex kClearSine = 0;
 
 // The page reads the rectangles as four 32-bit integers each.
 static_assert(sizeof(PixelRect) == 4 * sizeof(std::int32_t));
@@ -167,6 +177,11 @@ void WebBackend::waitVSync(const Surface& surface, KeyQueue& keys) {
 
 void WebBackend::pumpEvents(KeyQueue& keys) {
   endBusy();
+  // What the sine fit needs is made ready in the first hold with room to spare, while its
+  // retraces are owed and nothing new is to show, so that the panel's first showing delays a
+  // picture no more than showing it for another Dist1 does.
+  if (!fittedSine_ && pacer_->owedUntilMs() - vv_page_now() >= kSparedForSineFitMs)
+    prepareSineFit();
   settle();
   takeKeys(keys);
   if (polled_) vv_page_note_frame_times(frameComposeMs_, framePresentMs_, pictureShownAt_);
@@ -200,7 +215,7 @@ bool WebBackend::showSineFit(std::optional<std::int32_t> Dist1) {
   // No hint and no key table go through this overlay: its panels are the sine fit alone.
   const std::span<const OverlayPanel> panels = overlay_.panelsAt(0);
   if (panels.empty()) {
-    vv_page_show_sine_fit(nullptr, 0, 0, 0, 0, nullptr);
+    vv_page_show_sine_fit(nullptr, 0, 0, 0, 0, nullptr, 0, 0, 0, 0);
     return false;
   }
   const OverlayPanel& panel = panels.front();
@@ -209,20 +224,36 @@ bool WebBackend::showSineFit(std::optional<std::int32_t> Dist1) {
   panelRgba_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   convertRect(*panel.pixels, {0, 0, width, height}, palette_, panelRgba_.data(),
               static_cast<std::size_t>(width));
-  // The fitted sine, drawn as the window draws it over a copy of the frame, here over a
-  // clear picture of the frame's size: the page lays it over the canvas, which keeps the
-  // program's frame as it is.
-  constexpr ColourIndex kClear = 0;
-  const Surface clear(width_, height_, kClear);
-  const Surface& fittedSine = overlay_.pictureOf(clear);
+  // The fitted sine, drawn as the window draws it over a copy of the frame, here alone on a
+  // clear layer of the frame's size; the page gets the sine's rectangle of it to lay over the
+  // canvas, which keeps the program's frame as it is.
+  prepareSineFit();
+  for (int y = fittedSineArea_.y; y < fittedSineArea_.y + fittedSineArea_.height; ++y) {
+    const auto row = fittedSine_->row(y).begin() + fittedSineArea_.x;
+    std::fill(row, row + fittedSineArea_.width, kClearSine);  // the sine of the Dist1 shown before
+  }
+  const WaveFit& resultant = (*overlay_.sineFit())[TracedWave::kResultant];
+  drawFittedSine(*fittedSine_, resultant);
+  fittedSineArea_ = insideRect(fittedSineArea(resultant), {0, 0, width_, height_});
   PixelTable layer = palette_;
-  layer[kClear] = 0;  // transparent
-  traceRgba_.resize(rgba_.size());
-  convertRect(fittedSine, {0, 0, width_, height_}, layer, traceRgba_.data(),
-              static_cast<std::size_t>(width_));
+  layer[kClearSine] = 0;  // transparent
+  traceRgba_.resize(static_cast<std::size_t>(fittedSineArea_.width) *
+                    static_cast<std::size_t>(fittedSineArea_.height));
+  convertRect(*fittedSine_, fittedSineArea_, layer, traceRgba_.data(),
+              static_cast<std::size_t>(fittedSineArea_.width));
   vv_page_show_sine_fit(panelRgba_.data(), width, height, panel.insetAcross, panel.insetDown,
-                        traceRgba_.data());
+                        traceRgba_.data(), fittedSineArea_.x, fittedSineArea_.y,
+                        fittedSineArea_.width, fittedSineArea_.height);
   return true;
+}
+
+void WebBackend::prepareSineFit() {
+  if (fittedSine_) return;
+  overlay_.prepareSineFit();
+  fittedSine_.emplace(width_, height_, kClearSine);
+  panelRgba_.reserve(static_cast<std::size_t>(kSineFitPanelWidth) *
+                     static_cast<std::size_t>(kSineFitPanelHeight));
+  vv_page_prepare_sine_fit(kSineFitPanelWidth, kSineFitPanelHeight);
 }
 
 void WebBackend::toggleFit() {

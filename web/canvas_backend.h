@@ -78,6 +78,9 @@ class WebBackend final : public Backend {
 
   // Tells the page whether the program waits at the prompt, once per change.
   void setPrompting(bool prompting);
+  // Makes ready what the sine fit's first showing needs (its sweep, its layer, the page's
+  // canvases), so that it costs no more than any showing.
+  void prepareSineFit();
   void takeKeys(KeyQueue& keys);
   // Puts the changed tiles and the caret on the canvas, after the retraces owed.
   void present(const Surface& surface, std::optional<Caret> caret);
@@ -98,7 +101,9 @@ class WebBackend final : public Backend {
   std::vector<PixelRect> puts_;              // the rectangles of rgba_ to put on the canvas
   Overlay overlay_;                          // the sine-fit panel, while it shows
   std::vector<std::uint32_t> panelRgba_;     // its pixels as the page shows them
-  std::vector<std::uint32_t> traceRgba_;     // the fitted sine over the frame, elsewhere clear
+  std::optional<Surface> fittedSine_;        // the fitted sine alone, elsewhere clear
+  PixelRect fittedSineArea_;                 // where on it the sine lies
+  std::vector<std::uint32_t> traceRgba_;     // that rectangle as the page shows it
   PixelTable palette_;                       // the palette as canvas pixels
   std::optional<BasicPacer<double>> pacer_;  // on the animation frames, once open
 

@@ -30,8 +30,8 @@ mergeInto(LibraryManager.library, {
     reservedBottom: 0, // CSS pixels below the canvas's room that the toolbar takes
     onKeysTaken: null, // told when the program has taken every key handed to it
     promptCard: null,  // the prompt card (prompt_card.js), once the program has asked
-    panel: null,       // the sine-fit panel's canvas over the picture, while it shows
-    fittedSine: null,  // the fitted sine's clear canvas laid over the picture, meanwhile
+    panel: null,       // the sine-fit panel's canvas, over the picture while it shows
+    fittedSine: null,  // the fitted sine's clear canvas, laid over the picture meanwhile
 
     // A tap that moved further than this (CSS pixels) is a swipe, not a tap.
     tapSlop: 16,
@@ -207,18 +207,23 @@ mergeInto(LibraryManager.library, {
     // into the viewport where that leaves it short.
     placeSineFit: function() {
       var panel = vvPage.panel;
-      if (!panel) return;
+      if (!panel || !panel.isConnected) return;
       var canvas = Module.canvas;
-      ['left', 'top', 'width', 'height', 'imageRendering'].forEach(function(property) {
-        vvPage.fittedSine.style[property] = canvas.style[property];
-      });
+      var pictureScale = parseFloat(canvas.style.width) / canvas.width;  // CSS px per pixel
+      var sine = vvPage.fittedSine;
+      if (sine.isConnected) {
+        sine.style.left = parseFloat(canvas.style.left) + sine.pictureX * pictureScale + 'px';
+        sine.style.top = parseFloat(canvas.style.top) + sine.pictureY * pictureScale + 'px';
+        sine.style.width = sine.width * pictureScale + 'px';
+        sine.style.height = sine.height * pictureScale + 'px';
+        sine.style.imageRendering = canvas.style.imageRendering;
+      }
       var ratio = window.devicePixelRatio || 1;
       var margin = 8;
       var viewWidth = document.documentElement.clientWidth;
       var viewHeight = document.documentElement.clientHeight - vvPage.reservedBottom;
       var fit = Math.min((viewWidth - 2 * margin) * ratio / panel.width,
           (viewHeight - 2 * margin) * ratio / panel.height);
-      var pictureScale = parseFloat(canvas.style.width) / canvas.width;  // CSS px per pixel
       var factor = fit;  // device pixels per panel pixel
       if (fit >= 1 && Math.floor(fit) >= 0.6 * fit) {
         factor = Math.min(Math.floor(fit), Math.max(1, Math.floor(pictureScale * ratio)));
@@ -236,41 +241,62 @@ mergeInto(LibraryManager.library, {
       panel.style.imageRendering = factor === Math.floor(factor) ? 'pixelated' : 'auto';
     },
 
-    // A canvas of the page's own over the picture, width x height, showing `pixels` (a
-    // Uint8ClampedArray of RGBA); taps, clicks and the wheel go through it (page.css).
-    overCanvas: function(canvas, id, label, pixels, width, height) {
-      if (!canvas) {
-        canvas = document.createElement('canvas');
-        canvas.id = id;
-        if (label) {
-          canvas.setAttribute('role', 'img');
-          canvas.setAttribute('aria-label', label);
-        } else {
-          canvas.setAttribute('aria-hidden', 'true');
-        }
-        document.body.appendChild(canvas);
+    // A canvas of the page's own for over the picture, `id`, kept while it is off the page;
+    // taps, clicks and the wheel go through it (page.css).
+    overCanvas: function(id, label) {
+      var canvas = document.createElement('canvas');
+      canvas.id = id;
+      if (label) {
+        canvas.setAttribute('role', 'img');
+        canvas.setAttribute('aria-label', label);
+      } else {
+        canvas.setAttribute('aria-hidden', 'true');
       }
-      canvas.width = width;
-      canvas.height = height;
-      canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
       return canvas;
     },
 
+    // Shows `canvas` over the picture, width x height, with `pixels` (a Uint8ClampedArray of
+    // RGBA, read at once).
+    putOverCanvas: function(canvas, pixels, width, height) {
+      if (!canvas.isConnected) document.body.appendChild(canvas);
+      // A new size gives the canvas new pixels; the same size keeps them, all overwritten.
+      if (canvas.width !== width) canvas.width = width;
+      if (canvas.height !== height) canvas.height = height;
+      canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
+    },
+
+    // Makes the sine fit's canvases, the panel's of its size with pixels of its own, ahead of
+    // their first showing, which then costs what any showing does.
+    prepareSineFit: function(panelWidth, panelHeight) {
+      if (vvPage.panel) return;
+      vvPage.panel =
+          vvPage.overCanvas('sine-fit', 'Sine fit: how close the traced waves come to a sine');
+      vvPage.fittedSine = vvPage.overCanvas('fitted-sine', '');
+      vvPage.panel.width = panelWidth;
+      vvPage.panel.height = panelHeight;
+      vvPage.panel.getContext('2d').putImageData(new ImageData(panelWidth, panelHeight), 0, 0);
+    },
+
     // Shows the sine-fit panel (RGBA pixels, width x height, inset from the picture's corner)
-    // and the fitted sine laid over the picture (RGBA pixels of the frame's size, clear but
-    // for the sine); or (null) no more.
-    showSineFit: function(panelPixels, width, height, insetAcross, insetDown, fittedSine) {
+    // and the fitted sine laid over the picture (`sine`: RGBA pixels, clear but for the sine,
+    // of the picture's rectangle at sineX, sineY, sineWidth x sineHeight, which may be empty);
+    // or (null) no more.
+    showSineFit: function(panelPixels, width, height, insetAcross, insetDown, sine, sineX, sineY,
+                          sineWidth, sineHeight) {
+      if (!panelPixels || !sineWidth || !sineHeight) {
+        if (vvPage.fittedSine) vvPage.fittedSine.remove();
+      }
       if (!panelPixels) {
         if (vvPage.panel) vvPage.panel.remove();
-        if (vvPage.fittedSine) vvPage.fittedSine.remove();
-        vvPage.panel = vvPage.fittedSine = null;
         return;
       }
-      var canvas = Module.canvas;
-      vvPage.fittedSine = vvPage.overCanvas(vvPage.fittedSine, 'fitted-sine', '', fittedSine,
-          canvas.width, canvas.height);
-      vvPage.panel = vvPage.overCanvas(vvPage.panel, 'sine-fit',
-          'Sine fit: how close the traced waves come to a sine', panelPixels, width, height);
+      vvPage.prepareSineFit(width, height);
+      if (sineWidth && sineHeight) {
+        vvPage.putOverCanvas(vvPage.fittedSine, sine, sineWidth, sineHeight);
+        vvPage.fittedSine.pictureX = sineX;
+        vvPage.fittedSine.pictureY = sineY;
+      }
+      vvPage.putOverCanvas(vvPage.panel, panelPixels, width, height);
       vvPage.panel.insetAcross = insetAcross;
       vvPage.panel.insetDown = insetDown;
       vvPage.placeSineFit();
@@ -523,17 +549,25 @@ mergeInto(LibraryManager.library, {
     history.replaceState(history.state, '', '?' + query.toString() + location.hash);
   },
 
+  // Makes ready what the sine fit's first showing needs, a panel of panelWidth x panelHeight.
+  vv_page_prepare_sine_fit__deps: ['$vvPage'],
+  vv_page_prepare_sine_fit: function(panelWidth, panelHeight) {
+    vvPage.prepareSineFit(panelWidth, panelHeight);
+  },
+
   // Shows the sine-fit panel, width x height RGBA pixels at `panel` in the program's memory,
-  // inset from the picture's corner as the window places it, and the fitted sine, the
-  // frame's size of RGBA pixels at `fittedSine` (both copied); `panel` 0 hides them.
+  // inset from the picture's corner as the window places it, and the fitted sine, RGBA pixels
+  // at `sine` of the picture's rectangle sineX, sineY, sineWidth x sineHeight (both read at
+  // once); `panel` 0 hides them.
   vv_page_show_sine_fit__deps: ['$vvPage', '$vvToolbar'],
-  vv_page_show_sine_fit: function(panel, width, height, insetAcross, insetDown, fittedSine) {
+  vv_page_show_sine_fit: function(panel, width, height, insetAcross, insetDown, sine, sineX,
+                                  sineY, sineWidth, sineHeight) {
     var pixels = function(at, count) {
-      return new Uint8ClampedArray(HEAPU8.slice(at, at + 4 * count).buffer);
+      return new Uint8ClampedArray(HEAPU8.buffer, at, 4 * count);
     };
-    var frameSize = Module.canvas.width * Module.canvas.height;
     vvPage.showSineFit(panel ? pixels(panel, width * height) : null, width, height,
-        insetAcross, insetDown, panel ? pixels(fittedSine, frameSize) : null);
+        insetAcross, insetDown, panel ? pixels(sine, sineWidth * sineHeight) : null, sineX, sineY,
+        sineWidth, sineHeight);
     vvToolbar.showPressed('sine-fit', panel !== 0);
   },
 

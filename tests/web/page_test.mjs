@@ -901,18 +901,38 @@ describe('the browser page', () => {
       [shown.pixelWidth, shown.pixelHeight, 'pixelated', 'true']);
     assert.ok(shown.colours >= 4, `the panel has ${shown.colours} colours`);
     await assertPanelInSight(page, shown, 'laptop');
-    // The fitted sine lies over the picture as the picture lies, clear but for the sine.
+    // The fitted sine lies over the picture as the picture lies, in the rectangle the sine
+    // fills (a pixel of it in its first and last row and column), clear but for the sine, at
+    // whole picture pixels from the picture's corner.
     const fittedSine = await page.evaluate(() => {
       const layer = document.getElementById('fitted-sine');
       const canvas = document.getElementById('screen');
       const data = layer.getContext('2d').getImageData(0, 0, layer.width, layer.height).data;
       let drawn = 0;
-      for (let i = 3; i < data.length; i += 4) drawn += data[i] !== 0 ? 1 : 0;
+      const rows = new Set();
+      const columns = new Set();
+      for (let i = 3; i < data.length; i += 4) {
+        if (data[i] === 0) continue;
+        ++drawn;
+        rows.add(Math.floor((i >> 2) / layer.width));
+        columns.add((i >> 2) % layer.width);
+      }
+      const box = layer.getBoundingClientRect();
+      const picture = canvas.getBoundingClientRect();
+      const scale = picture.width / canvas.width;
+      const offset = [(box.x - picture.x) / scale, (box.y - picture.y) / scale];
       return {drawn, share: drawn / (layer.width * layer.height),
-        sameBox: JSON.stringify(layer.getBoundingClientRect()) ===
-            JSON.stringify(canvas.getBoundingClientRect())};
+        tight: rows.has(0) && rows.has(layer.height - 1) && columns.has(0) &&
+            columns.has(layer.width - 1),
+        scaledLikeThePicture: Math.abs(box.width - layer.width * scale) < 0.01 &&
+            Math.abs(box.height - layer.height * scale) < 0.01,
+        // Layout places boxes in 64ths of a CSS pixel.
+        offset, wholePixels: offset.every((v) => Math.abs(v - Math.round(v)) * scale <= 1 / 64),
+        inside: box.x >= picture.x && box.y >= picture.y && box.right <= picture.right &&
+            box.bottom <= picture.bottom};
     });
-    assert.ok(fittedSine.drawn > 100 && fittedSine.share < 0.05 && fittedSine.sameBox,
+    assert.ok(fittedSine.drawn > 100 && fittedSine.share < 0.05 && fittedSine.tight &&
+      fittedSine.scaledLikeThePicture && fittedSine.wholePixels && fittedSine.inside,
       JSON.stringify(fittedSine));
     await page.mouse.move(0, 0);
     await page.screenshot({path: join(options.work, 'sine-fit-laptop.png')});
