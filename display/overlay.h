@@ -67,14 +67,14 @@ class Overlay {
 
   // The sine-fit panel of the run with `Dist1`, or (nullopt) none; the key table shows over
   // it, and the first hint makes way for it. The sweep it charts is measured when the panel
-  // first shows, and kept.
+  // first shows, unless prepareSineFit measured it before, and kept.
   void showSineFit(std::optional<std::int32_t> Dist1);
   bool sineFitShown() const { return sineFit_.has_value(); }
   // The figures of the sine fit that shows; null while none shows.
   const SineFit* sineFit() const { return sineFit_ ? &*sineFit_ : nullptr; }
 
-  // Measures the sweep now, ahead of the panel's first showing, which then costs no more than
-  // showing it for another Dist1; a display calls it while it has time to spare.
+  // Measures the sweep and makes the panel's pixels now, ahead of its first showing, which then
+  // costs no more than showing it for another Dist1; a display calls it with time to spare.
   void prepareSineFit();
 
   // The animation started at `nowMs`: the first time, the hint shows for kHintMs.
