@@ -13,7 +13,6 @@
 // retrace (16.7 ms at 60 Hz); a restart while the panel shows is set beside a restart
 // without it.
 
-import {join} from 'node:path';
 import {parseArgs} from 'node:util';
 
 import {median, openProgram, pageOptions, servedPage, withPage} from './page_browser.mjs';
@@ -73,6 +72,7 @@ try {
     const fmt = (ms) => `${ms >= 0 ? '+' : ''}${ms.toFixed(1)} ms`;
     const spread = (extras) => `median ${fmt(median(extras))}, largest ` +
       `${fmt(Math.max(...extras))} over ${extras.length}`;
+    // Picture times are whole retraces on the browser's clock, give or take its rounding.
     const withinTarget = (ms) => ms <= kRetraceMs + 0.5 ? 'within one retrace' : 'OVER one retrace';
     const followingCost = Math.max(...result.following) - Math.max(...result.without);
     console.log(`the sine fit in the page at ${viewport.width}x${viewport.height}: a hold is ` +
