@@ -52,6 +52,7 @@ OverlayComparison compareOverlay(const Model& model, const WaveMove& move) {
   const std::int32_t centre = model.xCenterBig;
   return OverlayComparison{
       .Dist1 = model.Dist1,
+      .xCentreLine = centre,
       .twine = {overlay(left, right, centre, move),
                 overlay(leftExact, rightExact, double(centre), move)},
       .resultant = {overlay(resultant, resultant, centre, move),

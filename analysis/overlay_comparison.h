@@ -45,8 +45,9 @@ struct OverlayPair {
 
 struct OverlayComparison {
   std::int32_t Dist1 = 0;
-  OverlayPair twine;      // the left twine wave moved onto the right one
-  OverlayPair resultant;  // the resultant moved onto itself
+  std::int32_t xCentreLine = 0;  // the grid's centre line, which the waves are mirrored across
+  OverlayPair twine;             // the left twine wave moved onto the right one
+  OverlayPair resultant;         // the resultant moved onto itself
 };
 
 OverlayComparison compareOverlay(const Model& model, const WaveMove& move = kOverlayMove);

@@ -6,7 +6,8 @@
 
 namespace vv {
 
-void writeOverlayCsv(std::ostream& out, const OverlayComparison& c, std::int32_t xCentreLine) {
+void writeOverlayCsv(std::ostream& out, const OverlayComparison& c) {
+  const std::int32_t xCentreLine = c.xCentreLine;
   out << "step,left_px,right_px,moved_left_px,difference_px,left_unrounded_px,right_unrounded_px,"
          "moved_left_unrounded_px,difference_unrounded_px\n";
   const WaveOverlay<std::int32_t>& drawn = c.twine.drawn;

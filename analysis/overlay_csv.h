@@ -14,7 +14,6 @@ namespace vv {
 // moved,onto,largest_distance_px,largest_distance_unrounded_px
 // and a line for the left wave moved onto the right one (xLBig, xRBig) and one for the
 // resultant moved onto itself (xResultant, xResultant). Every line ends in '\n'.
-void writeOverlayCsv(std::ostream& out, const OverlayComparison& comparison,
-                     std::int32_t xCentreLine);
+void writeOverlayCsv(std::ostream& out, const OverlayComparison& comparison);
 
 }  // namespace vv

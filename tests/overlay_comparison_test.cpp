@@ -74,7 +74,7 @@ TEST(OverlayComparison, AWaveMovedTheWrongWayIsNotOnTheOther) {
 TEST(OverlayComparison, ItsCsvGivesEveryStepThenTheLargestDistances) {
   const Model model = buildModel(100, 0.0);
   std::ostringstream csv;
-  writeOverlayCsv(csv, compareOverlay(model), model.xCenterBig);
+  writeOverlayCsv(csv, compareOverlay(model));
   const std::string text = csv.str();
   EXPECT_TRUE(text.starts_with(
       "step,left_px,right_px,moved_left_px,difference_px,left_unrounded_px,right_unrounded_px,"
