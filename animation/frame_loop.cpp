@@ -17,6 +17,17 @@
 namespace vv {
 namespace {
 
+// The run started again with `Dist1`: its part of the state afresh, the frame count and the
+// settings as they were.
+void startRunAgain(FrameLoopState& state, std::int32_t Dist1) {
+  FrameLoopState next;
+  next.frameNumber = state.frameNumber;
+  next.runBegan = state.frameNumber;
+  next.Dist1 = Dist1;
+  next.settings = std::move(state.settings);
+  state = std::move(next);
+}
+
 // The hold: the observer sees the finished picture, then the backend shows it for the
 // pace's retraces. Keys arriving meanwhile wait in the queue for the key poll. A picture
 // the s key asked for while running is this one.
@@ -24,16 +35,18 @@ bool holdPicture(const Surface& surface, KeyQueue& keys, Backend& backend, Frame
                  const HoldObserver& onHold, const PictureRequest& onKeepPicture) {
   if (onHold && !onHold(surface, state.frameNumber)) return false;
   if (state.keepNextPicture && onKeepPicture)
-    onKeepPicture(surface, state.Dist1, state.frameNumber);
+    onKeepPicture(surface, state.Dist1, state.frameOfRun());
   state.keepNextPicture = false;
-  for (int retrace = 0; retrace < state.holdRetraces; ++retrace) backend.waitVSync(surface, keys);
+  for (int retrace = 0; retrace < state.settings.holdRetraces; ++retrace)
+    backend.waitVSync(surface, keys);
   return true;
 }
 
 }  // namespace
 
 RunStatus runStatusOf(const FrameLoopState& state) {
-  return RunStatus{state.Dist1, state.paused, state.holdRetraces, state.loopStatus};
+  const AnimationSettings& settings = state.settings;
+  return RunStatus{state.Dist1, settings.paused, settings.holdRetraces, settings.loopStatus};
 }
 
 void prepareFirstFrame(Screen& screen, FrameLoopState& state) {
@@ -52,7 +65,7 @@ LoopEnd runFrame(Screen& screen, KeyQueue& keys, Backend& backend, const Model& 
   const std::int32_t unitShift = drawMechanism(screen, model, state.frame);
   if (!holdPicture(screen.surface, keys, backend, state, onHold, keep.picture))
     return LoopEnd::kStopped;
-  if (state.paused) {
+  if (state.settings.paused) {
     // A restart throws the rest of this frame away with the picture.
     const LoopEnd held = holdWhilePaused(screen.surface, model, keys, backend, state, keep);
     if (held != LoopEnd::kGoOn) return held;
@@ -63,7 +76,7 @@ LoopEnd runFrame(Screen& screen, KeyQueue& keys, Backend& backend, const Model& 
   advanceFrame(state.frame);
   drawRainbowCaptions(screen, model, state.frame);
   drawWaveformGrid(screen, model, state.frame);
-  if (state.paused) return LoopEnd::kGoOn;
+  if (state.settings.paused) return LoopEnd::kGoOn;
   return pollLoopKeys(screen.surface, model, keys, backend, state, keep);
 }
 
@@ -88,27 +101,15 @@ LoopEnd runFrameLoop(Screen& screen, KeyQueue& keys, Backend& backend, const Mod
   state.Dist1 = run.Dist1;
   prepareFirstFrame(screen, state);
   backend.showRunStatus(runStatusOf(state));
-  const KeepRequests keep{options.onKeepPicture, options.loopMaker};
-  long held = 0;  // frames held since the loop began, restarts included
-  const HoldObserver countHolds = [&](const Surface& surface, long /*frameOfRun*/) {
-    ++held;
-    return !options.onHold || options.onHold(surface, held);
-  };
-  while (!options.maxFrames || held < *options.maxFrames) {
-    const LoopEnd end = runFrame(screen, keys, backend, run, state, countHolds, keep);
+  while (!options.maxFrames || state.frameNumber < *options.maxFrames) {
+    const LoopEnd end = runFrame(screen, keys, backend, run, state, options.onHold, options.keep);
     if (end == LoopEnd::kRestart) {
       auto fresh = startAgain(screen, keys, backend, state.restart, run.ovalAspect);
       if (!fresh) return LoopEnd::kQuit;
       run = std::move(*fresh);
-      FrameLoopState next;
-      next.Dist1 = run.Dist1;
-      next.paused = state.paused;
-      next.holdRetraces = state.holdRetraces;
-      next.keysShown = state.keysShown;
+      startRunAgain(state, run.Dist1);
       // The sine fit follows the run to its new Dist1.
-      next.sineFitShown = state.sineFitShown && backend.showSineFit(next.Dist1);
-      next.loopStatus = state.loopStatus;  // a loop being made goes on through a restart
-      state = next;
+      state.settings.sineFitShown = state.settings.sineFitShown && backend.showSineFit(state.Dist1);
       prepareFirstFrame(screen, state);
       backend.showRunStatus(runStatusOf(state));
       continue;

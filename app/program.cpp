@@ -97,8 +97,7 @@ Result<> writeDist1Table(const Options& options, ProgramStreams& streams,
 }
 
 // --sweep: the distortions of every Dist1 the input accepts, as CSV or as the chart.
-Result<> writeSweep(const std::string& target, ProgramStreams& streams,
-                    const FileOutputs& files) {
+Result<> writeSweep(const std::string& target, ProgramStreams& streams, const FileOutputs& files) {
   const SineFitSweep sweep = sweepSineFit(kDist1Min, kDist1Max);
   if (sweepFormat(target) == SweepFormat::kPng)
     return files.writeScreenshot(sweepChartPicture(sweep), target);
@@ -177,10 +176,10 @@ Result<> animate(Screen& screen, KeyQueue& keys, Backend& backend, const Model& 
   FrameLoopOptions loop;
   loop.maxFrames = frames;
   loop.onHold = [&](const Surface& surface, long frame) { return outputs.held(surface, frame); };
-  loop.onKeepPicture = [&](const Surface& picture, std::int32_t Dist1, long frame) {
+  loop.keep.picture = [&](const Surface& picture, std::int32_t Dist1, long frame) {
     outputs.keepPicture(picture, Dist1, frame);
   };
-  loop.loopMaker = &loops;
+  loop.keep.loop = &loops;
   runFrameLoop(screen, keys, backend, model, loop);
   loops.stop();
   return outputs.finish(screen.surface);

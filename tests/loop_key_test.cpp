@@ -129,7 +129,7 @@ TEST(LoopTitle, SaysTheLoopIsMadeBeforeTheNextHoldOrKey) {
       saidAtHold.push_back(saysMaking());
       return true;
     };
-    options.loopMaker = &loops;
+    options.keep.loop = &loops;
     Screen screen(640, 480);
     KeyQueue keys;
     (void)runFrameLoop(screen, keys, window, buildModel(100, 0.0), options);

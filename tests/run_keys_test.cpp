@@ -107,7 +107,7 @@ KeyedRun runWithKeys(std::int32_t Dist1, long frames, std::map<long, std::vector
     for (const Key key : atHold[frame]) keys.push(key);
     return true;
   };
-  options.onKeepPicture = [&](const Surface& picture, std::int32_t keptDist1, long frame) {
+  options.keep.picture = [&](const Surface& picture, std::int32_t keptDist1, long frame) {
     run.kept.push_back(std::to_string(keptDist1) + "/" + std::to_string(frame));
     run.keptPictures.push_back(digest::pictureDigest(picture));
   };
