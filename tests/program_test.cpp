@@ -18,6 +18,7 @@
 #include "tests/gif_decode.h"
 #include "tests/png_decode.h"
 #include "tests/recording_window.h"
+#include "tests/scratch_directory.h"
 #include "tests/scripted_window.h"
 
 namespace vv {
@@ -88,29 +89,12 @@ RgbPicture pngColours(const fs::path& file) {
   return picture;
 }
 
-class Program : public ::testing::Test {
+class Program : public ScratchDirectory {
  protected:
-  void SetUp() override {
-    // Under this build's folder: builds of other checkouts may run the same tests at once.
-    dir_ = fs::path(VV_TEST_OUTPUT_DIR) / "program" /
-           ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string path(const char* name) const { return (dir_ / name).string(); }
+  std::string path(const char* name) const { return ScratchDirectory::path(name).string(); }
   std::size_t entries() const {
     return static_cast<std::size_t>(std::distance(fs::recursive_directory_iterator(dir_), {}));
   }
-  static std::string read(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-
-  fs::path dir_;
 };
 
 TEST_F(Program, BadOptionsFailWithStatusTwoOneLineAndNoOutput) {
