@@ -6,10 +6,18 @@
 #include "animation/steady_loop_frames.h"
 #include "app/loop_notes.h"
 #include "base/message.h"
+#include "console/backend.h"
+#include "console/pace.h"
 #include "encode/gif_encoder.h"
 #include "raster/palette.h"
 
 namespace vv {
+
+// A GIF says its frames' delay in hundredths of a second: the normal hold at the refresh the
+// program assumes, rounded.
+static_assert(kGifFrameDelayCs ==
+                  (kNormalHoldRetraces * 100 + kAssumedRefreshHz / 2) / kAssumedRefreshHz,
+              "a recorded frame lasts the normal hold");
 
 Result<> writeSteadyLoopGif(const Model& model, int width, int height, const LoopGifTarget& target,
                             const StopRequested& stopped) {
