@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "animation/frame_loop_keys.h"
 #include "animation/fresh_start.h"
-#include "animation/loop_keys.h"
 #include "raster/draw.h"
 #include "scene/explanatory_texts.h"
 #include "scene/mechanism_drawing.h"
@@ -57,18 +57,18 @@ void prepareFirstFrame(Screen& screen, FrameLoopState& state) {
   state.frame.stepIndex = 1;
 }
 
-LoopEnd runFrame(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model,
-                 FrameLoopState& state, const HoldObserver& onHold, const KeepRequests& keep) {
+FrameLoopEnd runFrame(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model,
+                      FrameLoopState& state, const HoldObserver& onHold, const KeepRequests& keep) {
   ++state.frameNumber;
   drawPanels(screen, model, state.frame);
   drawExplanatoryTexts(screen, model, state.frame);
   const std::int32_t unitShift = drawMechanism(screen, model, state.frame);
   if (!holdPicture(screen.surface, keys, backend, state, onHold, keep.picture))
-    return LoopEnd::kStopped;
+    return FrameLoopEnd::kStopped;
   if (state.settings.paused) {
     // A restart throws the rest of this frame away with the picture.
-    const LoopEnd held = holdWhilePaused(screen.surface, model, keys, backend, state, keep);
-    if (held != LoopEnd::kGoOn) return held;
+    const FrameLoopEnd held = holdWhilePaused(screen.surface, model, keys, backend, state, keep);
+    if (held != FrameLoopEnd::kGoOn) return held;
   }
   eraseMechanism(screen, model, state.frame, unitShift, state.echo);
   drawNotesPanel(screen, model, state.frame);
@@ -76,8 +76,8 @@ LoopEnd runFrame(Screen& screen, KeyQueue& keys, Backend& backend, const Model& 
   advanceFrame(state.frame);
   drawRainbowCaptions(screen, model, state.frame);
   drawWaveformGrid(screen, model, state.frame);
-  if (state.settings.paused) return LoopEnd::kGoOn;
-  return pollLoopKeys(screen.surface, model, keys, backend, state, keep);
+  if (state.settings.paused) return FrameLoopEnd::kGoOn;
+  return pollFrameLoopKeys(screen.surface, model, keys, backend, state, keep);
 }
 
 void advanceFrame(FrameState& frame) {
@@ -94,18 +94,19 @@ void advanceFrame(FrameState& frame) {
   frame.lampPos = nextLampPos(frame.lampPos);
 }
 
-LoopEnd runFrameLoop(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model,
-                     const FrameLoopOptions& options) {
+FrameLoopEnd runFrameLoop(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model,
+                          const FrameLoopOptions& options) {
   Model run = model;
   FrameLoopState state;
   state.Dist1 = run.Dist1;
   prepareFirstFrame(screen, state);
   backend.showRunStatus(runStatusOf(state));
   while (!options.maxFrames || state.frameNumber < *options.maxFrames) {
-    const LoopEnd end = runFrame(screen, keys, backend, run, state, options.onHold, options.keep);
-    if (end == LoopEnd::kRestart) {
+    const FrameLoopEnd end =
+        runFrame(screen, keys, backend, run, state, options.onHold, options.keep);
+    if (end == FrameLoopEnd::kRestart) {
       auto fresh = startAgain(screen, keys, backend, state.restart, run.ovalAspect);
-      if (!fresh) return LoopEnd::kQuit;
+      if (!fresh) return FrameLoopEnd::kQuit;
       run = std::move(*fresh);
       startRunAgain(state, run.Dist1);
       // The sine fit follows the run to its new Dist1.
@@ -114,9 +115,9 @@ LoopEnd runFrameLoop(Screen& screen, KeyQueue& keys, Backend& backend, const Mod
       backend.showRunStatus(runStatusOf(state));
       continue;
     }
-    if (end != LoopEnd::kGoOn) return end;
+    if (end != FrameLoopEnd::kGoOn) return end;
   }
-  return LoopEnd::kLastFrame;
+  return FrameLoopEnd::kLastFrame;
 }
 
 }  // namespace vv

@@ -16,7 +16,7 @@
 namespace vv {
 
 // Sees the picture as it stands during the hold of frame `frame` (counted from 1). Returns
-// false to end the loop at once, before the hold (a recording that can no longer be
+// false to end the frame loop at once, before the hold (a recording that can no longer be
 // written); true lets the frame go on.
 using HoldObserver = std::function<bool(const Surface& surface, long frame)>;
 
@@ -27,25 +27,25 @@ using PictureRequest = std::function<void(const Surface& picture, std::int32_t D
 // Makes the seamless loop of a run beside the frame loop, for the r key. The frame loop only
 // asks for it and lets the title say what becomes of it; how it is made, and where it goes,
 // is the program's.
-class LoopMaker {
+class SteadyLoopMaker {
  public:
-  virtual ~LoopMaker() = default;
+  virtual ~SteadyLoopMaker() = default;
   // The r key during the run of `model`: starts making its loop, or says why not.
   virtual void makeLoop(const Model& model) = 0;
-  // Asked at each key poll and after each key of a paused hold, on the frame loop's thread:
-  // what the title is to say of the loop now ("making the loop", where it went), empty
-  // when nothing.
+  // Asked at each key poll, and by a paused hold before it takes or waits for each key, on
+  // the frame loop's thread: what the title is to say of the loop now ("making the loop",
+  // where it went), empty when nothing.
   virtual std::string loopStatus() = 0;
 };
 
 // Where the keys that keep something hand it: s the picture on screen, r the run's loop.
 struct KeepRequests {
-  PictureRequest picture;     // without one, s does nothing
-  LoopMaker* loop = nullptr;  // not owned; without one, r does nothing
+  PictureRequest picture;           // without one, s does nothing
+  SteadyLoopMaker* loop = nullptr;  // not owned; without one, r does nothing
 };
 
 // Why a frame, or the whole frame loop, ended.
-enum class LoopEnd {
+enum class FrameLoopEnd {
   kGoOn,       // a frame only: the next frame follows
   kQuit,       // a key poll, or a paused hold, found Escape (or the user left the prompt)
   kLastFrame,  // the frame loop ran the frames it was asked for
@@ -113,10 +113,10 @@ void prepareFirstFrame(Screen& screen, FrameLoopState& state);
 // hold observer sees the frame with state.frameNumber. Returns kQuit when that poll found
 // Escape, kStopped when the hold observer stopped the frame (before its hold), kRestart when
 // keys asked to start again, else kGoOn. The keys act as animationKeys() says (see
-// animation/loop_keys.h).
-[[nodiscard]] LoopEnd runFrame(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model,
-                               FrameLoopState& state, const HoldObserver& onHold = {},
-                               const KeepRequests& keep = {});
+// animation/frame_loop_keys.h).
+[[nodiscard]] FrameLoopEnd runFrame(Screen& screen, KeyQueue& keys, Backend& backend,
+                                    const Model& model, FrameLoopState& state,
+                                    const HoldObserver& onHold = {}, const KeepRequests& keep = {});
 
 // The counter update at the end of a frame: waveTime, stepIndex (1..24), cycleColour
 // (1, 3, ..., 13), traceRow (0, 12, ..., 276) and lampPos (0, 10, ..., 440) move on to the
@@ -127,7 +127,7 @@ void advanceFrame(FrameState& frame);
 // a key poll finds Escape (or until options.maxFrames), or until the hold observer stops
 // it. A key that changes Dist1 starts the run again as a fresh start with that value would
 // (fresh_start.h), keeping the settings.
-LoopEnd runFrameLoop(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model,
-                     const FrameLoopOptions& options);
+FrameLoopEnd runFrameLoop(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model,
+                          const FrameLoopOptions& options);
 
 }  // namespace vv

@@ -10,13 +10,13 @@
 #include <thread>
 
 #include "animation/steady_loop_frames.h"
-#include "app/loop_keeper.h"
 #include "app/startup.h"
+#include "app/steady_loop_keeper.h"
 #include "bench/animation_fixture.h"
 #include "export/pictures_folder.h"
 #include "model/build_model.h"
-#include "native/kept_loop.h"
-#include "native/loop_thread.h"
+#include "native/steady_loop_file.h"
+#include "native/steady_loop_thread.h"
 
 namespace vv {
 namespace {
@@ -69,8 +69,10 @@ void BM_LongestFrameWhileTheLoopIsMade(benchmark::State& state) {
   for (auto _ : state) {
     AnimationFixture animation;
     const double alone = longestFrameMs(animation, 100);
-    LoopKeeper loops(
-        [](const Model& model) { return startLoopThread(model, 1920, 1080, picturesFolder()); },
+    SteadyLoopKeeper loops(
+        [](const Model& model) {
+          return startSteadyLoopThread(model, 1920, 1080, picturesFolder());
+        },
         messages);
     loops.makeLoop(animation.model);
     double besideTheLoop = 0;
@@ -105,7 +107,7 @@ void BM_EscapeDuringTheLoopSearch(benchmark::State& state) {
   }
   double longestWaitMs = 0;
   for (auto _ : state) {
-    const auto job = startLoopThread(model, 1920, 1080, folder.path);
+    const auto job = startSteadyLoopThread(model, 1920, 1080, folder.path);
     std::this_thread::sleep_for(std::chrono::milliseconds(state.range(0)));
     const auto escape = std::chrono::steady_clock::now();
     job->stop();

@@ -20,7 +20,7 @@ Picture pictureOf(const Surface& surface) {
 }
 
 struct LoopRun {
-  LoopEnd end = LoopEnd::kGoOn;
+  FrameLoopEnd end = FrameLoopEnd::kGoOn;
   std::vector<Picture> held;  // the picture of each frame's hold, frame 1 first
   Picture last;               // the screen when the loop ended
   std::vector<Picture> shownWhilePaused;
@@ -65,7 +65,7 @@ TEST(FramePause, PausingAndSteppingChangeNoPixelOfAnyFrame) {
   // letter and the close request are ignored; Right steps to 4; Space resumes.
   const LoopRun paused =
       runLoop({kSpace}, {keys::kRight, Key{'A'}, keys::kCloseRequest, keys::kRight, kSpace}, 6);
-  EXPECT_EQ(paused.end, LoopEnd::kLastFrame);
+  EXPECT_EQ(paused.end, FrameLoopEnd::kLastFrame);
   ASSERT_EQ(paused.held.size(), 6u);
   for (std::size_t n = 0; n < 6; ++n) EXPECT_TRUE(paused.held[n] == plain.held[n]) << n + 1;
   EXPECT_TRUE(paused.last == plain.last);
@@ -81,7 +81,7 @@ TEST(FramePause, PausingAndSteppingChangeNoPixelOfAnyFrame) {
 
 TEST(FramePause, EscapeWhilePausedEndsAtOnceOnTheHeldPicture) {
   const LoopRun run = runLoop({kSpace}, {keys::kEscape}, 10);
-  EXPECT_EQ(run.end, LoopEnd::kQuit);
+  EXPECT_EQ(run.end, FrameLoopEnd::kQuit);
   ASSERT_EQ(run.held.size(), 2u);
   EXPECT_TRUE(run.last == run.held[1]);
   EXPECT_EQ(run.retraces, 2 * kNormalHoldRetraces);

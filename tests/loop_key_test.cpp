@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "animation/frame_loop.h"
-#include "app/loop_keeper.h"
 #include "app/program.h"
+#include "app/steady_loop_keeper.h"
 #include "model/build_model.h"
 #include "native/native_host.h"
 #include "tests/pictures_directory_variable.h"
@@ -89,7 +89,7 @@ LoopRun runPressing(std::vector<std::string_view> args, DesktopMode desktop,
 }
 
 // A loop maker that is still making the loop of the first r it was asked for.
-class MakingForEver final : public LoopMaker {
+class MakingForEver final : public SteadyLoopMaker {
  public:
   void makeLoop(const Model&) override { making_ = true; }
   std::string loopStatus() override { return making_ ? "making the loop" : ""; }
@@ -159,7 +159,7 @@ TEST_F(LoopKey, KeepsTheLoopAsTheHeadlessLoopRecordingUnderAFreeName) {
   ASSERT_EQ(kept.loopNotes,
             (std::vector<std::string>{"", "making the loop",
                                       "loop saved as va_vazuv-dist1-100-loop-2.gif", ""}));
-  EXPECT_GE(kept.loopNotesAt[3] - kept.loopNotesAt[2], LoopKeeper::kDoneNote);
+  EXPECT_GE(kept.loopNotesAt[3] - kept.loopNotesAt[2], SteadyLoopKeeper::kDoneNote);
   EXPECT_EQ(read(path("va_vazuv-dist1-100-loop.gif")), "someone's own file");
 
   const std::string recorded = path("recorded.gif").string();

@@ -1,4 +1,4 @@
-#include "animation/loop_keys.h"
+#include "animation/frame_loop_keys.h"
 
 #include <algorithm>
 #include <optional>
@@ -12,7 +12,7 @@
 namespace vv {
 namespace {
 
-// What a key leaves the loop to do.
+// What a key leaves the frame loop to do.
 enum class KeyOutcome {
   kNothing,  // the key is done (or ignored)
   kQuit,
@@ -50,7 +50,7 @@ void showSineFit(FrameLoopState& state, Backend& backend, bool shown) {
       backend.showSineFit(shown ? std::optional(state.Dist1) : std::nullopt) && shown;
 }
 
-// What the keys act on besides the loop's state: the run's picture and model, and where the
+// What the keys act on besides the frame loop's state: the run's picture and model, and where the
 // keep keys hand what they keep.
 struct KeyTarget {
   const Surface& surface;
@@ -162,16 +162,16 @@ KeyOutcome performKey(Key key, const KeyTarget& target, KeyQueue& keys, Backend&
 
 }  // namespace
 
-LoopEnd pollLoopKeys(const Surface& surface, const Model& model, KeyQueue& keys, Backend& backend,
-                     FrameLoopState& state, const KeepRequests& keep) {
+FrameLoopEnd pollFrameLoopKeys(const Surface& surface, const Model& model, KeyQueue& keys,
+                               Backend& backend, FrameLoopState& state, const KeepRequests& keep) {
   followLoop(state, backend, keep);
   const auto key = pollKeyPress(keys, backend);
-  if (!key) return LoopEnd::kGoOn;
+  if (!key) return FrameLoopEnd::kGoOn;
   switch (performKey(*key, KeyTarget{surface, model, keep}, keys, backend, state)) {
     case KeyOutcome::kQuit:
-      return LoopEnd::kQuit;
+      return FrameLoopEnd::kQuit;
     case KeyOutcome::kRestart:
-      return LoopEnd::kRestart;
+      return FrameLoopEnd::kRestart;
     case KeyOutcome::kPause:
       state.settings.paused = true;
       backend.showRunStatus(runStatusOf(state));
@@ -179,11 +179,11 @@ LoopEnd pollLoopKeys(const Surface& surface, const Model& model, KeyQueue& keys,
     default:
       break;
   }
-  return LoopEnd::kGoOn;
+  return FrameLoopEnd::kGoOn;
 }
 
-LoopEnd holdWhilePaused(const Surface& surface, const Model& model, KeyQueue& keys,
-                        Backend& backend, FrameLoopState& state, const KeepRequests& keep) {
+FrameLoopEnd holdWhilePaused(const Surface& surface, const Model& model, KeyQueue& keys,
+                             Backend& backend, FrameLoopState& state, const KeepRequests& keep) {
   const KeyTarget target{surface, model, keep};
   for (;;) {
     followLoop(state, backend, keep);
@@ -192,19 +192,19 @@ LoopEnd holdWhilePaused(const Surface& surface, const Model& model, KeyQueue& ke
       if (backend.waitForKeys(surface, keys, std::nullopt)) continue;
       state.settings.paused = false;
       backend.showRunStatus(runStatusOf(state));
-      return LoopEnd::kGoOn;
+      return FrameLoopEnd::kGoOn;
     }
     switch (performKey(*key, target, keys, backend, state)) {
       case KeyOutcome::kQuit:
-        return LoopEnd::kQuit;
+        return FrameLoopEnd::kQuit;
       case KeyOutcome::kRestart:
-        return LoopEnd::kRestart;
+        return FrameLoopEnd::kRestart;
       case KeyOutcome::kResume:
         state.settings.paused = false;
         backend.showRunStatus(runStatusOf(state));
-        return LoopEnd::kGoOn;
+        return FrameLoopEnd::kGoOn;
       case KeyOutcome::kStep:
-        return LoopEnd::kGoOn;
+        return FrameLoopEnd::kGoOn;
       default:
         break;
     }
