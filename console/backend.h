@@ -46,8 +46,8 @@ struct RunStatus {
 
 // The window system as the program sees it. The program draws only into its own
 // Surface; a backend shows that surface (through the palette) whenever the program
-// waits, and turns window events into keys. The SDL window and the headless screen
-// implement it.
+// waits, and turns window events into keys. The SDL window (sdl/), the page's canvas (web/)
+// and the headless screen (headless_backend.h) implement it.
 class Backend {
  public:
   virtual ~Backend() = default;

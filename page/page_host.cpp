@@ -20,7 +20,8 @@ void PageHost::optionRefused(const OptionRefusal& refusal) const {
                          refusal.allowed.c_str());
 }
 
-std::unique_ptr<LoopJob> PageHost::startLoop(const Model& model, int width, int height) const {
+std::unique_ptr<SteadyLoopJob> PageHost::startSteadyLoop(const Model& model, int width,
+                                                         int height) const {
   return startPageLoop(model, width, height);
 }
 

@@ -11,7 +11,8 @@ class PageHost final : public Host {
  public:
   ScreenChoice openScreen(const Options& options) const override;
   const FileOutputs& files() const override { return outputs_; }
-  std::unique_ptr<LoopJob> startLoop(const Model& model, int width, int height) const override;
+  std::unique_ptr<SteadyLoopJob> startSteadyLoop(const Model& model, int width,
+                                                 int height) const override;
   void optionRefused(const OptionRefusal& refusal) const override;
 
  private:
