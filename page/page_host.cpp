@@ -3,10 +3,9 @@
 #include "page/page_loop.h"
 #include "web/canvas_backend.h"
 
-// The page side, in page.js (through Module.onOptionRefused).
+// The page side, in page.js (through Module.onAddressSlip).
 extern "C" {
-void vv_page_option_refused(const char* option, const char* value, const char* problem,
-                            const char* allowed);
+void vv_page_address_slip(const char* key, const char* reason);
 }
 
 namespace vv {
@@ -15,9 +14,8 @@ ScreenChoice PageHost::openScreen(const Options& /*options*/) const {
   return std::make_unique<WebBackend>();
 }
 
-void PageHost::optionRefused(const OptionRefusal& refusal) const {
-  vv_page_option_refused(refusal.option.c_str(), refusal.value.c_str(), refusal.problem.c_str(),
-                         refusal.allowed.c_str());
+void PageHost::tellSlip(const AddressSlip& slip) const {
+  vv_page_address_slip(slip.key.c_str(), slip.reason.c_str());
 }
 
 std::unique_ptr<LoopJob> PageHost::startLoop(const Model& model, int width, int height) const {

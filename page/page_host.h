@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/address_options.h"
 #include "app/host.h"
 #include "page/page_outputs.h"
 
@@ -12,7 +13,9 @@ class PageHost final : public Host {
   ScreenChoice openScreen(const Options& options) const override;
   const FileOutputs& files() const override { return outputs_; }
   std::unique_ptr<LoopJob> startLoop(const Model& model, int width, int height) const override;
-  void optionRefused(const OptionRefusal& refusal) const override;
+
+  // Tells the page of a slip in its address, which it then takes out of the address.
+  void tellSlip(const AddressSlip& slip) const;
 
  private:
   PageOutputs outputs_;

@@ -41,7 +41,7 @@ void vv_page_toolbar_add_control(const char* id, const char* name, const char* p
 void vv_page_toolbar_set_slider(const char* name, const char* keys, int min, int max);
 void vv_page_toolbar_add_step_key(int step, const char* domKey);
 void vv_page_toolbar_add_key_row(const char* keys, const char* meaning);
-void vv_page_toolbar_open();
+void vv_page_toolbar_open(const char* name);
 void vv_page_toggle_fit();
 void vv_page_prompting(int prompting);
 void vv_page_ask_dist1(const char* prompt, const char* refusal);
@@ -83,7 +83,8 @@ struct PagePacing {
   void sleepUntil(double untilMs) { vv_page_wait_key(static_cast<int>(untilMs - nowMs())); }
 };
 
-// Tells the page its toolbar and key table, from the program's key table, and opens it.
+// Tells the page its toolbar and key table, from the program's key table, and opens it
+// under the product's name.
 void openToolbar() {
   const auto text = [](std::string_view view) { return std::string(view); };
   for (const PageControl& control : pageControls()) {
@@ -101,7 +102,7 @@ void openToolbar() {
   for (const KeyHelp& row : pageKeyRows()) {
     vv_page_toolbar_add_key_row(text(row.keys).c_str(), row.meaning.c_str());
   }
-  vv_page_toolbar_open();
+  vv_page_toolbar_open(kProductName);
 }
 
 }  // namespace

@@ -214,8 +214,8 @@ mergeInto(LibraryManager.library, {
     // beside the slider), the run's pace, then the picture and the page.
     groupOf: {'dist1-down': 0, 'dist1-up': 0, 'pause': 1, 'step': 1, 'slower': 1, 'faster': 1},
 
-    open: function() {
-      var bar = vvToolbar.make('div', {id: 'toolbar', role: 'toolbar', 'aria-label': 'VA_VAZUV'});
+    open: function(name) {
+      var bar = vvToolbar.make('div', {id: 'toolbar', role: 'toolbar', 'aria-label': name});
       var groups = [0, 1, 2].map(function() {
         return bar.appendChild(vvToolbar.make('div', {class: 'vv-group'}));
       });
@@ -405,7 +405,7 @@ mergeInto(LibraryManager.library, {
   },
 
   vv_page_toolbar_open__deps: ['$vvToolbar'],
-  vv_page_toolbar_open: function() { vvToolbar.open(); },
+  vv_page_toolbar_open: function(name) { vvToolbar.open(UTF8ToString(name)); },
 
   vv_page_show_keys__deps: ['$vvToolbar'],
   vv_page_show_keys: function(shown) { vvToolbar.showKeys(shown !== 0); },
