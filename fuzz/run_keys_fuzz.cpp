@@ -15,6 +15,7 @@
 #include "console/headless_backend.h"
 #include "fuzz/fuzz_input.h"
 #include "model/build_model.h"
+#include "scene/frame_state.h"
 #include "scene/initial_traces.h"
 
 namespace {
@@ -22,12 +23,12 @@ namespace {
 // A small window keeps each frame cheap; the composition is clipped at its edges. It is as
 // tall as the composition's rows of text (52): on a shorter screen the texts below it print
 // at the bottom row and scroll the whole screen, line after line, every frame. A frame
-// costs about a millisecond whatever the window (most of it the texts' glyphs), so a few
-// frames an input let the fuzzer try many sequences: keys can go into any of them, and
-// several into one.
+// costs about a millisecond whatever the window (most of it the texts' glyphs), so each
+// input runs only as many frames as the erase pass's colours take to come round once, and
+// one more to hold the picture after: keys can go into any of them, and several into one.
 constexpr int kWidth = 320;
 constexpr int kHeight = 416;
-constexpr long kMaxFrames = 5;
+constexpr long kMaxFrames = vv::kCycleColourCount + 1;
 
 // The keys of the running animation, and a few others. Enter is left out: what the user
 // types at its prompt (refused values, edits) shows on the screen, as at start-up.
