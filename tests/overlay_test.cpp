@@ -220,6 +220,23 @@ TEST(Overlay, TheSineFitIsAPanelAndASineOverTheGridOnly) {
   EXPECT_GT(panel.insetDown, 0);
   const Surface& pixels = *panel.pixels;
   ASSERT_EQ(pixels.width(), kSineFitPanelWidth);
+  // Two cells in from the picture's left and five down, clear of the title bar and of the
+  // grid, at whatever whole factor the picture shows; from the edge where it does not fit.
+  const struct Place {
+    PixelRect picture;
+    int factor;
+    PixelRect expected;
+  } places[] = {
+      {{0, 0, 1280, 1024}, 1, {16, 40, 600, 512}},
+      {{100, 50, 2560, 2048}, 2, {132, 130, 1200, 1024}},
+      {{7, 0, 3840, 3072}, 3, {55, 120, 1800, 1536}},
+      {{0, 0, 800, 600}, 1, {16, 40, 600, 512}},
+      {{0, 0, 600, 540}, 1, {0, 28, 600, 512}},
+  };
+  for (const Place& place : places) {
+    EXPECT_EQ(panelArea(panel, place.picture, place.factor), place.expected)
+        << "at factor " << place.factor;
+  }
   for (int x = 0; x < pixels.width(); ++x) ASSERT_EQ(pixels.at(x, 0), 15) << x;
 
   const Surface& shown = overlay.pictureOf(frame);
