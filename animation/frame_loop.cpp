@@ -84,8 +84,10 @@ void advanceFrame(FrameState& frame) {
 LoopEnd runFrameLoop(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model,
                      const FrameLoopOptions& options) {
   Model run = model;
+  SineFitView sineFit(screen.surface.width(), screen.surface.height());
   FrameLoopState state;
   state.Dist1 = run.Dist1;
+  state.sineFit = &sineFit;
   prepareFirstFrame(screen, state);
   backend.showRunStatus(runStatusOf(state));
   const KeepRequests keep{options.onKeepPicture, options.loopMaker};
@@ -106,7 +108,8 @@ LoopEnd runFrameLoop(Screen& screen, KeyQueue& keys, Backend& backend, const Mod
       next.holdRetraces = state.holdRetraces;
       next.keysShown = state.keysShown;
       // The sine fit follows the run to its new Dist1.
-      next.sineFitShown = state.sineFitShown && backend.showSineFit(next.Dist1);
+      next.sineFit = state.sineFit;
+      next.sineFitShown = state.sineFitShown && sineFit.show(backend, run);
       next.loopStatus = state.loopStatus;  // a loop being made goes on through a restart
       state = next;
       prepareFirstFrame(screen, state);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "animation/sine_fit_view.h"
 #include "console/backend.h"
 #include "console/key_queue.h"
 #include "console/pace.h"
@@ -85,6 +86,7 @@ struct FrameLoopState {
   bool keepNextPicture = false;            // s while running: keep the next frame's hold
   bool keysShown = false;                  // the key table shows over the picture (F1)
   bool sineFitShown = false;               // the sine-fit panel shows over the picture (a)
+  SineFitView* sineFit = nullptr;          // what a shows; not owned (none: a does nothing)
   std::string loopStatus;                  // what the title says of a loop being made
   RestartRequest restart;                  // the keys asked to start again
 };

@@ -17,7 +17,7 @@
 #include "analysis/sine_fit_panel.h"
 #include "analysis/sweep_chart.h"
 #include "console/dist1_range.h"
-#include "model/build_model.h"
+#include "scene/fitted_sine.h"
 #include "tests/frame_digest.h"
 #include "tests/screen_text.h"
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <span>
 
-#include "analysis/sine_fit_panel.h"
 #include "base/message.h"
 #include "display/caret_look.h"
 #include "display/key_wait.h"
@@ -12,7 +11,7 @@
 #include "web/dom_keys.h"
 #include "web/page_controls.h"
 
-// The page side, in canvas_backend.js.
+// The page side, in canvas_backend.js (and the layers over the picture in picture_layers.js).
 extern "C" {
 double vv_page_now();
 void vv_page_screen_size(int* width, int* height);
@@ -31,10 +30,6 @@ void vv_page_note_frame_times(double composeMs, double presentMs, double shownAt
 void vv_page_program_ended(int status);
 void vv_page_show_status(const char* title, int dist1, int paused);
 void vv_page_show_keys(int shown);
-void vv_page_prepare_sine_fit(int panelWidth, int panelHeight);
-void vv_page_show_sine_fit(const std::uint32_t* panel, int width, int height, int insetAcross,
-                           int insetDown, const std::uint32_t* fittedSine, int sineX, int sineY,
-                           int sineWidth, int sineHeight);
 void vv_page_toolbar_add_control(const char* id, const char* name, const char* pausedName,
                                  const char* keys, const char* role, const char* domKey,
                                  int atPrompt);
@@ -46,6 +41,11 @@ void vv_page_toggle_fit();
 void vv_page_prompting(int prompting);
 void vv_page_ask_dist1(const char* prompt, const char* refusal);
 void vv_page_download(const std::uint8_t* bytes, int size, const char* fileName);
+void vv_page_prepare_layer(const char* name, const char* label, int width, int height);
+void vv_page_lay(const char* name, const char* label, const std::uint32_t* rgba, int width,
+                 int height, int onPicture, int across, int down, int insetAcross, int insetDown,
+                 int x, int y);
+void vv_page_layers_laid();
 }
 
 namespace vv {
@@ -54,11 +54,9 @@ namespace {
 // Longer than any key value the browser names ("AudioVolumeDown", a typed cluster).
 constexpr int kKeyValueBytes = 64;
 
-// Time left of a hold in which the sine fit is made ready, several times what that takes.
-constexpr double kSparedForSineFitMs = 100;
-
-// What lies around the fitted sine on its layer, shown transparent.
-constexpr ColourIndex kClearSine = 0;
+// Time left of a hold in which what a key shows later is made ready (the sine fit), several
+// times what that takes.
+constexpr double kSparedMs = 100;
 
 // The page reads the rectangles as four 32-bit integers each.
 static_assert(sizeof(PixelRect) == 4 * sizeof(std::int32_t));
@@ -177,11 +175,6 @@ void WebBackend::waitVSync(const Surface& surface, KeyQueue& keys) {
 
 void WebBackend::pumpEvents(KeyQueue& keys) {
   endBusy();
-  // What the sine fit needs is made ready in the first hold with room to spare, while its
-  // retraces are owed and nothing new is to show, so that the panel's first showing delays a
-  // picture no more than showing it for another Dist1 does.
-  if (!fittedSine_ && pacer_->owedUntilMs() - vv_page_now() >= kSparedForSineFitMs)
-    prepareSineFit();
   settle();
   takeKeys(keys);
   if (polled_) vv_page_note_frame_times(frameComposeMs_, framePresentMs_, pictureShownAt_);
@@ -210,50 +203,51 @@ bool WebBackend::showKeys(bool shown) {
   return true;
 }
 
-bool WebBackend::showSineFit(std::optional<std::int32_t> Dist1) {
-  overlay_.showSineFit(Dist1);
-  // No hint and no key table go through this overlay: its panels are the sine fit alone.
-  const std::span<const OverlayPanel> panels = overlay_.panelsAt(0);
-  if (panels.empty()) {
-    vv_page_show_sine_fit(nullptr, 0, 0, 0, 0, nullptr, 0, 0, 0, 0);
-    return false;
-  }
-  const OverlayPanel& panel = panels.front();
-  const int width = panel.pixels->width();
-  const int height = panel.pixels->height();
-  panelRgba_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  convertRect(*panel.pixels, {0, 0, width, height}, palette_, panelRgba_.data(),
-              static_cast<std::size_t>(width));
-  // The fitted sine, drawn as the window draws it over a copy of the frame, here alone on a
-  // clear layer of the frame's size; the page gets the sine's rectangle of it to lay over the
-  // canvas, which keeps the program's frame as it is.
-  prepareSineFit();
-  for (int y = fittedSineArea_.y; y < fittedSineArea_.y + fittedSineArea_.height; ++y) {
-    const auto row = fittedSine_->row(y).begin() + fittedSineArea_.x;
-    std::fill(row, row + fittedSineArea_.width, kClearSine);  // the sine of the Dist1 shown before
-  }
-  const WaveFit& resultant = (*overlay_.sineFit())[TracedWave::kResultant];
-  drawFittedSine(*fittedSine_, resultant);
-  fittedSineArea_ = insideRect(fittedSineArea(resultant), {0, 0, width_, height_});
-  PixelTable layer = palette_;
-  layer[kClearSine] = 0;  // transparent
-  traceRgba_.resize(static_cast<std::size_t>(fittedSineArea_.width) *
-                    static_cast<std::size_t>(fittedSineArea_.height));
-  convertRect(*fittedSine_, fittedSineArea_, layer, traceRgba_.data(),
-              static_cast<std::size_t>(fittedSineArea_.width));
-  vv_page_show_sine_fit(panelRgba_.data(), width, height, panel.insetAcross, panel.insetDown,
-                        traceRgba_.data(), fittedSineArea_.x, fittedSineArea_.y,
-                        fittedSineArea_.width, fittedSineArea_.height);
-  return true;
+// The retraces of a hold are owed rather than waited: the program may use what is left of them
+// while nothing new is to show.
+bool WebBackend::hasTimeToSpare() {
+  return pacer_ && pacer_->owedUntilMs() - vv_page_now() >= kSparedMs;
 }
 
-void WebBackend::prepareSineFit() {
-  if (fittedSine_) return;
-  overlay_.prepareSineFit();
-  fittedSine_.emplace(width_, height_, kClearSine);
-  panelRgba_.reserve(static_cast<std::size_t>(kSineFitPanelWidth) *
-                     static_cast<std::size_t>(kSineFitPanelHeight));
-  vv_page_prepare_sine_fit(kSineFitPanelWidth, kSineFitPanelHeight);
+void WebBackend::prepareLayers(std::span<const PictureLayer> layers) {
+  for (const PictureLayer& layer : layers) {
+    const bool onPicture = layer.scale == LayerScale::kPicture;
+    const int width = onPicture ? layer.area.width : layer.pixels->width();
+    const int height = onPicture ? layer.area.height : layer.pixels->height();
+    layerRgba_.reserve(layerRgba_.capacity() +
+                       static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    vv_page_prepare_layer(std::string(layer.name).c_str(), std::string(layer.label).c_str(), width,
+                          height);
+  }
+}
+
+// A panel goes whole, a layer in the picture's pixels the rectangle it covers, its clear colour
+// transparent; the page lays each over the canvas, which keeps the program's frame as it is.
+bool WebBackend::showLayers(std::span<const PictureLayer> layers) {
+  std::size_t pixels = 0;
+  for (const PictureLayer& layer : layers) {
+    const PixelRect part = layer.scale == LayerScale::kPicture
+                               ? layer.area
+                               : PixelRect{0, 0, layer.pixels->width(), layer.pixels->height()};
+    pixels += static_cast<std::size_t>(part.width) * static_cast<std::size_t>(part.height);
+  }
+  layerRgba_.resize(pixels);
+  std::uint32_t* rgba = layerRgba_.data();
+  for (const PictureLayer& layer : layers) {
+    const bool onPicture = layer.scale == LayerScale::kPicture;
+    const PixelRect part =
+        onPicture ? layer.area : PixelRect{0, 0, layer.pixels->width(), layer.pixels->height()};
+    if (part.width <= 0 || part.height <= 0) continue;
+    PixelTable table = palette_;
+    if (onPicture) table[layer.clear] = 0;  // transparent
+    convertRect(*layer.pixels, part, table, rgba, static_cast<std::size_t>(part.width));
+    vv_page_lay(std::string(layer.name).c_str(), std::string(layer.label).c_str(), rgba, part.width,
+                part.height, onPicture ? 1 : 0, static_cast<int>(layer.across),
+                static_cast<int>(layer.down), layer.insetAcross, layer.insetDown, part.x, part.y);
+    rgba += static_cast<std::size_t>(part.width) * static_cast<std::size_t>(part.height);
+  }
+  vv_page_layers_laid();
+  return true;
 }
 
 void WebBackend::toggleFit() {

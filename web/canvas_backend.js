@@ -30,8 +30,6 @@ mergeInto(LibraryManager.library, {
     reservedBottom: 0, // CSS pixels below the canvas's room that the toolbar takes
     onKeysTaken: null, // told when the program has taken every key handed to it
     promptCard: null,  // the prompt card (prompt_card.js), once the program has asked
-    panel: null,       // the sine-fit panel's canvas, over the picture while it shows
-    fittedSine: null,  // the fitted sine's clear canvas, laid over the picture meanwhile
 
     // A tap that moved further than this (CSS pixels) is a swipe, not a tap.
     tapSlop: 16,
@@ -195,111 +193,7 @@ mergeInto(LibraryManager.library, {
       canvas.style.width = canvas.width * scale + 'px';
       canvas.style.height = canvas.height * scale + 'px';
       canvas.style.imageRendering = scale * ratio < 1 ? 'auto' : 'pixelated';
-      vvPage.placeSineFit();
-    },
-
-    // Lays the fitted sine over the picture as the picture lies, and places the sine-fit panel
-    // over it at the device's own pixels: each of its pixels a whole block of them, no larger
-    // than the picture's own blocks, unless so little fits that whole blocks would leave it
-    // less than 60% of the room (a phone's dense screen) or none fits (a narrow viewport):
-    // then it is scaled to fit the room above the toolbar, filtered. It stands where the
-    // window puts it, inset from the picture's top-left corner in picture pixels, moved back
-    // into the viewport where that leaves it short.
-    placeSineFit: function() {
-      var panel = vvPage.panel;
-      if (!panel || !panel.isConnected) return;
-      var canvas = Module.canvas;
-      var pictureScale = parseFloat(canvas.style.width) / canvas.width;  // CSS px per pixel
-      var sine = vvPage.fittedSine;
-      if (sine.isConnected) {
-        sine.style.left = parseFloat(canvas.style.left) + sine.pictureX * pictureScale + 'px';
-        sine.style.top = parseFloat(canvas.style.top) + sine.pictureY * pictureScale + 'px';
-        sine.style.width = sine.width * pictureScale + 'px';
-        sine.style.height = sine.height * pictureScale + 'px';
-        sine.style.imageRendering = canvas.style.imageRendering;
-      }
-      var ratio = window.devicePixelRatio || 1;
-      var margin = 8;
-      var viewWidth = document.documentElement.clientWidth;
-      var viewHeight = document.documentElement.clientHeight - vvPage.reservedBottom;
-      var fit = Math.min((viewWidth - 2 * margin) * ratio / panel.width,
-          (viewHeight - 2 * margin) * ratio / panel.height);
-      var factor = fit;  // device pixels per panel pixel
-      if (fit >= 1 && Math.floor(fit) >= 0.6 * fit) {
-        factor = Math.min(Math.floor(fit), Math.max(1, Math.floor(pictureScale * ratio)));
-      }
-      var width = panel.width * factor / ratio;
-      var height = panel.height * factor / ratio;
-      var left = parseFloat(canvas.style.left) + panel.insetAcross * pictureScale;
-      var top = parseFloat(canvas.style.top) + panel.insetDown * pictureScale;
-      left = Math.max(margin, Math.min(left, viewWidth - margin - width));
-      top = Math.max(margin, Math.min(top, viewHeight - margin - height));
-      panel.style.left = left + 'px';
-      panel.style.top = top + 'px';
-      panel.style.width = width + 'px';
-      panel.style.height = height + 'px';
-      panel.style.imageRendering = factor === Math.floor(factor) ? 'pixelated' : 'auto';
-    },
-
-    // A canvas of the page's own for over the picture, `id`, kept while it is off the page;
-    // taps, clicks and the wheel go through it (page.css).
-    overCanvas: function(id, label) {
-      var canvas = document.createElement('canvas');
-      canvas.id = id;
-      if (label) {
-        canvas.setAttribute('role', 'img');
-        canvas.setAttribute('aria-label', label);
-      } else {
-        canvas.setAttribute('aria-hidden', 'true');
-      }
-      return canvas;
-    },
-
-    // Shows `canvas` over the picture, width x height, with `pixels` (a Uint8ClampedArray of
-    // RGBA, read at once).
-    putOverCanvas: function(canvas, pixels, width, height) {
-      if (!canvas.isConnected) document.body.appendChild(canvas);
-      // A new size gives the canvas new pixels; the same size keeps them, all overwritten.
-      if (canvas.width !== width) canvas.width = width;
-      if (canvas.height !== height) canvas.height = height;
-      canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
-    },
-
-    // Makes the sine fit's canvases, the panel's of its size with pixels of its own, ahead of
-    // their first showing, which then costs what any showing does.
-    prepareSineFit: function(panelWidth, panelHeight) {
-      if (vvPage.panel) return;
-      vvPage.panel =
-          vvPage.overCanvas('sine-fit', 'Sine fit: how close the traced waves come to a sine');
-      vvPage.fittedSine = vvPage.overCanvas('fitted-sine', '');
-      vvPage.panel.width = panelWidth;
-      vvPage.panel.height = panelHeight;
-      vvPage.panel.getContext('2d').putImageData(new ImageData(panelWidth, panelHeight), 0, 0);
-    },
-
-    // Shows the sine-fit panel (RGBA pixels, width x height, inset from the picture's corner)
-    // and the fitted sine laid over the picture (`sine`: RGBA pixels, clear but for the sine,
-    // of the picture's rectangle at sineX, sineY, sineWidth x sineHeight, which may be empty);
-    // or (null) no more.
-    showSineFit: function(panelPixels, width, height, insetAcross, insetDown, sine, sineX, sineY,
-                          sineWidth, sineHeight) {
-      if (!panelPixels || !sineWidth || !sineHeight) {
-        if (vvPage.fittedSine) vvPage.fittedSine.remove();
-      }
-      if (!panelPixels) {
-        if (vvPage.panel) vvPage.panel.remove();
-        return;
-      }
-      vvPage.prepareSineFit(width, height);
-      if (sineWidth && sineHeight) {
-        vvPage.putOverCanvas(vvPage.fittedSine, sine, sineWidth, sineHeight);
-        vvPage.fittedSine.pictureX = sineX;
-        vvPage.fittedSine.pictureY = sineY;
-      }
-      vvPage.putOverCanvas(vvPage.panel, panelPixels, width, height);
-      vvPage.panel.insetAcross = insetAcross;
-      vvPage.panel.insetDown = insetDown;
-      vvPage.placeSineFit();
+      vvLayers.place();
     },
 
     handleTouchStart: function(event) {
@@ -392,7 +286,7 @@ mergeInto(LibraryManager.library, {
     vvPage.keyCapacity = keyCapacity;
   },
 
-  vv_page_open__deps: ['$vvPage'],
+  vv_page_open__deps: ['$vvPage', '$vvLayers'],
   vv_page_open: function(width, height, assumedRefreshHz) {
     var canvas = Module.canvas;
     vvPage.framePeriod = 1000 / assumedRefreshHz;
@@ -414,10 +308,10 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
-  vv_page_close__deps: ['$vvPage', '$vvToolbar'],
+  vv_page_close__deps: ['$vvPage', '$vvToolbar', '$vvLayers'],
   vv_page_close: function() {
     if (vvPage.promptCard) vvPage.promptCard.close();
-    vvPage.showSineFit(null);
+    vvLayers.close();
     vvToolbar.close();
     vvPage.listeners.forEach(function(entry) {
       entry[0].removeEventListener(entry[1], entry[2], entry[3]);
@@ -547,28 +441,6 @@ mergeInto(LibraryManager.library, {
     var query = new URLSearchParams(location.search);
     query.set('dist1', String(dist1));
     history.replaceState(history.state, '', '?' + query.toString() + location.hash);
-  },
-
-  // Makes ready what the sine fit's first showing needs, a panel of panelWidth x panelHeight.
-  vv_page_prepare_sine_fit__deps: ['$vvPage'],
-  vv_page_prepare_sine_fit: function(panelWidth, panelHeight) {
-    vvPage.prepareSineFit(panelWidth, panelHeight);
-  },
-
-  // Shows the sine-fit panel, width x height RGBA pixels at `panel` in the program's memory,
-  // inset from the picture's corner as the window places it, and the fitted sine, RGBA pixels
-  // at `sine` of the picture's rectangle sineX, sineY, sineWidth x sineHeight (both read at
-  // once); `panel` 0 hides them.
-  vv_page_show_sine_fit__deps: ['$vvPage', '$vvToolbar'],
-  vv_page_show_sine_fit: function(panel, width, height, insetAcross, insetDown, sine, sineX,
-                                  sineY, sineWidth, sineHeight) {
-    var pixels = function(at, count) {
-      return new Uint8ClampedArray(HEAPU8.buffer, at, 4 * count);
-    };
-    vvPage.showSineFit(panel ? pixels(panel, width * height) : null, width, height,
-        insetAcross, insetDown, panel ? pixels(sine, sineWidth * sineHeight) : null, sineX, sineY,
-        sineWidth, sineHeight);
-    vvToolbar.showPressed('sine-fit', panel !== 0);
   },
 
   vv_page_toggle_fit__deps: ['$vvPage'],
