@@ -272,6 +272,10 @@ TEST(Overlay, TheSineFitIsAPanelAndASineOverTheGridOnly) {
     }
   }
   EXPECT_GT(changed, 2 * (kStepCount - 1) * traceRowStep / 2) << "a curve down the grid";
+  // Exactly the fitted sine drawn over the frame, as the page lays it too.
+  Surface drawnOver = frame;
+  drawFittedSine(drawnOver, fit[TracedWave::kResultant]);
+  EXPECT_TRUE(shown == drawnOver);
   // The next frame drawn shows through.
   frame.at(3, 3) = static_cast<ColourIndex>(frame.at(3, 3) + 1);
   EXPECT_EQ(overlay.pictureOf(frame).at(3, 3), frame.at(3, 3));

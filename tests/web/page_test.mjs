@@ -921,7 +921,13 @@ describe('the browser page', () => {
       const picture = canvas.getBoundingClientRect();
       const scale = picture.width / canvas.width;
       const offset = [(box.x - picture.x) / scale, (box.y - picture.y) / scale];
+      const drawnColours = new Set();
+      for (let i = 0; i < data.length; i += 4) {
+        if (data[i + 3] !== 0) drawnColours.add(data.slice(i, i + 4).join());
+      }
       return {drawn, share: drawn / (layer.width * layer.height),
+        rect: [...offset.map(Math.round), layer.width, layer.height],
+        colours: drawnColours.size,
         tight: rows.has(0) && rows.has(layer.height - 1) && columns.has(0) &&
             columns.has(layer.width - 1),
         scaledLikeThePicture: Math.abs(box.width - layer.width * scale) < 0.01 &&
@@ -934,6 +940,18 @@ describe('the browser page', () => {
     assert.ok(fittedSine.drawn > 100 && fittedSine.share < 0.05 && fittedSine.tight &&
       fittedSine.scaledLikeThePicture && fittedSine.wholePixels && fittedSine.inside,
       JSON.stringify(fittedSine));
+    // The window's layer: the sine of Dist1 100 in the rectangle it covers in the frame
+    // (fittedSineArea), in the one yellow.
+    assert.deepEqual([fittedSine.rect, fittedSine.colours], [[787, 568, 328, 277], 1]);
+    // The panel stands where the window puts it, 16 and 40 picture pixels from the picture's
+    // top-left corner, moved back into the viewport (8 CSS pixels from its edges) where that
+    // leaves it short.
+    const picture = await canvasPlacement(page);
+    const pictureScale = picture.width / 1280;
+    const place = [Math.max(8, picture.x + 16 * pictureScale),
+      Math.max(8, picture.y + 40 * pictureScale)];
+    assert.ok(Math.abs(shown.x - place[0]) <= 1 / 32 && Math.abs(shown.y - place[1]) <= 1 / 32,
+      `the panel at ${shown.x}, ${shown.y}, placed at ${place}`);
     await page.mouse.move(0, 0);
     await page.screenshot({path: join(options.work, 'sine-fit-laptop.png')});
 
