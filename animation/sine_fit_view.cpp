@@ -49,15 +49,15 @@ void SineFitView::prepareAhead(Backend& backend) {
 
 bool SineFitView::show(Backend& backend, const Model& model) {
   prepare();
-  fit_ = isDist1InRange(model.Dist1) ? sweep_->at(model.Dist1) : fitTracedWaves(model);
-  drawSineFitPanel(*panel_, *fit_, *sweep_);
+  const SineFit fit = isDist1InRange(model.Dist1) ? sweep_->at(model.Dist1) : fitTracedWaves(model);
+  drawSineFitPanel(*panel_, fit, *sweep_);
   // The sine of the Dist1 shown before goes; the new one's rectangle is all the layer holds.
   const PixelRect before = layers_[1].area;
   for (int y = before.y; y < before.y + before.height; ++y) {
     const auto row = fittedSine_->row(y).begin() + before.x;
     std::fill(row, row + before.width, kClear);
   }
-  const WaveFit& resultant = (*fit_)[TracedWave::kResultant];
+  const WaveFit& resultant = fit[TracedWave::kResultant];
   drawFittedSine(*fittedSine_, resultant);
   layers_[1].area = insideRect(fittedSineArea(resultant), {0, 0, frameWidth_, frameHeight_});
   shown_ = backend.showLayers(layers_);

@@ -39,9 +39,6 @@ class SineFitView {
   // first show or prepareAhead).
   std::span<const PictureLayer> layers() const { return layers_; }
 
-  // The figures of the sine fit made last; null before the first.
-  const SineFit* fit() const { return fit_ ? &*fit_ : nullptr; }
-
  private:
   void prepare();
 
@@ -50,7 +47,6 @@ class SineFitView {
   bool shown_ = false;
   bool preparedAhead_ = false;
   std::optional<SineFitSweep> sweep_;  // measured once, when first needed
-  std::optional<SineFit> fit_;
   // The panel's and the layer's pixels, drawn anew in place for each Dist1 (so that their
   // revision moves).
   std::optional<Surface> panel_;
