@@ -9,7 +9,7 @@
 // stays exactly as the program draws it; the card is never drawn into the canvas.
 //
 // The page may set Module.addressSlip to why its address could not be run as given: the
-// card says it until the program refuses a value itself.
+// card says it at the first prompt, until the program refuses a value itself.
 
 mergeInto(LibraryManager.library, {
   $vvCard__deps: ['$vvPage', '$vvToolbar'],
@@ -22,6 +22,7 @@ mergeInto(LibraryManager.library, {
     // The line typed into the program has ended (Enter) while the field keeps it: the next
     // key typed onto the canvas starts the field anew.
     ended: false,
+    asked: false,    // the program has asked before: a slip in the address is no more news
 
     make: function() {
       var make = vvToolbar.make;
@@ -54,11 +55,13 @@ mergeInto(LibraryManager.library, {
     },
 
     // The program asks for Dist1 with `prompt`, after refusing a value for `refusal` (empty
-    // the first time).
+    // the first time). A slip in the address is why the first prompt came, and that one's
+    // alone.
     ask: function(prompt, refusal) {
       if (!vvCard.element) vvCard.make();
       vvCard.words.textContent = prompt.trim();
-      var reason = refusal || (Module.addressSlip || '');
+      var reason = refusal || (vvCard.asked ? '' : Module.addressSlip || '');
+      vvCard.asked = true;
       vvCard.reason.textContent = reason;
       vvCard.reason.hidden = reason === '';
       vvCard.show(true);

@@ -503,6 +503,42 @@ describe('the browser page', () => {
       await page.context().close();
     });
 
+  // After a slip the card says the program's own refusal of a value, and the slip belongs to
+  // the first prompt alone. Digits typed onto the canvas reach the program once, Start or not;
+  // once the run goes on, the slider and the Dist1 buttons move Dist1 again.
+  test('after a slip the card says each refusal, the slip at the first prompt only',
+    async () => {
+      const page = await openPage({size: '800x600', dist1: 'abc'}, {width: 1366, height: 768});
+      await waitForCard(page);
+      assert.equal((await promptCard(page)).reason, slips[0].reason);
+      const typeOnCanvas = async (text) => {
+        await page.locator('#screen').focus();
+        await page.keyboard.type(text);
+      };
+      const startWith = async (text) => {
+        await typeOnCanvas(text);
+        assert.equal((await promptCard(page)).field, text);
+        await button(page, 'Start').click();
+      };
+      await startWith('200');
+      await page.waitForFunction((slip) => document.getElementById('prompt-card-reason')
+        .textContent !== slip, slips[0].reason, kShortWait);
+      assert.equal((await promptCard(page)).reason, 'Dist1 must lie between -123 and 123.');
+      await startWith('100');
+      await titled(page, 'VA_VAZUV - Dist1 100');
+      assert.equal(await promptCard(page), null);
+      await page.locator('#vv-dist1').fill('-37');
+      await titled(page, 'VA_VAZUV - Dist1 -37');
+      await button(page, 'Dist1 +1').click();
+      await titled(page, 'VA_VAZUV - Dist1 -36');
+      // Enter asks for a new Dist1: the card asks again, and says nothing of the slip.
+      await typeOnCanvas('\n');
+      await waitForCard(page);
+      const card = await promptCard(page);
+      assert.deepEqual([card.reason, card.field], ['', '']);
+      await page.context().close();
+    });
+
   test('on a phone the prompt card is in sight first and one tap opens its field',
     async () => {
       const native = nativeFrame({dist1: 55, width: 1280, height: 1024, frames: 2});
