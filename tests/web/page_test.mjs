@@ -441,16 +441,19 @@ describe('the browser page', () => {
   }, null, {timeout: 20_000});
 
   // A slip in the address starts the page at the prompt card, which says which key slipped,
-  // what was wrong and what is allowed; the page does not end.
+  // what was wrong and what is allowed; the page does not end, and its address no longer says
+  // the key that slipped (nor Dist1), so that a reload or Share does not repeat it.
   const slips = [
     {query: 'dist1=abc', reason: "dist1=abc in the address is not a whole number; Dist1 must " +
       'lie between -123 and 123'},
     {query: 'dist1=999', reason: 'dist1=999 in the address is out of range; Dist1 must lie ' +
       'between -123 and 123'},
-    {query: 'fit=2&dist1=5', reason: 'fit=2 in the address is not 0 or 1'},
+    {query: 'fit=2&dist1=5&size=800x600', reason: 'fit=2 in the address is not 0 or 1',
+      address: '?size=800x600'},
     {query: 'dist1=5&dist1=7', reason: 'dist1 is given 2 times in the address (dist1=5, ' +
       'dist1=7); give it once'},
-    {query: 'size=12', reason: 'size=12 in the address is not WIDTHxHEIGHT with sides 1 to 16384'},
+    {query: 'size=12&frames=500', reason: 'size=12 in the address is not WIDTHxHEIGHT with ' +
+      'sides 1 to 16384', address: '?frames=500'},
     {query: 'dist1=5&foo=1', reason: "unknown key 'foo' in the address; known: dist1, size, " +
       'frames, fit'},
   ];
@@ -464,6 +467,7 @@ describe('the browser page', () => {
       const card = await promptCard(page);
       assert.match(card.words, /^Enter \[Dist1 value/);
       assert.equal(card.reason, slip.reason);
+      assert.equal(await page.evaluate(() => location.search), slip.address ?? '');
       assert.equal(await page.evaluate(() => document.body.dataset.exitStatus), undefined);
       await context.close();
     });
