@@ -844,14 +844,19 @@ describe('the browser page', () => {
     await button(page, 'Faster').click();
     await titled(page, 'VA_VAZUV - Dist1 100 - pace 1.8x');
 
-    // The slider: the program is asked once for the value it lands on, and the run starts
-    // again once, with that value; the slider stays there meanwhile.
+    // The slider, dragged past -10 and -20 to -37 between two polls of the program: the
+    // program is asked once, for the value it lands on, and the run starts again once, with
+    // that value; the slider stays there meanwhile.
     await page.evaluate(() => {
       window.shownTitles = [];
       new MutationObserver(() => window.shownTitles.push(document.title)).observe(
         document.querySelector('title'), {childList: true, characterData: true, subtree: true});
+      const slider = document.getElementById('vv-dist1');
+      for (const value of ['-10', '-20', '-37']) {
+        slider.value = value;
+        slider.dispatchEvent(new Event('input', {bubbles: true}));
+      }
     });
-    await page.locator('#vv-dist1').fill('-37');
     assert.equal(await page.locator('#vv-dist1').inputValue(), '-37');
     await titled(page, 'VA_VAZUV - Dist1 -37 - pace 1.8x');
     assert.equal(await page.locator('#vv-dist1').inputValue(), '-37');
@@ -926,8 +931,9 @@ describe('the browser page', () => {
       JSON.stringify(layout.bar));
   }
 
-  test('a and "Sine fit" show the panel over the canvas, which follows Up, keeps the native ' +
-       'frames, and Escape hides before it quits', async () => {
+  test('a and "Sine fit" show the panel over the canvas, which clicks and the wheel go ' +
+       'through, follows a restart, keeps the native frames, and Escape hides before it quits',
+  async () => {
     const page = await openPage({dist1: 100}, {width: 1366, height: 768});
     await page.waitForFunction(() => Module.frameTimes && Module.frameTimes.composeMs.length >= 2,
       null, kShortWait);
@@ -969,7 +975,8 @@ describe('the browser page', () => {
         // Layout places boxes in 64ths of a CSS pixel.
         offset, wholePixels: offset.every((v) => Math.abs(v - Math.round(v)) * scale <= 1 / 64),
         inside: box.x >= picture.x && box.y >= picture.y && box.right <= picture.right &&
-            box.bottom <= picture.bottom};
+            box.bottom <= picture.bottom,
+        centre: {x: box.x + box.width / 2, y: box.y + box.height / 2}};
     });
     assert.ok(fittedSine.drawn > 100 && fittedSine.share < 0.05 && fittedSine.tight &&
       fittedSine.scaledLikeThePicture && fittedSine.wholePixels && fittedSine.inside,
@@ -977,9 +984,19 @@ describe('the browser page', () => {
     await page.mouse.move(0, 0);
     await page.screenshot({path: join(options.work, 'sine-fit-laptop.png')});
 
-    // Up starts the run again with 101: the panel says 101's figures, and the canvas is the
-    // native frame, with nothing of the panel in it.
-    await page.keyboard.press('ArrowUp');
+    // Clicks and the wheel go through the fitted sine and the panel to the picture: a click
+    // resumes, another pauses; the wheel away from you starts the run again with 101, whose
+    // figures the panel then says, and the canvas is the native frame, with nothing of the
+    // panel in it.
+    const {centre} = fittedSine;
+    assert.ok(centre.x < shown.x || centre.x > shown.x + shown.width || centre.y < shown.y ||
+      centre.y > shown.y + shown.height, 'the middle of the fitted sine is off the panel');
+    await page.mouse.click(centre.x, centre.y);
+    await titled(page, 'VA_VAZUV - Dist1 100');
+    await page.mouse.click(shown.x + shown.width / 2, shown.y + shown.height / 2);
+    await titled(page, 'VA_VAZUV - Dist1 100 - paused');
+    await page.mouse.move(centre.x, centre.y);
+    await page.mouse.wheel(0, -100);
     await titled(page, 'VA_VAZUV - Dist1 101 - paused');
     await page.waitForFunction((before) => {
       const panel = document.getElementById('sine-fit');
