@@ -23,6 +23,7 @@ mergeInto(LibraryManager.library, {
     framePeriod: 0,
     listeners: [],
     fitted: true,
+    pictureScale: 1,  // CSS pixels per canvas pixel, as the canvas is laid out
     prompting: false,
     field: null,      // the on-screen keyboard's input field, while the canvas is open
     fieldText: '',    // what the field held when its typing last became keys
@@ -195,6 +196,8 @@ mergeInto(LibraryManager.library, {
       canvas.style.width = canvas.width * scale + 'px';
       canvas.style.height = canvas.height * scale + 'px';
       canvas.style.imageRendering = scale * ratio < 1 ? 'auto' : 'pixelated';
+      // Kept as reckoned: the style says it to a thousandth of a pixel.
+      vvPage.pictureScale = scale;
       vvPage.placeSineFit();
     },
 
@@ -209,7 +212,7 @@ mergeInto(LibraryManager.library, {
       var panel = vvPage.panel;
       if (!panel || !panel.isConnected) return;
       var canvas = Module.canvas;
-      var pictureScale = parseFloat(canvas.style.width) / canvas.width;  // CSS px per pixel
+      var pictureScale = vvPage.pictureScale;
       var sine = vvPage.fittedSine;
       if (sine.isConnected) {
         sine.style.left = parseFloat(canvas.style.left) + sine.pictureX * pictureScale + 'px';

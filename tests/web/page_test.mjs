@@ -1049,6 +1049,36 @@ describe('the browser page', () => {
     });
   }
 
+  // A dense laptop screen (two and three device pixels to a CSS pixel) and a large one: the
+  // panel's pixels are whole blocks of the device's, as large as the picture's own.
+  const screens = [
+    {name: 'a laptop at 2 device pixels a pixel', viewport: {width: 1366, height: 768},
+      deviceScaleFactor: 2, block: 1},
+    {name: 'a laptop at 3 device pixels a pixel', viewport: {width: 1366, height: 768},
+      deviceScaleFactor: 3, block: 2},
+    {name: 'a large screen', viewport: {width: 2560, height: 1440}, deviceScaleFactor: 1,
+      block: 1},
+  ];
+  for (const {name, viewport, deviceScaleFactor, block} of screens) {
+    test(`on ${name} the panel's pixels are as large as the picture's`, async () => {
+      const page = await openPage({dist1: 100}, viewport, {deviceScaleFactor});
+      await page.waitForFunction(() => Module.frameTimes && Module.frameTimes.composeMs.length >= 1,
+        null, kShortWait);
+      await page.keyboard.press('a');
+      await panelShown(page, true);
+      const panel = await sineFitPanel(page);
+      const picture = await canvasPlacement(page);
+      const canvasWidth = await page.evaluate(() => document.getElementById('screen').width);
+      // Device pixels a pixel, to a hundredth: layout places boxes in 64ths of a CSS pixel.
+      const blockOf = (width, pixels) => Math.round(width * deviceScaleFactor / pixels * 100) / 100;
+      assert.deepEqual([blockOf(picture.width, canvasWidth), blockOf(panel.width, panel.pixelWidth),
+        panel.rendering],
+      [block, block, 'pixelated'], 'device pixels a pixel of the picture and of the panel');
+      await assertPanelInSight(page, panel, name);
+      await page.context().close();
+    });
+  }
+
   test('Tab reaches every control with a visible focus ring, and they keep their keys',
     async () => {
       const page = await openPage({dist1: 100}, {width: 1366, height: 768});
