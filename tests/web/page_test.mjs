@@ -10,7 +10,8 @@
 // the next hold and goes on from it when shown; on a laptop and on a phone every control of the
 // toolbar does what its key does, reached by Tab, by a click or by a tap, and the canvas
 // after them equals the native frame; the sine fit shows over the canvas, never in it, follows
-// a restart and goes on Escape before Escape quits.
+// a restart and goes on Escape before Escape quits. A page that stops answering fails the test
+// within seconds, naming the call it left unanswered.
 //
 //   node tests/web/page_test.mjs --page build/web --program build/debug/va_vazuv \
 //     --deps build/web-test --work build/debug/test-output/web
@@ -156,30 +157,108 @@ async function openPage(query, viewport, options = {}, init = null) {
   const context = await browser.newContext({viewport, deviceScaleFactor: 1, ...options});
   context.setDefaultTimeout(kWaitMs);
   if (init) await context.addInitScript(...(Array.isArray(init) ? init : [init]));
-  const page = await context.newPage();
+  const page = answering(await context.newPage());
   page.messages = [];
   page.on('console', (message) => page.messages.push(message.text()));
   page.on('pageerror', (error) => page.messages.push(`page error: ${error.message}`));
-  saysWhatItWaitedFor(page);
   await page.goto(`${server.url}?${new URLSearchParams(query)}`);
   return page;
 }
 
-// A wait for the page that runs out fails saying what it waited for, and the page's title
-// then, rather than only that the time ran out.
-function saysWhatItWaitedFor(page) {
-  const waitForFunction = page.waitForFunction.bind(page);
-  page.waitForFunction = async (predicate, arg, options) => {
-    try {
-      return await waitForFunction(predicate, arg, options);
-    } catch (error) {
-      if (error.name !== 'TimeoutError') throw error;
-      const title = await page.title().catch(() => '(none)');
-      throw new Error(`waited ${(options?.timeout ?? kWaitMs) / 1000} s in vain for ` +
-        `${predicate}${arg === undefined || arg === null ? '' : ` with ${JSON.stringify(arg)}`}` +
-        `; the title is '${title}'`);
+// How long the page may leave the browser's questions unanswered (its main thread frozen)
+// before the test fails, and how often a call still under way asks.
+const kAnswerMs = 5_000;
+const kAskEveryMs = 500;
+
+// What of playwright's a test calls through a page: each is answering too. Playwright's
+// bundle names its classes _Page, Mouse2 and the like.
+const kCalled = new Set(['Page', 'Mouse', 'Keyboard', 'Touchscreen', 'Locator', 'BrowserContext',
+  'CDPSession']);
+const isCalled = (value) =>
+  kCalled.has(value?.constructor?.name?.replace(/^_+/, '').replace(/\d+$/, ''));
+
+// A call's arguments, shortly, to name it.
+function argumentsText(args) {
+  return args.map((arg) => {
+    const text = typeof arg === 'function' ? String(arg) : JSON.stringify(arg) ?? String(arg);
+    return text.length > 80 ? `${text.slice(0, 77)}...` : text;
+  }).join(', ');
+}
+
+// `page` with every call failing fast, naming what the test was doing: a wait that runs out
+// fails saying what it waited for and the page's title then; and whatever the page leaves
+// unanswered for kAnswerMs fails (a frozen main thread would otherwise keep the test inside
+// the browser's wheel, key press, evaluation, screenshot or click for good). While a call is
+// under way the page is asked now and then for nothing but an answer. So are its mouse,
+// keyboard, touch screen, locators and context.
+function answering(page) {
+  let askedAt = null;  // when the question under way was asked, if one is
+  let answeredAt = Date.now();
+  const answers = () => {
+    if (askedAt === null && Date.now() - answeredAt >= kAskEveryMs) {
+      askedAt = Date.now();
+      page.evaluate(() => 0).catch(() => {}).finally(() => {
+        askedAt = null;
+        answeredAt = Date.now();
+      });
     }
+    return askedAt === null || Date.now() - askedAt < kAnswerMs;
   };
+  const title = () => Promise.race([page.title(),
+    new Promise((resolve) => setTimeout(resolve, 1000, '(no answer)'))]).catch(() => '(none)');
+
+  const failure = (message, site) => {
+    const error = new Error(message);
+    error.stack = `Error: ${message}\n${site.split('\n').slice(2).join('\n')}`;
+    return error;
+  };
+  const watched = (promise, name, method, args, site) => {
+    const given = method === 'waitForTimeout' ? args[0] :
+      args.find((arg) => typeof arg?.timeout === 'number')?.timeout;
+    const limit = (given ?? kWaitMs) + kAnswerMs;
+    const startedAt = Date.now();
+    return new Promise((resolve, reject) => {
+      const watch = setInterval(() => {
+        const waited = Date.now() - startedAt;
+        if (answers() && waited < limit) return;
+        clearInterval(watch);
+        reject(failure(waited < limit ?
+          `the page stopped answering for ${kAnswerMs / 1000} s during ${name}` :
+          `${name} went on for ${limit / 1000} s`, site));
+        // A frozen page's renderer would keep a core busy until the browser closes.
+        page.context().close().catch(() => {});
+      }, kAskEveryMs / 5);
+      promise.then((value) => {
+        clearInterval(watch);
+        resolve(value);
+      }, async (error) => {
+        clearInterval(watch);
+        if (error.name !== 'TimeoutError') return reject(error);
+        const seconds = (given ?? kWaitMs) / 1000;
+        reject(failure(method === 'waitForFunction' ?
+          `waited ${seconds} s in vain for ${args[0]}` +
+            `${args[1] === undefined || args[1] === null ? '' : ` with ${JSON.stringify(args[1])}`}` +
+            `; the title is '${await title()}'` :
+          `${name} ran out of its ${seconds} s; the title is '${await title()}'`, site));
+      });
+    });
+  };
+  const wrap = (object, name) => new Proxy(object, {
+    get(target, property) {
+      const value = Reflect.get(target, property, target);
+      if (typeof value !== 'function') {
+        return isCalled(value) ? wrap(value, `${name}.${String(property)}`) : value;
+      }
+      return (...args) => {
+        const site = new Error().stack;
+        const call = `${name}.${String(property)}(${argumentsText(args)})`;
+        const result = value.apply(target, args);
+        if (typeof result?.then === 'function') return watched(result, call, property, args, site);
+        return isCalled(result) ? wrap(result, call) : result;
+      };
+    },
+  });
+  return wrap(page, 'page');
 }
 
 // Gives the page `settings` (Module's) once its own script has made them: an init script for
@@ -459,17 +538,14 @@ describe('the browser page', () => {
   ];
   for (const slip of slips) {
     test(`the address ?${slip.query} starts at the prompt card, which says why`, async () => {
-      const context = await browser.newContext({viewport: {width: 800, height: 600},
-        deviceScaleFactor: 1});
-      const page = await context.newPage();
-      await page.goto(`${server.url}?${slip.query}`);
+      const page = await openPage(slip.query, {width: 800, height: 600});
       await waitForCard(page);
       const card = await promptCard(page);
       assert.match(card.words, /^Enter \[Dist1 value/);
       assert.equal(card.reason, slip.reason);
       assert.equal(await page.evaluate(() => location.search), slip.address ?? '');
       assert.equal(await page.evaluate(() => document.body.dataset.exitStatus), undefined);
-      await context.close();
+      await page.context().close();
     });
   }
 
@@ -1288,8 +1364,7 @@ describe('the browser page', () => {
     const context = await browser.newContext({viewport: {width: 640, height: 480}});
     context.setDefaultTimeout(kWaitMs);
     try {
-      const page = await context.newPage();
-      saysWhatItWaitedFor(page);
+      const page = answering(await context.newPage());
       const address = `http://127.0.0.1:${webServer.address().port}/?dist1=10&size=640x480`;
       const keptCaches = () => page.evaluate(async () =>
         (await caches.keys()).filter((name) => name.startsWith('va_vazuv-')));
