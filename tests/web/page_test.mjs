@@ -562,6 +562,12 @@ describe('the browser page', () => {
       assert.ok(card.smallestText >= 14, `text of ${card.smallestText} px`);
       assert.equal(card.reason, '');
       await page.screenshot({path: join(options.work, 'prompt-card-laptop.png')});
+      // Keys typed onto the canvas edit the program's line, which the field shows as it
+      // stands: 129, Left, Delete, Home and - leave -12.
+      await page.locator('#screen').focus();
+      await page.keyboard.type('129');
+      for (const key of ['ArrowLeft', 'Delete', 'Home', '-']) await page.keyboard.press(key);
+      assert.equal((await promptCard(page)).field, '-12');
       // 200 is the program's to refuse: the card stays with its message and the value.
       await page.locator('#prompt-card-field').fill('200');
       await page.locator('#prompt-card-field').press('Enter');
