@@ -17,7 +17,7 @@ mergeInto(LibraryManager.library, {
     imageAt: 0,
     wakeOnShown: null,
     framePeriod: 0,
-    listeners: [],
+    listeners: [],    // the page libraries' listeners, which go when the canvas closes
     fitted: true,
     pictureScale: 1,  // CSS pixels per canvas pixel, as the canvas is laid out
     reservedBottom: 0, // CSS pixels below the canvas's room that the toolbar takes
@@ -51,6 +51,7 @@ mergeInto(LibraryManager.library, {
       if (wake) wake();
     },
 
+    // Listens for `type` on `target` while the canvas is open (every page library's listeners).
     addListener: function(target, type, listener, options) {
       target.addEventListener(type, listener, options);
       vvPage.listeners.push([target, type, listener, options]);
