@@ -110,6 +110,11 @@ class Backend {
     (void)prompt;
     (void)refusal;
   }
+
+  // Called at a prompt after each key that changed the line being typed, with the line as
+  // it now stands. Draws nothing; a display that shows the prompt its own way (the page's
+  // card) shows the line there as the program has it.
+  virtual void lineEdited(std::string_view line) { (void)line; }
 };
 
 }  // namespace vv

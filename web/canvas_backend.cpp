@@ -12,40 +12,51 @@
 #include "web/dom_keys.h"
 #include "web/page_controls.h"
 
-// The page side, in canvas_backend.js.
+// The page side.
 extern "C" {
+// The canvas, its waits and the run status: canvas_backend.js.
 double vv_page_now();
 void vv_page_screen_size(int* width, int* height);
-void vv_page_set_keys(int alt, int ctrl, int meta, int altGraph, const char* fullscreenKey,
-                      int fullscreenModifiers, int keyCapacity);
 int vv_page_open(int width, int height, int assumedRefreshHz);
 void vv_page_close();
 void vv_page_put(const std::uint32_t* rgba, int frameWidth, int frameHeight,
                  const vv::PixelRect* rects, int count);
 void vv_page_draw_caret(int x, int y, int w, int h, int level);
-int vv_page_take_key(char* keyOut, int keySize, int* isDist1RequestOut, int* dist1Out);
 double vv_page_frame_period();
 double vv_page_wait_frame(double displayAtMs);
 void vv_page_wait_key(int ms);
 void vv_page_note_frame_times(double composeMs, double presentMs, double shownAtMs);
-void vv_page_program_ended(int status);
-void vv_page_show_status(const char* title, int dist1, int paused);
-void vv_page_show_keys(int shown);
+void vv_page_show_status(const char* title, int dist1);
 void vv_page_prepare_sine_fit(int panelWidth, int panelHeight);
 void vv_page_show_sine_fit(const std::uint32_t* panel, int width, int height, int insetAcross,
                            int insetDown, const std::uint32_t* fittedSine, int sineX, int sineY,
                            int sineWidth, int sineHeight);
+void vv_page_toggle_fit();
+// The keyboard, taps and the prompt's field: page_input.js.
+void vv_page_set_keys(int alt, int ctrl, int meta, int altGraph, const char* fullscreenKey,
+                      int fullscreenModifiers, int keyCapacity);
+void vv_page_input_open();
+void vv_page_input_close();
+int vv_page_take_key(char* keyOut, int keySize, int* isDist1RequestOut, int* dist1Out);
+void vv_page_input_prompting(int prompting);
+void vv_page_input_new_line();
+void vv_page_input_line(const char* line);
+// The page's own controls, which the page links in beside (page/): its toolbar and key
+// table (toolbar.js, key_table.js) and its prompt card (prompt_card.js).
 void vv_page_toolbar_add_control(const char* id, const char* name, const char* pausedName,
                                  const char* keys, const char* role, const char* domKey,
                                  int atPrompt);
 void vv_page_toolbar_set_slider(const char* name, const char* keys, int min, int max);
 void vv_page_toolbar_add_step_key(int step, const char* domKey);
-void vv_page_toolbar_add_key_row(const char* keys, const char* meaning);
 void vv_page_toolbar_open();
-void vv_page_toggle_fit();
-void vv_page_prompting(int prompting);
+void vv_page_toolbar_close();
+void vv_page_toolbar_status(int dist1, int paused);
+void vv_page_toolbar_prompting(int prompting);
+void vv_page_key_table_add_row(const char* keys, const char* meaning);
+void vv_page_show_keys(int shown);
 void vv_page_ask_dist1(const char* prompt, const char* refusal);
-void vv_page_download(const std::uint8_t* bytes, int size, const char* fileName);
+void vv_page_prompt_card_hide();
+void vv_page_prompt_card_close();
 }
 
 namespace vv {
@@ -99,7 +110,7 @@ void openToolbar() {
     vv_page_toolbar_add_step_key(key.step, key.domKey.c_str());
   }
   for (const KeyHelp& row : pageKeyRows()) {
-    vv_page_toolbar_add_key_row(text(row.keys).c_str(), row.meaning.c_str());
+    vv_page_key_table_add_row(text(row.keys).c_str(), row.meaning.c_str());
   }
   vv_page_toolbar_open();
 }
@@ -128,6 +139,10 @@ struct WebBackend::KeyWait {
 WebBackend::WebBackend() : palette_(pixelTableOf(canvasPixel)) {}
 
 WebBackend::~WebBackend() {
+  vv_page_prompt_card_close();
+  vv_page_show_keys(0);
+  vv_page_toolbar_close();
+  vv_page_input_close();
   vv_page_close();
 }
 
@@ -148,6 +163,7 @@ Result<> WebBackend::openScreen(int width, int height) {
                    static_cast<int>(KeyQueue::kCapacity));
   if (vv_page_open(width, height, kAssumedRefreshHz) == 0)
     return failed("the page has no canvas to draw on");
+  vv_page_input_open();
   openToolbar();
   width_ = width;
   height_ = height;
@@ -202,7 +218,8 @@ bool WebBackend::waitForKeys(const Surface& surface, KeyQueue& keys, std::option
 }
 
 void WebBackend::showRunStatus(const RunStatus& status) {
-  vv_page_show_status(runTitle(status).c_str(), status.Dist1, status.paused ? 1 : 0);
+  vv_page_show_status(runTitle(status).c_str(), status.Dist1);
+  vv_page_toolbar_status(status.Dist1, status.paused ? 1 : 0);
 }
 
 bool WebBackend::showKeys(bool shown) {
@@ -261,13 +278,20 @@ void WebBackend::toggleFit() {
 }
 
 void WebBackend::askingForDist1(std::string_view prompt, std::string_view refusal) {
+  vv_page_input_new_line();
   vv_page_ask_dist1(std::string(prompt).c_str(), std::string(refusal).c_str());
+}
+
+void WebBackend::lineEdited(std::string_view line) {
+  vv_page_input_line(std::string(line).c_str());
 }
 
 void WebBackend::setPrompting(bool prompting) {
   if (prompting == prompting_) return;
   prompting_ = prompting;
-  vv_page_prompting(prompting ? 1 : 0);
+  vv_page_input_prompting(prompting ? 1 : 0);
+  vv_page_toolbar_prompting(prompting ? 1 : 0);
+  if (!prompting) vv_page_prompt_card_hide();
 }
 
 void WebBackend::takeKeys(KeyQueue& keys) {
@@ -329,14 +353,6 @@ void WebBackend::startBusy() {
 
 void WebBackend::endBusy() {
   frameComposeMs_ += vv_page_now() - busySince_;
-}
-
-void offerDownload(std::span<const std::uint8_t> bytes, std::string_view fileName) {
-  vv_page_download(bytes.data(), static_cast<int>(bytes.size()), std::string(fileName).c_str());
-}
-
-void announceProgramEnd(int status) {
-  vv_page_program_ended(status);
 }
 
 }  // namespace vv
