@@ -48,8 +48,8 @@ struct RunStatus {
 
 // The window system as the program sees it. The program draws only into its own
 // Surface; a backend shows that surface (through the palette) whenever the program
-// waits, and turns window events into keys. The SDL window and the headless screen
-// implement it.
+// waits, and turns window events into keys. The SDL window (sdl/), the page's canvas (web/)
+// and the headless screen (headless_backend.h) implement it.
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -123,6 +123,11 @@ class Backend {
     (void)prompt;
     (void)refusal;
   }
+
+  // Called at a prompt after each key that changed the line being typed, with the line as
+  // it now stands. Draws nothing; a display that shows the prompt its own way (the page's
+  // card) shows the line there as the program has it.
+  virtual void lineEdited(std::string_view line) { (void)line; }
 };
 
 }  // namespace vv

@@ -16,9 +16,6 @@
 namespace vv {
 namespace {
 
-// Without a refresh rate from the display, the retrace is taken to come every 16 ms.
-constexpr int kFallbackRefreshPeriodMs = 16;
-
 // Presents at the retrace that return this many times in a row within half a period show
 // that the renderer does not synchronise after all: the clock takes over.
 constexpr int kQuickRetracesToDisbelieve = 3;
@@ -181,7 +178,7 @@ Result<> SdlBackend::openScreen(int width, int height) {
   const int periodMs =
       display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
           ? 1000 / mode.refresh_rate
-          : kFallbackRefreshPeriodMs;
+          : kAssumedRefreshPeriodMs;
   refreshPeriodMs_ = std::max(periodMs, 1);
   pacer_.emplace(SDL_GetTicks64(), refreshPeriodMs_, PictureShows::kAtOnce);
   presenter_.emplace(width, height);

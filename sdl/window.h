@@ -64,9 +64,9 @@ class SdlBackend final : public Backend {
   // Presents the surface if it changed, then waits for the next retrace: where the display
   // offers a real wait, the renderer's present returns at it. Otherwise the retrace is the
   // next beat of a steady clock of the display's refresh period (1000 / refresh rate, whole
-  // milliseconds; 16 without one), and since the wait shows nothing it is put off (see
-  // Pacer): the time owed is slept off before the next picture, key poll or prompt, so a hold
-  // of eleven waits lasts eleven periods and costs one sleep.
+  // milliseconds; kAssumedRefreshPeriodMs without one), and since the wait shows nothing it is put
+  // off (see Pacer): the time owed is slept off before the next picture, key poll or prompt, so a
+  // hold of eleven waits lasts eleven periods and costs one sleep.
   void waitVSync(const Surface& surface, KeyQueue& keys) override;
   // Sleeps off the retraces owed, then gathers the events that came meanwhile.
   void pumpEvents(KeyQueue& keys) override;
@@ -94,6 +94,10 @@ class SdlBackend final : public Backend {
   std::uint64_t pixelsSent() const { return pixelsSent_; }
 
  private:
+  // Without a refresh rate from the display, the retraces come at the refresh the program
+  // assumes, in whole milliseconds.
+  static constexpr int kAssumedRefreshPeriodMs = 1000 / kAssumedRefreshHz;
+
   struct Video;  // SDL's video subsystem, started by create and quit last
   struct WindowDeleter {
     void operator()(SDL_Window* window) const;
@@ -129,7 +133,7 @@ class SdlBackend final : public Backend {
   int width_ = 0;
   int height_ = 0;
   std::optional<Presenter> presenter_;  // what the window shows, once open
-  int refreshPeriodMs_ = 16;
+  int refreshPeriodMs_ = kAssumedRefreshPeriodMs;
   std::optional<Pacer> pacer_;  // the retraces put off, once open
   int quickRetraces_ = 0;       // presents at the retrace in a row that returned at once
   bool checkViewFits_ = false;  // the window's size may have changed

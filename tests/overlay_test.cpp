@@ -156,7 +156,7 @@ TEST(Overlay, APanelIsDrawnInWholeBlocks) {
 }
 
 // One line per help row of the key table, under a title that says how to hide it, each
-// starting with the keys of its row in one column.
+// starting with the keys of its row, their meanings in one column clear of the longest keys.
 TEST(Overlay, TheKeyTableIsMadeFromTheOneTableOfKeys) {
   const std::vector<std::string> lines = Overlay::keyTableLines(animationKeys());
   std::vector<std::string_view> named;
@@ -169,6 +169,7 @@ TEST(Overlay, TheKeyTableIsMadeFromTheOneTableOfKeys) {
   for (std::size_t row = 0; row < named.size(); ++row) {
     const std::string& line = lines[row + 2];
     EXPECT_EQ(line.rfind(named[row], 0), 0u) << line;
+    EXPECT_EQ(line.at(named[row].size()), ' ') << "the keys run into their meaning: " << line;
     EXPECT_EQ(line.find_first_not_of(' ', named[row].size()), column) << line;
   }
 }

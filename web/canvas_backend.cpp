@@ -13,34 +13,47 @@
 
 // The page side, in canvas_backend.js (and the layers over the picture in picture_layers.js).
 extern "C" {
+// The canvas, its waits and the run status: canvas_backend.js.
 double vv_page_now();
 void vv_page_screen_size(int* width, int* height);
-void vv_page_set_keys(int alt, int ctrl, int meta, int altGraph, const char* fullscreenKey,
-                      int fullscreenModifiers, int keyCapacity);
 int vv_page_open(int width, int height, int assumedRefreshHz);
 void vv_page_close();
 void vv_page_put(const std::uint32_t* rgba, int frameWidth, int frameHeight,
                  const vv::PixelRect* rects, int count);
 void vv_page_draw_caret(int x, int y, int w, int h, int level);
-int vv_page_take_key(char* keyOut, int keySize, int* isDist1RequestOut, int* dist1Out);
 double vv_page_frame_period();
 double vv_page_wait_frame(double displayAtMs);
 void vv_page_wait_key(int ms);
 void vv_page_note_frame_times(double composeMs, double presentMs, double shownAtMs);
-void vv_page_program_ended(int status);
-void vv_page_show_status(const char* title, int dist1, int paused);
-void vv_page_show_keys(int shown);
+void vv_page_show_status(const char* title, int dist1);
+void vv_page_toggle_fit();
+// The keyboard, taps and the prompt's field: page_input.js.
+void vv_page_set_keys(int alt, int ctrl, int meta, int altGraph, const char* fullscreenKey,
+                      int fullscreenModifiers, int keyCapacity);
+void vv_page_input_open();
+void vv_page_input_close();
+int vv_page_take_key(char* keyOut, int keySize, int* isDist1RequestOut, int* dist1Out);
+void vv_page_input_prompting(int prompting);
+void vv_page_input_new_line();
+void vv_page_input_line(const char* line);
+// The page's own controls, which the page links in beside (page/): its toolbar and key
+// table (toolbar.js, key_table.js) and its prompt card (prompt_card.js).
 void vv_page_toolbar_add_control(const char* id, const char* name, const char* pausedName,
                                  const char* keys, const char* role, const char* domKey,
                                  int atPrompt);
 void vv_page_toolbar_set_slider(const char* name, const char* keys, int min, int max);
 void vv_page_toolbar_add_step_key(int step, const char* domKey);
-void vv_page_toolbar_add_key_row(const char* keys, const char* meaning);
 void vv_page_toolbar_open();
-void vv_page_toggle_fit();
-void vv_page_prompting(int prompting);
+void vv_page_toolbar_close();
+void vv_page_toolbar_status(int dist1, int paused);
+void vv_page_toolbar_pressed(const char* id, int pressed);
+void vv_page_toolbar_prompting(int prompting);
+void vv_page_key_table_add_row(const char* keys, const char* meaning);
+void vv_page_show_keys(int shown);
 void vv_page_ask_dist1(const char* prompt, const char* refusal);
-void vv_page_download(const std::uint8_t* bytes, int size, const char* fileName);
+void vv_page_prompt_card_hide();
+void vv_page_prompt_card_close();
+// The layers over the picture: picture_layers.js.
 void vv_page_prepare_layer(const char* name, const char* label, int width, int height);
 void vv_page_lay(const char* name, const char* label, const std::uint32_t* rgba, int width,
                  int height, int onPicture, int across, int down, int insetAcross, int insetDown,
@@ -97,7 +110,7 @@ void openToolbar() {
     vv_page_toolbar_add_step_key(key.step, key.domKey.c_str());
   }
   for (const KeyHelp& row : pageKeyRows()) {
-    vv_page_toolbar_add_key_row(text(row.keys).c_str(), row.meaning.c_str());
+    vv_page_key_table_add_row(text(row.keys).c_str(), row.meaning.c_str());
   }
   vv_page_toolbar_open();
 }
@@ -126,6 +139,10 @@ struct WebBackend::KeyWait {
 WebBackend::WebBackend() : palette_(pixelTableOf(canvasPixel)) {}
 
 WebBackend::~WebBackend() {
+  vv_page_prompt_card_close();
+  vv_page_show_keys(0);
+  vv_page_toolbar_close();
+  vv_page_input_close();
   vv_page_close();
 }
 
@@ -146,6 +163,7 @@ Result<> WebBackend::openScreen(int width, int height) {
                    static_cast<int>(KeyQueue::kCapacity));
   if (vv_page_open(width, height, kAssumedRefreshHz) == 0)
     return failed("the page has no canvas to draw on");
+  vv_page_input_open();
   openToolbar();
   width_ = width;
   height_ = height;
@@ -195,7 +213,8 @@ bool WebBackend::waitForKeys(const Surface& surface, KeyQueue& keys, std::option
 }
 
 void WebBackend::showRunStatus(const RunStatus& status) {
-  vv_page_show_status(runTitle(status).c_str(), status.Dist1, status.paused ? 1 : 0);
+  vv_page_show_status(runTitle(status).c_str(), status.Dist1);
+  vv_page_toolbar_status(status.Dist1, status.paused ? 1 : 0);
 }
 
 bool WebBackend::showKeys(bool shown) {
@@ -247,6 +266,17 @@ bool WebBackend::showLayers(std::span<const PictureLayer> layers) {
     rgba += static_cast<std::size_t>(part.width) * static_cast<std::size_t>(part.height);
   }
   vv_page_layers_laid();
+  // The toolbar's control named as a panel shows pressed while the panel shows.
+  std::vector<std::string> panels;
+  for (const PictureLayer& layer : layers) {
+    if (layer.scale == LayerScale::kScreen) panels.emplace_back(layer.name);
+  }
+  for (const std::string& name : shownPanels_) {
+    if (std::find(panels.begin(), panels.end(), name) == panels.end())
+      vv_page_toolbar_pressed(name.c_str(), 0);
+  }
+  for (const std::string& name : panels) vv_page_toolbar_pressed(name.c_str(), 1);
+  shownPanels_ = std::move(panels);
   return true;
 }
 
@@ -255,13 +285,20 @@ void WebBackend::toggleFit() {
 }
 
 void WebBackend::askingForDist1(std::string_view prompt, std::string_view refusal) {
+  vv_page_input_new_line();
   vv_page_ask_dist1(std::string(prompt).c_str(), std::string(refusal).c_str());
+}
+
+void WebBackend::lineEdited(std::string_view line) {
+  vv_page_input_line(std::string(line).c_str());
 }
 
 void WebBackend::setPrompting(bool prompting) {
   if (prompting == prompting_) return;
   prompting_ = prompting;
-  vv_page_prompting(prompting ? 1 : 0);
+  vv_page_input_prompting(prompting ? 1 : 0);
+  vv_page_toolbar_prompting(prompting ? 1 : 0);
+  if (!prompting) vv_page_prompt_card_hide();
 }
 
 void WebBackend::takeKeys(KeyQueue& keys) {
@@ -323,14 +360,6 @@ void WebBackend::startBusy() {
 
 void WebBackend::endBusy() {
   frameComposeMs_ += vv_page_now() - busySince_;
-}
-
-void offerDownload(std::span<const std::uint8_t> bytes, std::string_view fileName) {
-  vv_page_download(bytes.data(), static_cast<int>(bytes.size()), std::string(fileName).c_str());
-}
-
-void announceProgramEnd(int status) {
-  vv_page_program_ended(status);
 }
 
 }  // namespace vv

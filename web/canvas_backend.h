@@ -32,10 +32,12 @@ namespace vv {
 // end of the hold, and goes on from it when shown again. Waits for keys hand control back
 // until a key arrives or the caret's next blink.
 //
-// The page side lives in canvas_backend.js, the layers over the picture in picture_layers.js,
-// and the toolbar below the canvas (made from the key table, page_controls.h) in toolbar.js;
-// it must run in a page that sets Module.canvas (and Module.fitCanvas to false for a canvas
-// shown 1:1 rather than fitted).
+// The page side lives in canvas_backend.js (the canvas), page_input.js (keys, taps, the
+// prompt's field) and picture_layers.js (the layers over the picture); the page's own
+// controls, the toolbar below the canvas and the key table (made from the key table,
+// page_controls.h) and the prompt card, are the page's (page/), which links them in. It must
+// run in a page that sets Module.canvas (and Module.fitCanvas to false for a canvas shown 1:1
+// rather than fitted).
 class WebBackend final : public Backend {
  public:
   WebBackend();
@@ -76,8 +78,10 @@ class WebBackend final : public Backend {
   // viewport is smaller); the program's pixels stay as they are.
   void toggleFit() override;
   // The page's prompt card says the prompt's words, and why a value was refused, readably
-  // (prompt_card.js); the canvas shows the prompt as ever.
+  // (page/prompt_card.js); the canvas shows the prompt as ever.
   void askingForDist1(std::string_view prompt, std::string_view refusal) override;
+  // The prompt's field (the card's while it shows) holds the line as the program has it.
+  void lineEdited(std::string_view line) override;
 
  private:
   struct KeyWait;  // the page's keys, canvas and sleep, as waitForKeysBlinking uses them
@@ -103,6 +107,7 @@ class WebBackend final : public Backend {
   std::vector<std::uint32_t> rgba_;          // the canvas pixels, bytes R, G, B, A
   std::vector<PixelRect> puts_;              // the rectangles of rgba_ to put on the canvas
   std::vector<std::uint32_t> layerRgba_;     // the layers' pixels as the page shows them
+  std::vector<std::string> shownPanels_;     // the names of the panels the layers show
   PixelTable palette_;                       // the palette as canvas pixels
   std::optional<BasicPacer<double>> pacer_;  // on the animation frames, once open
 
@@ -113,13 +118,5 @@ class WebBackend final : public Backend {
   bool polled_ = false;        // a key poll has begun a frame's timing
   bool prompting_ = false;     // waiting for keys with a caret, as the page was last told
 };
-
-// Offers `bytes` to the user as a download named `fileName` (the browser asks or saves it
-// in its downloads folder).
-void offerDownload(std::span<const std::uint8_t> bytes, std::string_view fileName);
-
-// Tells the page that the program has ended with exit status `status`: the page keeps the
-// last picture on the canvas and says that a reload starts again.
-void announceProgramEnd(int status);
 
 }  // namespace vv

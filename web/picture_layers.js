@@ -8,7 +8,7 @@
 mergeInto(LibraryManager.library, {
   // The layers' canvases by name, each with the place it was last given, and the names laid
   // since the last vv_page_layers_laid.
-  $vvLayers__deps: ['$vvPage', '$vvToolbar'],
+  $vvLayers__deps: ['$vvPage'],
   $vvLayers: {
     canvases: {},
     laid: [],
@@ -46,7 +46,7 @@ mergeInto(LibraryManager.library, {
     // edges, moved back into the viewport where that leaves it short.
     place: function() {
       var canvas = Module.canvas;
-      var pictureScale = parseFloat(canvas.style.width) / canvas.width;  // CSS px per pixel
+      var pictureScale = vvPage.pictureScale;  // CSS px per pixel, as the canvas was laid out
       var pictureLeft = parseFloat(canvas.style.left);
       var pictureTop = parseFloat(canvas.style.top);
       var ratio = window.devicePixelRatio || 1;
@@ -127,15 +127,11 @@ mergeInto(LibraryManager.library, {
     vvLayers.laid.push(layer.id);
   },
 
-  // The layers laid since the last call are all that show: the others go, each placed, and a
-  // control of the toolbar named as a panel shows pressed while the panel shows.
-  vv_page_layers_laid__deps: ['$vvLayers', '$vvToolbar'],
+  // The layers laid since the last call are all that show: the others go, each placed.
+  vv_page_layers_laid__deps: ['$vvLayers'],
   vv_page_layers_laid: function() {
     Object.keys(vvLayers.canvases).forEach(function(name) {
-      var layer = vvLayers.canvases[name];
-      var shown = vvLayers.laid.indexOf(name) >= 0;
-      if (!shown) layer.remove();
-      if (!layer.place || !layer.place.onPicture) vvToolbar.showPressed(name, shown);
+      if (vvLayers.laid.indexOf(name) < 0) vvLayers.canvases[name].remove();
     });
     vvLayers.laid = [];
     vvLayers.place();
