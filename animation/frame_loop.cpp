@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "animation/frame_loop_keys.h"
 #include "animation/fresh_start.h"
-#include "animation/loop_keys.h"
 #include "raster/draw.h"
 #include "scene/explanatory_texts.h"
 #include "scene/mechanism_drawing.h"
@@ -17,6 +17,17 @@
 namespace vv {
 namespace {
 
+// The run started again with `Dist1`: its part of the state afresh, the frame count and the
+// settings as they were.
+void startRunAgain(FrameLoopState& state, std::int32_t Dist1) {
+  FrameLoopState next;
+  next.frameNumber = state.frameNumber;
+  next.runBegan = state.frameNumber;
+  next.Dist1 = Dist1;
+  next.settings = std::move(state.settings);
+  state = std::move(next);
+}
+
 // The hold: the observer sees the finished picture, then the backend shows it for the
 // pace's retraces. Keys arriving meanwhile wait in the queue for the key poll. A picture
 // the s key asked for while running is this one.
@@ -24,16 +35,18 @@ bool holdPicture(const Surface& surface, KeyQueue& keys, Backend& backend, Frame
                  const HoldObserver& onHold, const PictureRequest& onKeepPicture) {
   if (onHold && !onHold(surface, state.frameNumber)) return false;
   if (state.keepNextPicture && onKeepPicture)
-    onKeepPicture(surface, state.Dist1, state.frameNumber);
+    onKeepPicture(surface, state.Dist1, state.frameOfRun());
   state.keepNextPicture = false;
-  for (int retrace = 0; retrace < state.holdRetraces; ++retrace) backend.waitVSync(surface, keys);
+  for (int retrace = 0; retrace < state.settings.holdRetraces; ++retrace)
+    backend.waitVSync(surface, keys);
   return true;
 }
 
 }  // namespace
 
 RunStatus runStatusOf(const FrameLoopState& state) {
-  return RunStatus{state.Dist1, state.paused, state.holdRetraces, state.loopStatus};
+  const AnimationSettings& settings = state.settings;
+  return RunStatus{state.Dist1, settings.paused, settings.holdRetraces, settings.loopStatus};
 }
 
 void prepareFirstFrame(Screen& screen, FrameLoopState& state) {
@@ -44,18 +57,18 @@ void prepareFirstFrame(Screen& screen, FrameLoopState& state) {
   state.frame.stepIndex = 1;
 }
 
-LoopEnd runFrame(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model,
-                 FrameLoopState& state, const HoldObserver& onHold, const KeepRequests& keep) {
+FrameLoopEnd runFrame(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model,
+                      FrameLoopState& state, const HoldObserver& onHold, const KeepRequests& keep) {
   ++state.frameNumber;
   drawPanels(screen, model, state.frame);
   drawExplanatoryTexts(screen, model, state.frame);
   const std::int32_t unitShift = drawMechanism(screen, model, state.frame);
   if (!holdPicture(screen.surface, keys, backend, state, onHold, keep.picture))
-    return LoopEnd::kStopped;
-  if (state.paused) {
+    return FrameLoopEnd::kStopped;
+  if (state.settings.paused) {
     // A restart throws the rest of this frame away with the picture.
-    const LoopEnd held = holdWhilePaused(screen.surface, model, keys, backend, state, keep);
-    if (held != LoopEnd::kGoOn) return held;
+    const FrameLoopEnd held = holdWhilePaused(screen.surface, model, keys, backend, state, keep);
+    if (held != FrameLoopEnd::kGoOn) return held;
   }
   eraseMechanism(screen, model, state.frame, unitShift, state.echo);
   drawNotesPanel(screen, model, state.frame);
@@ -63,8 +76,8 @@ LoopEnd runFrame(Screen& screen, KeyQueue& keys, Backend& backend, const Model& 
   advanceFrame(state.frame);
   drawRainbowCaptions(screen, model, state.frame);
   drawWaveformGrid(screen, model, state.frame);
-  if (state.paused) return LoopEnd::kGoOn;
-  return pollLoopKeys(screen.surface, model, keys, backend, state, keep);
+  if (state.settings.paused) return FrameLoopEnd::kGoOn;
+  return pollFrameLoopKeys(screen.surface, model, keys, backend, state, keep);
 }
 
 void advanceFrame(FrameState& frame) {
@@ -81,41 +94,32 @@ void advanceFrame(FrameState& frame) {
   frame.lampPos = nextLampPos(frame.lampPos);
 }
 
-LoopEnd runFrameLoop(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model,
-                     const FrameLoopOptions& options) {
+FrameLoopEnd runFrameLoop(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model,
+                          const FrameLoopOptions& options) {
   Model run = model;
+  SineFitView sineFit(screen.surface.width(), screen.surface.height());
   FrameLoopState state;
   state.Dist1 = run.Dist1;
+  state.settings.sineFit = &sineFit;
   prepareFirstFrame(screen, state);
   backend.showRunStatus(runStatusOf(state));
-  const KeepRequests keep{options.onKeepPicture, options.loopMaker};
-  long held = 0;  // frames held since the loop began, restarts included
-  const HoldObserver countHolds = [&](const Surface& surface, long /*frameOfRun*/) {
-    ++held;
-    return !options.onHold || options.onHold(surface, held);
-  };
-  while (!options.maxFrames || held < *options.maxFrames) {
-    const LoopEnd end = runFrame(screen, keys, backend, run, state, countHolds, keep);
-    if (end == LoopEnd::kRestart) {
+  while (!options.maxFrames || state.frameNumber < *options.maxFrames) {
+    const FrameLoopEnd end =
+        runFrame(screen, keys, backend, run, state, options.onHold, options.keep);
+    if (end == FrameLoopEnd::kRestart) {
       auto fresh = startAgain(screen, keys, backend, state.restart, run.ovalAspect);
-      if (!fresh) return LoopEnd::kQuit;
+      if (!fresh) return FrameLoopEnd::kQuit;
       run = std::move(*fresh);
-      FrameLoopState next;
-      next.Dist1 = run.Dist1;
-      next.paused = state.paused;
-      next.holdRetraces = state.holdRetraces;
-      next.keysShown = state.keysShown;
+      startRunAgain(state, run.Dist1);
       // The sine fit follows the run to its new Dist1.
-      next.sineFitShown = state.sineFitShown && backend.showSineFit(next.Dist1);
-      next.loopStatus = state.loopStatus;  // a loop being made goes on through a restart
-      state = next;
+      state.settings.sineFitShown = state.settings.sineFitShown && sineFit.show(backend, run);
       prepareFirstFrame(screen, state);
       backend.showRunStatus(runStatusOf(state));
       continue;
     }
-    if (end != LoopEnd::kGoOn) return end;
+    if (end != FrameLoopEnd::kGoOn) return end;
   }
-  return LoopEnd::kLastFrame;
+  return FrameLoopEnd::kLastFrame;
 }
 
 }  // namespace vv

@@ -37,7 +37,7 @@ std::optional<SteadyLoop> findSteadyLoop(const Screen& start, const Model& model
                                          const StopRequested& stopped) {
   Screen screen = start;
   KeyQueue keys;
-  HeadlessBackend backend(DesktopMode{screen.surface.width(), screen.surface.height(), 32, 60});
+  HeadlessBackend backend(headlessDesktop(screen.surface.width(), screen.surface.height()));
   FrameLoopState state;
   prepareFirstFrame(screen, state);
 

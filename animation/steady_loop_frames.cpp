@@ -24,7 +24,7 @@ std::optional<SteadyLoop> renderSteadyLoop(const Model& model, int width, int he
   // before the loop's first are rendered but not handed over.
   Screen screen = start;
   KeyQueue keys;
-  HeadlessBackend backend(DesktopMode{width, height, 32, 60});
+  HeadlessBackend backend(headlessDesktop(width, height));
   bool complete = false;
   const long last = loop->firstFrame + loop->length - 1;
   FrameLoopOptions options;

@@ -7,7 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/file_outputs.h"
-#include "app/loop_job.h"
+#include "app/steady_loop_job.h"
 #include "console/backend.h"
 #include "model/model.h"
 
@@ -40,7 +40,8 @@ class Host {
 
   // Starts making the seamless loop of a run of `model` laid out for a width x height
   // desktop, beside the animation; nothing when the build makes no loops.
-  virtual std::unique_ptr<LoopJob> startLoop(const Model& model, int width, int height) const = 0;
+  virtual std::unique_ptr<SteadyLoopJob> startSteadyLoop(const Model& model, int width,
+                                                         int height) const = 0;
 };
 
 }  // namespace vv

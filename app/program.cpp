@@ -11,11 +11,11 @@
 #include "animation/parameter_input.h"
 #include "animation/steady_loop.h"
 #include "app/dist1_source.h"
-#include "app/loop_keeper.h"
 #include "app/messages.h"
 #include "app/run_outputs.h"
 #include "app/run_plan.h"
 #include "app/startup.h"
+#include "app/steady_loop_keeper.h"
 #include "app/sweep_format.h"
 #include "app/usage_text.h"
 #include "base/message.h"
@@ -172,14 +172,14 @@ Result<RunPlan> planLoop(RunPlan plan, const Screen& screen, const Model& model,
 // picture handed to the run's outputs, which are then completed, and each loop the r key
 // asks for to `loops`, which stops once the frame loop has.
 Result<> animate(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model,
-                 RunOutputs& outputs, LoopKeeper& loops, std::optional<long> frames) {
+                 RunOutputs& outputs, SteadyLoopKeeper& loops, std::optional<long> frames) {
   FrameLoopOptions loop;
   loop.maxFrames = frames;
   loop.onHold = [&](const Surface& surface, long frame) { return outputs.held(surface, frame); };
-  loop.onKeepPicture = [&](const Surface& picture, std::int32_t Dist1, long frame) {
+  loop.keep.picture = [&](const Surface& picture, std::int32_t Dist1, long frame) {
     outputs.keepPicture(picture, Dist1, frame);
   };
-  loop.loopMaker = &loops;
+  loop.keep.loop = &loops;
   runFrameLoop(screen, keys, backend, model, loop);
   loops.stop();
   return outputs.finish(screen.surface);
@@ -210,9 +210,9 @@ Result<> run(const RunPlan& plan, Backend& backend, ProgramStreams& streams,
   if (!planned) return planned.failure();
   auto outputs = RunOutputs::open(*planned, host.files(), messages, streams.errIsTerminal);
   if (!outputs) return outputs.failure();
-  LoopKeeper loops(
+  SteadyLoopKeeper loops(
       [&host, &desktop](const Model& ofRun) {
-        return host.startLoop(ofRun, desktop.width, desktop.height);
+        return host.startSteadyLoop(ofRun, desktop.width, desktop.height);
       },
       messages);
   return animate(screen, keys, backend, model, **outputs, loops, planned->frames);

@@ -25,7 +25,7 @@ std::string keptLoopName(std::int32_t Dist1);
 // What a run makes of its frames besides showing them: the recording of the frames the
 // plan records, the progress line, the last held picture for --screenshot and the pictures
 // the s key keeps, all written through the build's `files`. The frame loop hands it each
-// hold and each kept picture; finish() completes the files once the loop has ended.
+// hold and each kept picture; finish() completes the files once the frame loop has ended.
 class RunOutputs {
  public:
   // Opens the recording the plan names, for frames of the plan's desktop size; the
@@ -37,15 +37,15 @@ class RunOutputs {
   RunOutputs(const RunOutputs&) = delete;
   RunOutputs& operator=(const RunOutputs&) = delete;
 
-  // The hold of frame `frame` (counted from 1 since the loop began): recorded when the plan
-  // records it. False when the recording can no longer be written: the loop is to stop.
+  // The hold of frame `frame` (counted from 1 since the frame loop began): recorded when the plan
+  // records it. False when the recording can no longer be written: the frame loop is to stop.
   bool held(const Surface& surface, long frame);
 
   // The s key: keeps `picture`, frame `frame` of the run with `Dist1`, and says where it went
   // or why it could not; the run goes on either way.
   void keepPicture(const Surface& picture, std::int32_t Dist1, long frame) const;
 
-  // After the loop: completes the recording and writes the screenshot (the last frame held,
+  // After the frame loop: completes the recording and writes the screenshot (the last frame held,
   // or `screen` when no frame was). Fails when a recording failed, or when a --loop run ended
   // before the period's last frame.
   Result<> finish(const Surface& screen);

@@ -20,7 +20,7 @@ struct AnimationFixture {
   }
 
   // One frame; `onHold` sees the picture of its hold.
-  LoopEnd runFrame(const HoldObserver& onHold = {}) {
+  FrameLoopEnd runFrame(const HoldObserver& onHold = {}) {
     return vv::runFrame(screen, keys, backend, model, loop, onHold);
   }
 

@@ -7,14 +7,16 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <thread>
 
-#include "app/loop_keeper.h"
+#include "animation/steady_loop_frames.h"
 #include "app/startup.h"
+#include "app/steady_loop_keeper.h"
 #include "bench/animation_fixture.h"
 #include "export/pictures_folder.h"
 #include "model/build_model.h"
-#include "native/kept_loop.h"
-#include "native/loop_thread.h"
+#include "native/steady_loop_file.h"
+#include "native/steady_loop_thread.h"
 
 namespace vv {
 namespace {
@@ -67,8 +69,10 @@ void BM_LongestFrameWhileTheLoopIsMade(benchmark::State& state) {
   for (auto _ : state) {
     AnimationFixture animation;
     const double alone = longestFrameMs(animation, 100);
-    LoopKeeper loops(
-        [](const Model& model) { return startLoopThread(model, 1920, 1080, picturesFolder()); },
+    SteadyLoopKeeper loops(
+        [](const Model& model) {
+          return startSteadyLoopThread(model, 1920, 1080, picturesFolder());
+        },
         messages);
     loops.makeLoop(animation.model);
     double besideTheLoop = 0;
@@ -84,6 +88,45 @@ void BM_LongestFrameWhileTheLoopIsMade(benchmark::State& state) {
   ::unsetenv("XDG_PICTURES_DIR");
 }
 BENCHMARK(BM_LongestFrameWhileTheLoopIsMade)->Unit(benchmark::kSecond)->Iterations(1);
+
+// How long Escape waits for the loop the r key is making on a 1920 x 1080 window at
+// Dist1 = 100 when it comes during the search for the steady loop (the argument's
+// milliseconds after r, early, midway and late in it): the time the loop's job takes to stop,
+// beside the whole search's time. A search that heeds the stop ends within a frame; one that does
+// not makes Escape wait it out.
+void BM_EscapeDuringTheLoopSearch(benchmark::State& state) {
+  const ScratchFolder folder;
+  const Model model = buildModel(100, ovalAspectFor(1920, 1080));
+  const Screen start = screenWithDist1Given(model, 1920, 1080);
+  double searchMs = 0;
+  {
+    const auto began = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(findSteadyLoop(start, model, kLoopSearchFrames));
+    searchMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+  }
+  double longestWaitMs = 0;
+  for (auto _ : state) {
+    const auto job = startSteadyLoopThread(model, 1920, 1080, folder.path);
+    std::this_thread::sleep_for(std::chrono::milliseconds(state.range(0)));
+    const auto escape = std::chrono::steady_clock::now();
+    job->stop();
+    const std::chrono::duration<double, std::milli> waited =
+        std::chrono::steady_clock::now() - escape;
+    state.SetIterationTime(waited.count() / 1000);
+    longestWaitMs = std::max(longestWaitMs, waited.count());
+    if (job->outcome()) state.SkipWithError("the loop was complete before Escape");
+  }
+  state.counters["longest_wait_ms"] = longestWaitMs;
+  state.counters["whole_search_ms"] = searchMs;
+}
+BENCHMARK(BM_EscapeDuringTheLoopSearch)
+    ->Arg(20)
+    ->Arg(100)
+    ->Arg(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace
 }  // namespace vv

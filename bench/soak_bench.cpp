@@ -31,7 +31,7 @@ void BM_SoakRun(benchmark::State& state) {
   for (auto _ : state) {
     vv::AnimationFixture animation;
     for (long n = 1; n <= frames; ++n) {
-      if (animation.runFrame() != vv::LoopEnd::kGoOn) break;
+      if (animation.runFrame() != vv::FrameLoopEnd::kGoOn) break;
       if (n == 1000) afterThousand = residentMiB();
     }
     atEnd = residentMiB();

@@ -8,6 +8,12 @@
 
 namespace vv {
 
+// The desktop a backend without a window reports for a width x height screen: 32 bits per
+// pixel at the refresh the program assumes.
+constexpr DesktopMode headlessDesktop(int width, int height) {
+  return DesktopMode{width, height, 32, kAssumedRefreshHz};
+}
+
 // A backend without a window, for runs without a display and for tests: it reports a
 // configurable desktop, "opens" any screen, never waits for a retrace and delivers no
 // window events. Keys reach the program either straight through the KeyQueue or as a
@@ -15,7 +21,7 @@ namespace vv {
 // runs out of keys.
 class HeadlessBackend : public Backend {
  public:
-  static constexpr DesktopMode kDefaultDesktop{1920, 1080, 32, kAssumedRefreshHz};
+  static constexpr DesktopMode kDefaultDesktop = headlessDesktop(1920, 1080);
 
   explicit HeadlessBackend(DesktopMode desktop = kDefaultDesktop, std::deque<Key> script = {})
       : desktop_(desktop), script_(std::move(script)) {}

@@ -13,8 +13,9 @@
 
 namespace vv {
 
-// A recorded frame's delay, in hundredths of a second: the normal hold of 11 retraces at
-// 60 Hz, 183 ms, as near as a GIF can say it.
+// A recorded frame's delay, in hundredths of a second: the normal hold of 11 retraces at the
+// refresh the program assumes, 183 ms, as near as a GIF can say it (app/steady_loop_gif.cpp holds
+// it to both).
 inline constexpr int kGifFrameDelayCs = 18;
 
 // Encodes surfaces as the frames of an animated GIF that loops forever, in memory. Nothing

@@ -143,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const vv::Key key : atHold[heldFrame]) keys.push(key);
     return true;
   };
-  options.onKeepPicture = [&](const vv::Surface& picture, std::int32_t keptDist1, long keptFrame) {
+  options.keep.picture = [&](const vv::Surface& picture, std::int32_t keptDist1, long keptFrame) {
     check(keptDist1 == runDist1 && keptFrame >= 1);
     check(digestOf(picture) == fresh.held(keptDist1, keptFrame));
   };

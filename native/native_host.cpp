@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "export/pictures_folder.h"
-#include "native/loop_thread.h"
+#include "native/steady_loop_thread.h"
 
 namespace vv {
 
@@ -14,9 +14,10 @@ ScreenChoice NativeHost::openScreen(const Options& options) const {
   return openWindow_(options);
 }
 
-std::unique_ptr<LoopJob> NativeHost::startLoop(const Model& model, int width, int height) const {
+std::unique_ptr<SteadyLoopJob> NativeHost::startSteadyLoop(const Model& model, int width,
+                                                           int height) const {
   // The folder is chosen here, on the frame loop's thread, as the s key chooses it.
-  return startLoopThread(model, width, height, picturesFolder());
+  return startSteadyLoopThread(model, width, height, picturesFolder());
 }
 
 }  // namespace vv

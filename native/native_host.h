@@ -16,7 +16,8 @@ class NativeHost final : public Host {
 
   ScreenChoice openScreen(const Options& options) const override;
   const FileOutputs& files() const override { return files_; }
-  std::unique_ptr<LoopJob> startLoop(const Model& model, int width, int height) const override;
+  std::unique_ptr<SteadyLoopJob> startSteadyLoop(const Model& model, int width,
+                                                 int height) const override;
 
  private:
   WindowFactory openWindow_;

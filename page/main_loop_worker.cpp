@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "app/loop_gif.h"
+#include "app/steady_loop_gif.h"
 #include "model/build_model.h"
 
 extern "C" {
@@ -19,7 +19,7 @@ extern "C" {
 std::uint8_t* vv_loop_gif(int dist1, int width, int height, double ovalAspect, int* size) {
   *size = 0;
   std::vector<std::uint8_t> bytes;
-  const vv::LoopGifTarget inMemory{
+  const vv::SteadyLoopGifTarget inMemory{
       []() -> vv::Result<> { return {}; },
       [&](std::span<const std::uint8_t> part) -> vv::Result<> {
         bytes.insert(bytes.end(), part.begin(), part.end());

@@ -15,7 +15,6 @@
 #include "app/startup.h"
 #include "display/run_title.h"
 #include "page/page_host.h"
-#include "web/canvas_backend.h"
 
 // What the page asks the program before it starts it: the pixels the composition covers (a
 // viewport smaller than that is fitted into unless the address says otherwise) and the

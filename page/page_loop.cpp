@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/loop_notes.h"
 #include "app/run_outputs.h"
+#include "app/steady_loop_notes.h"
 #include "base/message.h"
 
 // The page side, in page_host.js.
@@ -29,7 +29,7 @@ PageLoopState pageLoopState() {
   return static_cast<PageLoopState>(vv_page_loop_state());
 }
 
-class PageLoop final : public LoopJob {
+class PageLoop final : public SteadyLoopJob {
  public:
   PageLoop(const Model& model, int width, int height)
       : Dist1_(model.Dist1), fileName_(keptLoopName(model.Dist1)) {
@@ -48,10 +48,10 @@ class PageLoop final : public LoopJob {
     calledOff_ = true;
   }
 
-  Result<KeptLoop> outcome() override {
+  Result<KeptSteadyLoop> outcome() override {
     if (calledOff_) return failed(loopNotFinishedNote(Dist1_));
     if (pageLoopState() == PageLoopState::kDownloaded) {
-      return KeptLoop{"downloaded", fileName_, fileName_};
+      return KeptSteadyLoop{"downloaded", fileName_, fileName_};
     }
     return failed(message("the picture of Dist1 ", Dist1_, " gave no loop; no loop saved"));
   }
@@ -64,7 +64,7 @@ class PageLoop final : public LoopJob {
 
 }  // namespace
 
-std::unique_ptr<LoopJob> startPageLoop(const Model& model, int width, int height) {
+std::unique_ptr<SteadyLoopJob> startPageLoop(const Model& model, int width, int height) {
   return std::make_unique<PageLoop>(model, width, height);
 }
 

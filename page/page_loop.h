@@ -5,13 +5,13 @@
 
 #include <memory>
 
-#include "app/loop_job.h"
+#include "app/steady_loop_job.h"
 #include "model/model.h"
 
 namespace vv {
 
 // Has the worker make the loop of a run of `model` on a width x height screen, then offers
 // it as the download keptLoopName(). Stopping it while the worker works ends the worker.
-std::unique_ptr<LoopJob> startPageLoop(const Model& model, int width, int height);
+std::unique_ptr<SteadyLoopJob> startPageLoop(const Model& model, int width, int height);
 
 }  // namespace vv

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "encode/indexed_png.h"
-#include "web/canvas_backend.h"
+#include "page/page_host.h"
 
 namespace vv {
 namespace {

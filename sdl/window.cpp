@@ -16,9 +16,6 @@
 namespace vv {
 namespace {
 
-// Without a refresh rate from the display, the retrace is taken to come every 16 ms.
-constexpr int kFallbackRefreshPeriodMs = 16;
-
 // Presents at the retrace that return this many times in a row within half a period show
 // that the renderer does not synchronise after all: the clock takes over.
 constexpr int kQuickRetracesToDisbelieve = 3;
@@ -181,7 +178,7 @@ Result<> SdlBackend::openScreen(int width, int height) {
   const int periodMs =
       display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
           ? 1000 / mode.refresh_rate
-          : kFallbackRefreshPeriodMs;
+          : kAssumedRefreshPeriodMs;
   refreshPeriodMs_ = std::max(periodMs, 1);
   pacer_.emplace(SDL_GetTicks64(), refreshPeriodMs_, PictureShows::kAtOnce);
   presenter_.emplace(width, height);
@@ -294,9 +291,9 @@ bool SdlBackend::showKeys(bool shown) {
   return shown;
 }
 
-bool SdlBackend::showSineFit(std::optional<std::int32_t> Dist1) {
-  overlay_.showSineFit(Dist1);
-  return Dist1.has_value();
+bool SdlBackend::showLayers(std::span<const PictureLayer> layers) {
+  overlay_.showRunLayers(layers);
+  return true;
 }
 
 void SdlBackend::showRunStatus(const RunStatus& status) {
@@ -346,8 +343,9 @@ bool SdlBackend::present(const Surface& surface, std::optional<Caret> caret, Key
     repaint();
     if (!view_->suitWindow(layout())) return false;
   }
-  // What shows over the picture is drawn over it at the window's pixels, never into it; the
-  // sine fit's curve over the grid goes into a copy of the frame, scaled with it.
+  // What shows over the picture is drawn over it at the window's pixels, never into it; a layer
+  // in the picture's pixels (the sine fit's curve over the grid) goes into a copy of the frame,
+  // scaled with it.
   const Surface& picture = overlay_.pictureOf(surface);
   const auto presentation =
       presenter_->present(picture, caret, overlay_.panelsAt(SDL_GetTicks64()));

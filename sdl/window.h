@@ -28,9 +28,9 @@ namespace vv {
 // queued as a key and never closes the window; Alt+Enter switches between window and full
 // screen. Asked to fit, the window covers the desktop whatever the frame's size, and shows the
 // frame whole in it (or 1:1 from the top-left, switched by toggleFit). The window carries the
-// program's icon, and once the animation runs, its status as the title. The key table and the
-// first hint and the sine fit are drawn over the shown picture at the window's own pixels (see
-// OverlayPanel).
+// program's icon, and once the animation runs, its status as the title. The key table, the
+// first hint and the run's layers (the sine fit) are drawn over the shown picture at the
+// window's own pixels, a layer in the picture's pixels over a copy of the frame (see Overlay).
 class SdlBackend final : public Backend {
  public:
   struct Options {
@@ -64,9 +64,9 @@ class SdlBackend final : public Backend {
   // Presents the surface if it changed, then waits for the next retrace: where the display
   // offers a real wait, the renderer's present returns at it. Otherwise the retrace is the
   // next beat of a steady clock of the display's refresh period (1000 / refresh rate, whole
-  // milliseconds; 16 without one), and since the wait shows nothing it is put off (see
-  // Pacer): the time owed is slept off before the next picture, key poll or prompt, so a hold
-  // of eleven waits lasts eleven periods and costs one sleep.
+  // milliseconds; kAssumedRefreshPeriodMs without one), and since the wait shows nothing it is put
+  // off (see Pacer): the time owed is slept off before the next picture, key poll or prompt, so a
+  // hold of eleven waits lasts eleven periods and costs one sleep.
   void waitVSync(const Surface& surface, KeyQueue& keys) override;
   // Sleeps off the retraces owed, then gathers the events that came meanwhile.
   void pumpEvents(KeyQueue& keys) override;
@@ -83,8 +83,8 @@ class SdlBackend final : public Backend {
   void toggleFit() override;
   // The key table over the picture, or no more, from the next picture presented.
   bool showKeys(bool shown) override;
-  // The sine-fit panel over the picture, or no more, from the next picture presented.
-  bool showSineFit(std::optional<std::int32_t> Dist1) override;
+  // The run's layers over the picture, or none, from the next picture presented.
+  bool showLayers(std::span<const PictureLayer> layers) override;
 
   // How many times a new picture (changed pixels, a caret that appeared, moved, blinked or
   // went, or a repaint) was sent to the window so far; a hold without changes adds one at
@@ -94,6 +94,10 @@ class SdlBackend final : public Backend {
   std::uint64_t pixelsSent() const { return pixelsSent_; }
 
  private:
+  // Without a refresh rate from the display, the retraces come at the refresh the program
+  // assumes, in whole milliseconds.
+  static constexpr int kAssumedRefreshPeriodMs = 1000 / kAssumedRefreshHz;
+
   struct Video;  // SDL's video subsystem, started by create and quit last
   struct WindowDeleter {
     void operator()(SDL_Window* window) const;
@@ -129,13 +133,13 @@ class SdlBackend final : public Backend {
   int width_ = 0;
   int height_ = 0;
   std::optional<Presenter> presenter_;  // what the window shows, once open
-  int refreshPeriodMs_ = 16;
+  int refreshPeriodMs_ = kAssumedRefreshPeriodMs;
   std::optional<Pacer> pacer_;  // the retraces put off, once open
   int quickRetraces_ = 0;       // presents at the retrace in a row that returned at once
   bool checkViewFits_ = false;  // the window's size may have changed
   bool fitted_ = false;         // fitting: the frame fitted rather than 1:1
   WindowTitle title_;
-  Overlay overlay_;  // the key table, the sine fit and the first hint, over the picture presented
+  Overlay overlay_;  // the key table, the first hint and the run's layers, over the picture
   std::uint64_t presentations_ = 0;
   std::uint64_t pixelsSent_ = 0;
 };

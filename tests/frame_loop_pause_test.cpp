@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "animation/frame_loop.h"
-#include "console/headless_backend.h"
 #include "model/build_model.h"
+#include "tests/scripted_window.h"
 
 namespace vv {
 namespace {
@@ -19,30 +19,8 @@ Picture pictureOf(const Surface& surface) {
   return {pixels.begin(), pixels.end()};
 }
 
-// A window whose user presses one key each time the program waits for one, and which
-// remembers what it showed during each wait. Out of keys, it reports the end of input.
-class OneKeyPerWait : public HeadlessBackend {
- public:
-  explicit OneKeyPerWait(std::deque<Key> presses) : presses_(std::move(presses)) {}
-
-  bool waitForKeys(const Surface& surface, KeyQueue& keys, std::optional<Caret> caret) override {
-    shown.push_back(pictureOf(surface));
-    carets.push_back(caret);
-    if (presses_.empty()) return false;
-    keys.push(presses_.front());
-    presses_.pop_front();
-    return true;
-  }
-
-  std::vector<Picture> shown;
-  std::vector<std::optional<Caret>> carets;
-
- private:
-  std::deque<Key> presses_;
-};
-
 struct LoopRun {
-  LoopEnd end = LoopEnd::kGoOn;
+  FrameLoopEnd end = FrameLoopEnd::kGoOn;
   std::vector<Picture> held;  // the picture of each frame's hold, frame 1 first
   Picture last;               // the screen when the loop ended
   std::vector<Picture> shownWhilePaused;
@@ -56,8 +34,17 @@ LoopRun runLoop(std::vector<Key> queued, std::deque<Key> presses, long maxFrames
   Screen screen(1280, 1010);
   KeyQueue keys;
   for (const Key key : queued) keys.push(key);
-  OneKeyPerWait backend(std::move(presses));
+  // The user presses one key each time the program waits for one; out of keys, the input
+  // ends. The window remembers what it showed during each wait.
+  KeyScript script;
+  for (const Key key : presses) script.atWait.push_back({key});
+  ScriptedWindowRecord record;
+  ScriptedWindow backend(HeadlessBackend::kDefaultDesktop, std::move(script), record);
   LoopRun run;
+  record.onWait = [&run](const Surface& surface, std::optional<Caret> caret) {
+    run.shownWhilePaused.push_back(pictureOf(surface));
+    run.caretShown |= caret.has_value();
+  };
   FrameLoopOptions options;
   options.maxFrames = maxFrames;
   options.onHold = [&run](const Surface& surface, long) {
@@ -66,8 +53,6 @@ LoopRun runLoop(std::vector<Key> queued, std::deque<Key> presses, long maxFrames
   };
   run.end = runFrameLoop(screen, keys, backend, buildModel(100, 0.0), options);
   run.last = pictureOf(screen.surface);
-  run.shownWhilePaused = backend.shown;
-  for (const auto& caret : backend.carets) run.caretShown |= caret.has_value();
   run.retraces = backend.vsyncCount();
   return run;
 }
@@ -80,7 +65,7 @@ TEST(FramePause, PausingAndSteppingChangeNoPixelOfAnyFrame) {
   // letter and the close request are ignored; Right steps to 4; Space resumes.
   const LoopRun paused =
       runLoop({kSpace}, {keys::kRight, Key{'A'}, keys::kCloseRequest, keys::kRight, kSpace}, 6);
-  EXPECT_EQ(paused.end, LoopEnd::kLastFrame);
+  EXPECT_EQ(paused.end, FrameLoopEnd::kLastFrame);
   ASSERT_EQ(paused.held.size(), 6u);
   for (std::size_t n = 0; n < 6; ++n) EXPECT_TRUE(paused.held[n] == plain.held[n]) << n + 1;
   EXPECT_TRUE(paused.last == plain.last);
@@ -96,7 +81,7 @@ TEST(FramePause, PausingAndSteppingChangeNoPixelOfAnyFrame) {
 
 TEST(FramePause, EscapeWhilePausedEndsAtOnceOnTheHeldPicture) {
   const LoopRun run = runLoop({kSpace}, {keys::kEscape}, 10);
-  EXPECT_EQ(run.end, LoopEnd::kQuit);
+  EXPECT_EQ(run.end, FrameLoopEnd::kQuit);
   ASSERT_EQ(run.held.size(), 2u);
   EXPECT_TRUE(run.last == run.held[1]);
   EXPECT_EQ(run.retraces, 2 * kNormalHoldRetraces);

@@ -96,7 +96,7 @@ TEST(FrameLoopTest, RunningLampMovesDownAndBendsLeftAtTheEnd) {
 }
 
 struct LoopRun {
-  LoopEnd end;
+  FrameLoopEnd end;
   std::vector<long> heldFrames;
   std::vector<std::uint64_t> heldPictures;
   int retraces;
@@ -130,16 +130,16 @@ TEST(FrameLoopTest, OnlyEscapeEndsTheLoop) {
     const char* name;
     std::vector<Key> keys;
     long frames;
-    LoopEnd end;
+    FrameLoopEnd end;
   };
   const std::vector<Case> cases{
-      {"no key: runs to maxFrames", {}, 6, LoopEnd::kLastFrame},
-      {"Escape at once", {keys::kEscape}, 1, LoopEnd::kQuit},
-      {"A, then Escape", {Key{'A'}, keys::kEscape}, 2, LoopEnd::kQuit},
+      {"no key: runs to maxFrames", {}, 6, FrameLoopEnd::kLastFrame},
+      {"Escape at once", {keys::kEscape}, 1, FrameLoopEnd::kQuit},
+      {"A, then Escape", {Key{'A'}, keys::kEscape}, 2, FrameLoopEnd::kQuit},
       {"close request and extended keys ignored",
        {keys::kCloseRequest, keys::kInsert, Key{27, true}, keys::kEscape},
        4,
-       LoopEnd::kQuit},
+       FrameLoopEnd::kQuit},
   };
   const LoopRun untouched = runWithKeys({}, 6);
   for (const Case& c : cases) {
@@ -170,7 +170,7 @@ TEST(FrameLoopTest, TheHoldObserverCanStopTheLoop) {
     return frame < 3;
   };
   EXPECT_EQ(runFrameLoop(screen, keys, backend, buildModel(100, kOvalAspect1920x1080), options),
-            LoopEnd::kStopped);
+            FrameLoopEnd::kStopped);
   EXPECT_EQ(seen, (std::vector<long>{1, 2, 3}));
   EXPECT_EQ(backend.vsyncCount(), 2 * kNormalHoldRetraces);
 }
@@ -186,7 +186,7 @@ TEST(FrameLoopTest, SetUpDrawsOnlyTheWaveAxis) {
   long held = 0;
   options.onHold = [&held](const Surface&, long) { return ++held > 0; };
   EXPECT_EQ(runFrameLoop(screen, keys, backend, buildModel(100, kOvalAspect1920x1080), options),
-            LoopEnd::kLastFrame);
+            FrameLoopEnd::kLastFrame);
   EXPECT_EQ(held, 0);
   EXPECT_EQ(backend.vsyncCount(), 0);
   for (int y = 0; y < 1080; ++y) {

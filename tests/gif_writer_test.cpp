@@ -14,6 +14,7 @@
 
 #include "tests/failure_of.h"
 #include "tests/gif_decode.h"
+#include "tests/scratch_directory.h"
 
 namespace vv {
 namespace {
@@ -31,26 +32,19 @@ Palette testPalette() {
   return palette;
 }
 
-class GifRecorderTest : public ::testing::Test {
+class GifRecorderTest : public ScratchDirectory {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    directory_ = fs::path(VV_TEST_OUTPUT_DIR) / "gif" / info->name();
-    fs::remove_all(directory_);
-    fs::create_directories(directory_);
-  }
-
   std::vector<fs::path> filesInDirectory() const {
     std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(directory_)) files.push_back(entry.path());
+    for (const auto& entry : fs::directory_iterator(dir_)) files.push_back(entry.path());
     return files;
   }
 
-  // Records `frames` into directory_/name and decodes the result; the recording must
-  // succeed and every decoded frame must equal the surface added for it.
+  // Records `frames` into the scratch directory as `name` and decodes the result; the recording
+  // must succeed and every decoded frame must equal the surface added for it.
   DecodedGif recordAndDecode(const std::vector<Surface>& frames, const Palette& palette,
                              const fs::path& name = "out.gif") {
-    const fs::path target = directory_ / name;
+    const fs::path target = dir_ / name;
     auto opened = GifRecorder::open(target, frames[0].width(), frames[0].height(), palette);
     if (!opened) {
       ADD_FAILURE() << opened.failure().message;
@@ -78,8 +72,6 @@ class GifRecorderTest : public ::testing::Test {
     EXPECT_TRUE(decoded.loopsForever);
     return decoded;
   }
-
-  fs::path directory_;
 };
 
 struct ExpectedRect {
@@ -136,8 +128,7 @@ TEST_F(GifRecorderTest, WritesUnchangedPixelsTransparentWhereThatCompressesBette
   EXPECT_NE(decoded.controls[1].TransparentColor, NO_TRANSPARENT_COLOR);
   // The noise is stored once: the second frame costs little more than its header.
   recordAndDecode({noise}, testPalette(), "first-only.gif");
-  EXPECT_LT(fs::file_size(directory_ / "out.gif"),
-            fs::file_size(directory_ / "first-only.gif") + 200);
+  EXPECT_LT(fs::file_size(dir_ / "out.gif"), fs::file_size(dir_ / "first-only.gif") + 200);
 }
 
 TEST_F(GifRecorderTest, RoundTripsSparseChangesOverFewColours) {
@@ -261,26 +252,26 @@ TEST_F(GifRecorderTest, WritesWithoutTransparencyWhenTheChangesUseEveryIndex) {
 }
 
 TEST_F(GifRecorderTest, UnwritableTargetIsAnErrorNamingThePathAndLeavesNoFile) {
-  std::ofstream(directory_ / "plain-file") << "not a directory";
-  std::vector<fs::path> targets = {directory_ / "missing" / "out.gif",
-                                   directory_ / "plain-file" / "out.gif", directory_};
+  std::ofstream(dir_ / "plain-file") << "not a directory";
+  std::vector<fs::path> targets = {dir_ / "missing" / "out.gif", dir_ / "plain-file" / "out.gif",
+                                   dir_};
   // A read-only directory stops everyone but root.
-  fs::create_directory(directory_ / "read-only");
-  fs::permissions(directory_ / "read-only", fs::perms::owner_read | fs::perms::owner_exec);
-  if (::geteuid() != 0) targets.push_back(directory_ / "read-only" / "out.gif");
+  fs::create_directory(dir_ / "read-only");
+  fs::permissions(dir_ / "read-only", fs::perms::owner_read | fs::perms::owner_exec);
+  if (::geteuid() != 0) targets.push_back(dir_ / "read-only" / "out.gif");
   for (const fs::path& target : targets) {
     auto opened = GifRecorder::open(target, 7, 5, testPalette());
     ASSERT_TRUE(!opened.ok()) << target;
     EXPECT_NE(opened.failure().message.find(target.string()), std::string::npos)
         << opened.failure().message;
   }
-  EXPECT_TRUE(fs::is_empty(directory_ / "read-only"));
-  fs::permissions(directory_ / "read-only", fs::perms::owner_all);
+  EXPECT_TRUE(fs::is_empty(dir_ / "read-only"));
+  fs::permissions(dir_ / "read-only", fs::perms::owner_all);
   EXPECT_EQ(filesInDirectory().size(), 2u);  // plain-file and read-only only
 }
 
 TEST_F(GifRecorderTest, RefusesBadSizesAndDelays) {
-  const fs::path target = directory_ / "out.gif";
+  const fs::path target = dir_ / "out.gif";
   struct Case {
     int width, height, delayCs;
   };
@@ -293,7 +284,7 @@ TEST_F(GifRecorderTest, RefusesBadSizesAndDelays) {
 }
 
 TEST_F(GifRecorderTest, UnfinishedRecordingLeavesNoFileAndKeepsTheOldOne) {
-  const fs::path target = directory_ / "out.gif";
+  const fs::path target = dir_ / "out.gif";
   std::ofstream(target) << "previous recording";
   {
     auto opened = GifRecorder::open(target, 7, 5, testPalette());
@@ -308,7 +299,7 @@ TEST_F(GifRecorderTest, UnfinishedRecordingLeavesNoFileAndKeepsTheOldOne) {
 }
 
 TEST_F(GifRecorderTest, FinishWithoutFramesIsAnErrorAndLeavesNoFile) {
-  auto opened = GifRecorder::open(directory_ / "out.gif", 7, 5, testPalette());
+  auto opened = GifRecorder::open(dir_ / "out.gif", 7, 5, testPalette());
   ASSERT_TRUE(opened.ok());
   auto& recorder = *opened;
   EXPECT_NE(failureOf(recorder.finish()), std::nullopt);
@@ -317,7 +308,7 @@ TEST_F(GifRecorderTest, FinishWithoutFramesIsAnErrorAndLeavesNoFile) {
 }
 
 TEST_F(GifRecorderTest, WrongSizedFrameIsRefusedAndRecordingGoesOn) {
-  const fs::path target = directory_ / "out.gif";
+  const fs::path target = dir_ / "out.gif";
   auto opened = GifRecorder::open(target, 7, 5, testPalette());
   ASSERT_TRUE(opened.ok());
   GifRecorder recorder = std::move(*opened);  // moved-from one is inert

@@ -10,22 +10,23 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "app/loop_keeper.h"
+#include "animation/frame_loop.h"
 #include "app/program.h"
-#include "console/headless_backend.h"
+#include "app/steady_loop_keeper.h"
+#include "model/build_model.h"
 #include "native/native_host.h"
 #include "tests/pictures_directory_variable.h"
 #include "tests/scratch_directory.h"
+#include "tests/scripted_window.h"
 
 namespace vv {
 namespace {
 
 using namespace std::chrono_literals;
 
-using Clock = std::chrono::steady_clock;
+using Clock = ScriptedWindowRecord::Clock;
 
 // What the title said of the loop, each change once, and when.
 struct LoopNotes {
@@ -41,36 +42,16 @@ bool saidWhere(const LoopNotes& notes) {
   return !notes.said.empty() && notes.said.back().starts_with("loop ");
 }
 
-// A window whose user presses `atPoll[n]` at the key poll of the nth frame, and Escape once
-// `escapeWhen` says so (or after two and a half minutes, so that a loop that never comes fails
-// the test rather than hanging it; a thread sanitizer's build is slow). Each poll takes a millisecond, as a retrace would.
-class LoopWindow final : public HeadlessBackend {
- public:
-  LoopWindow(DesktopMode desktop, std::map<long, std::deque<Key>> atPoll, LoopNotes& loopNotes,
-             EscapeWhen escapeWhen)
-      : HeadlessBackend(desktop),
-        atPoll_(std::move(atPoll)),
-        loopNotes_(loopNotes),
-        escapeWhen_(std::move(escapeWhen)) {}
-
-  void pumpEvents(KeyQueue& keys) override {
-    std::this_thread::sleep_for(1ms);
-    for (const Key key : atPoll_[++polls_]) keys.push(key);
-    if (escapeWhen_(loopNotes_) || Clock::now() > giveUpAt_) keys.push(keys::kEscape);
+// What the title said of the loop, each change once, and when, as the window recorded it.
+LoopNotes loopNotesOf(const ScriptedWindowRecord& record) {
+  LoopNotes notes;
+  for (std::size_t i = 0; i < record.statuses.size(); ++i) {
+    if (!notes.said.empty() && notes.said.back() == record.statuses[i].loop) continue;
+    notes.said.push_back(record.statuses[i].loop);
+    notes.at.push_back(record.statusesAt[i]);
   }
-  void showRunStatus(const RunStatus& status) override {
-    if (!loopNotes_.said.empty() && loopNotes_.said.back() == status.loop) return;
-    loopNotes_.said.push_back(status.loop);
-    loopNotes_.at.push_back(Clock::now());
-  }
-
- private:
-  std::map<long, std::deque<Key>> atPoll_;
-  LoopNotes& loopNotes_;
-  EscapeWhen escapeWhen_;
-  long polls_ = 0;
-  const Clock::time_point giveUpAt_ = Clock::now() + 150s;
-};
+  return notes;
+}
 
 struct LoopRun {
   int status = -1;
@@ -79,21 +60,85 @@ struct LoopRun {
   std::vector<Clock::time_point> loopNotesAt;
 };
 
+// A run in a window whose user presses `atPoll[n]` at the key poll of the nth frame, and
+// Escape once `escapeWhen` says so (or after two and a half minutes, so that a loop that
+// never comes fails the test rather than hanging it; a thread sanitizer's build is slow).
+// Each poll takes a millisecond, as a retrace would.
 LoopRun runPressing(std::vector<std::string_view> args, DesktopMode desktop,
-                    std::map<long, std::deque<Key>> atPoll, EscapeWhen escapeWhen = saidWhere) {
+                    std::map<long, std::vector<Key>> atPoll, EscapeWhen escapeWhen = saidWhere) {
+  ScriptedWindowRecord record;
+  const Clock::time_point giveUpAt = Clock::now() + 150s;
+  KeyScript script{std::move(atPoll),
+                   {},
+                   [&](KeyQueue& keys, long) {
+                     if (escapeWhen(loopNotesOf(record)) || Clock::now() > giveUpAt)
+                       keys.push(keys::kEscape);
+                   },
+                   1ms};
   LoopRun run;
-  LoopNotes notes;
   std::istringstream in;
   std::ostringstream out;
   std::ostringstream err;
   run.status = runProgram("va_vazuv", args, ProgramStreams{in, out, err},
-                          NativeHost([&](const Options&) -> ScreenChoice {
-                            return std::make_unique<LoopWindow>(desktop, atPoll, notes, escapeWhen);
-                          }));
+                          NativeHost(scriptedWindowOn(desktop, std::move(script), record)));
   run.err = err.str();
+  const LoopNotes notes = loopNotesOf(record);
   run.loopNotes = notes.said;
   run.loopNotesAt = notes.at;
   return run;
+}
+
+// A loop maker that is still making the loop of the first r it was asked for.
+class MakingForEver final : public SteadyLoopMaker {
+ public:
+  void makeLoop(const Model&) override { making_ = true; }
+  std::string loopStatus() override { return making_ ? "making the loop" : ""; }
+
+ private:
+  bool making_ = false;
+};
+
+// The title says that the loop is being made as soon as r is pressed: running, by the next
+// frame's hold; paused, before the program waits for the next key (which may be long).
+TEST(LoopTitle, SaysTheLoopIsMadeBeforeTheNextHoldOrKey) {
+  struct Case {
+    const char* what;
+    std::map<long, std::vector<Key>> atPoll;
+    std::deque<std::vector<Key>> atWait;
+  };
+  const std::vector<Case> cases{
+      {"running", {{2, {Key{'r'}}}}, {}},
+      {"paused", {{1, {Key{' '}}}}, {{Key{'r'}}, {Key{'A'}}, {keys::kEscape}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedWindowRecord record;
+    ScriptedWindow window({640, 480, 32, 60}, KeyScript{c.atPoll, c.atWait, {}, {}}, record);
+    const auto saysMaking = [&record] {
+      return !record.statuses.empty() && record.statuses.back().loop == "making the loop";
+    };
+    std::vector<bool> saidAtWait;
+    record.onWait = [&](const Surface&, std::optional<Caret>) {
+      saidAtWait.push_back(saysMaking());
+    };
+    std::vector<bool> saidAtHold;
+    MakingForEver loops;
+    FrameLoopOptions options;
+    options.maxFrames = 4;
+    options.onHold = [&](const Surface&, long) {
+      saidAtHold.push_back(saysMaking());
+      return true;
+    };
+    options.keep.loop = &loops;
+    Screen screen(640, 480);
+    KeyQueue keys;
+    (void)runFrameLoop(screen, keys, window, buildModel(100, 0.0), options);
+    if (c.atWait.empty()) {
+      EXPECT_EQ(saidAtHold, (std::vector<bool>{false, false, true, true}));
+    } else {
+      EXPECT_EQ(saidAtWait, (std::vector<bool>{false, true, true}));
+    }
+  }
 }
 
 class LoopKey : public ScratchDirectory {};
@@ -114,7 +159,7 @@ TEST_F(LoopKey, KeepsTheLoopAsTheHeadlessLoopRecordingUnderAFreeName) {
   ASSERT_EQ(kept.loopNotes,
             (std::vector<std::string>{"", "making the loop",
                                       "loop saved as va_vazuv-dist1-100-loop-2.gif", ""}));
-  EXPECT_GE(kept.loopNotesAt[3] - kept.loopNotesAt[2], LoopKeeper::kDoneNote);
+  EXPECT_GE(kept.loopNotesAt[3] - kept.loopNotesAt[2], SteadyLoopKeeper::kDoneNote);
   EXPECT_EQ(read(path("va_vazuv-dist1-100-loop.gif")), "someone's own file");
 
   const std::string recorded = path("recorded.gif").string();

@@ -10,43 +10,18 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "app/program.h"
-#include "console/headless_backend.h"
 #include "export/temporary_files.h"
 #include "native/native_host.h"
 #include "tests/pictures_directory_variable.h"
 #include "tests/scratch_directory.h"
+#include "tests/scripted_window.h"
 
 namespace vv {
 namespace {
 
 using namespace std::chrono_literals;
-
-// A window whose user presses r at the first key poll and then, once a file has appeared in
-// `folder` (the loop's temporary file), sends the program `signal`. Each poll takes a
-// millisecond, as a retrace would.
-class SignallingWindow final : public HeadlessBackend {
- public:
-  SignallingWindow(std::filesystem::path folder, int signal)
-      : HeadlessBackend(DesktopMode{320, 600, 32, 60}),
-        folder_(std::move(folder)),
-        signal_(signal) {}
-
-  void pumpEvents(KeyQueue& keys) override {
-    std::this_thread::sleep_for(1ms);
-    if (++polls_ == 1) keys.push(Key{'r'});
-    if (!std::filesystem::is_empty(folder_)) ::kill(::getpid(), signal_);
-    if (std::chrono::steady_clock::now() > giveUpAt_) keys.push(keys::kEscape);
-  }
-
- private:
-  std::filesystem::path folder_;
-  int signal_;
-  long polls_ = 0;
-  const std::chrono::steady_clock::time_point giveUpAt_ = std::chrono::steady_clock::now() + 60s;
-};
 
 class LoopUnderSignal : public ScratchDirectory {};
 
@@ -62,10 +37,20 @@ TEST_F(LoopUnderSignal, AnEndingSignalWhileTheLoopIsWrittenLeavesNothing) {
       std::istringstream in;
       std::ostringstream out;
       std::ostringstream err;
+      // The user presses r at the first key poll; once a file has appeared in the folder (the
+      // loop's temporary file), the program gets the signal. Each poll takes a millisecond, as
+      // a retrace would.
+      const auto giveUpAt = std::chrono::steady_clock::now() + 60s;
+      KeyScript script{{{1, {Key{'r'}}}},
+                       {},
+                       [&](KeyQueue& keys, long) {
+                         if (!std::filesystem::is_empty(dir_)) ::kill(::getpid(), signal);
+                         if (std::chrono::steady_clock::now() > giveUpAt) keys.push(keys::kEscape);
+                       },
+                       1ms};
+      ScriptedWindowRecord record;
       runProgram("va_vazuv", {"--dist1", "100"}, ProgramStreams{in, out, err},
-                 NativeHost([&](const Options&) -> ScreenChoice {
-                   return std::make_unique<SignallingWindow>(dir_, signal);
-                 }));
+                 NativeHost(scriptedWindowOn({320, 600, 32, 60}, std::move(script), record)));
       ::_exit(3);  // the signal never came, or did not end the program
     }
     int status = 0;

@@ -18,6 +18,8 @@
 #include "tests/gif_decode.h"
 #include "tests/png_decode.h"
 #include "tests/recording_window.h"
+#include "tests/scratch_directory.h"
+#include "tests/scripted_window.h"
 
 namespace vv {
 namespace {
@@ -32,12 +34,13 @@ struct RunResult {
 };
 
 RunResult runWith(std::vector<std::string_view> args, const WindowFactory& openWindow,
-                  const std::string& input = "", const PictureKeeper& keepPicture = {}) {
+                  const std::string& input = "", const PictureKeeper& keepPicture = {},
+                  bool errIsTerminal = false) {
   std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
   RunResult result;
-  result.status = runProgram("va_vazuv", args, ProgramStreams{in, out, err},
+  result.status = runProgram("va_vazuv", args, ProgramStreams{in, out, err, errIsTerminal},
                              NativeHost(openWindow, keepPicture));
   result.out = out.str();
   result.err = err.str();
@@ -63,35 +66,19 @@ RunResult runInWindow(std::vector<std::string_view> args, DesktopMode desktop,
                  });
 }
 
-// A window whose user presses `atPoll[n]` before the key poll of the nth frame.
-class PressingWindow : public HeadlessBackend {
- public:
-  PressingWindow(DesktopMode desktop, std::map<long, std::vector<Key>> atPoll)
-      : HeadlessBackend(desktop), atPoll_(std::move(atPoll)) {}
-  void pumpEvents(KeyQueue& keys) override {
-    for (const Key key : atPoll_[++polls_]) keys.push(key);
-  }
-
- private:
-  std::map<long, std::vector<Key>> atPoll_;
-  long polls_ = 0;
-};
-
-// Runs in a PressingWindow on a 1280x1024 desktop unless told another; the pictures the s key
-// keeps are named in `kept`, not written.
+// Runs in a window whose user presses `atPoll[n]` before the key poll of the nth frame, on a
+// 1280x1024 desktop unless told another; the pictures the s key keeps are named in `kept`, not
+// written.
 RunResult runPressing(std::vector<std::string_view> args, std::map<long, std::vector<Key>> atPoll,
                       std::vector<std::string>* kept = nullptr,
                       DesktopMode desktop = {1280, 1024, 32, 60}) {
-  return runWith(
-      std::move(args),
-      [&](const Options&) -> std::variant<std::unique_ptr<Backend>, NoWindow> {
-        return std::make_unique<PressingWindow>(desktop, atPoll);
-      },
-      "",
-      [&](const Surface&, std::string_view name) -> Result<std::string> {
-        if (kept) kept->emplace_back(name);
-        return "kept/" + std::string(name);
-      });
+  ScriptedWindowRecord record;
+  return runWith(std::move(args),
+                 scriptedWindowOn(desktop, KeyScript{.atPoll = std::move(atPoll)}, record), "",
+                 [&](const Surface&, std::string_view name) -> Result<std::string> {
+                   if (kept) kept->emplace_back(name);
+                   return "kept/" + std::string(name);
+                 });
 }
 
 // The colours an indexed PNG frame shows.
@@ -102,29 +89,12 @@ RgbPicture pngColours(const fs::path& file) {
   return picture;
 }
 
-class Program : public ::testing::Test {
+class Program : public ScratchDirectory {
  protected:
-  void SetUp() override {
-    // Under this build's folder: builds of other checkouts may run the same tests at once.
-    dir_ = fs::path(VV_TEST_OUTPUT_DIR) / "program" /
-           ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string path(const char* name) const { return (dir_ / name).string(); }
+  std::string path(const char* name) const { return ScratchDirectory::path(name).string(); }
   std::size_t entries() const {
     return static_cast<std::size_t>(std::distance(fs::recursive_directory_iterator(dir_), {}));
   }
-  static std::string read(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-
-  fs::path dir_;
 };
 
 TEST_F(Program, BadOptionsFailWithStatusTwoOneLineAndNoOutput) {
@@ -430,6 +400,41 @@ TEST_F(Program, AKeptPictureIsNamedByItsRunsDist1AndFrame) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(kept, std::vector<std::string>{"va_vazuv-dist1-101-frame-2.png"});
   EXPECT_EQ(r.err, "va_vazuv: saved the picture as kept/va_vazuv-dist1-101-frame-2.png\n");
+}
+
+// On a terminal, the progress line shows for the runs that render frames to a file or without
+// a window to watch them in: a headless run, and a run in a window that records. A run in a
+// window that only shows its frames writes nothing there.
+TEST_F(Program, TheProgressLineShowsWhenARunIsHeadlessOrRecords) {
+  const std::string gif = path("run.gif");
+  const auto inAWindow = [](std::vector<std::string_view> args) {
+    return runWith(
+        std::move(args),
+        [](const Options&) -> ScreenChoice {
+          return std::make_unique<HeadlessBackend>(DesktopMode{640, 480, 32, 60});
+        },
+        "", {}, true);
+  };
+  const auto headless = [](std::vector<std::string_view> args) {
+    return runWith(std::move(args), {}, "", {}, true);
+  };
+  struct Case {
+    const char* what;
+    RunResult run;
+    bool progress;
+  };
+  const Case cases[] = {
+      {"in a window", inAWindow({"--dist1", "5", "--frames", "3"}), false},
+      {"in a window, recording", inAWindow({"--dist1", "5", "--frames", "3", "--record", gif}),
+       true},
+      {"headless", headless({"--headless", "--dist1", "5", "--size", "640x480", "--frames", "3"}),
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.run.status, 0) << c.run.err;
+    EXPECT_EQ(c.run.err.find("\rframe 3 of 3  ") != std::string::npos, c.progress) << c.run.err;
+  }
 }
 
 // A --loop recording that Escape ends before its last frame is not written, and the run

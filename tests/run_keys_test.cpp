@@ -9,7 +9,9 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "animation/frame_loop.h"
@@ -18,6 +20,7 @@
 #include "model/build_model.h"
 #include "scene/initial_traces.h"
 #include "tests/frame_digest.h"
+#include "tests/screen_text.h"
 
 namespace vv {
 namespace {
@@ -64,9 +67,17 @@ class StatusWindow : public HeadlessBackend {
     keysShown.push_back(shown);
     return true;
   }
-  bool showSineFit(std::optional<std::int32_t> Dist1) override {
-    sineFits.push_back(Dist1);
-    return Dist1.has_value();
+  // The Dist1 each sine-fit panel laid over the picture names in its title (none: taken away).
+  bool showLayers(std::span<const PictureLayer> layers) override {
+    if (layers.empty()) {
+      sineFits.push_back(std::nullopt);
+      return true;
+    }
+    const std::string title = textAt(*layers[0].pixels, 8, 8, 22, 15, 1);
+    constexpr std::string_view kNamed = "Sine fit of Dist1 ";
+    EXPECT_EQ(title.rfind(kNamed, 0), 0u) << title;
+    sineFits.push_back(std::stoi(title.substr(kNamed.size())));
+    return true;
   }
 
   std::vector<RunStatus> statuses;
@@ -76,7 +87,7 @@ class StatusWindow : public HeadlessBackend {
 };
 
 struct KeyedRun {
-  LoopEnd end = LoopEnd::kGoOn;
+  FrameLoopEnd end = FrameLoopEnd::kGoOn;
   std::vector<std::uint64_t> held;  // the picture of every hold
   std::vector<int> retraces;        // the retraces of every hold but the last
   std::vector<std::string> kept;    // "Dist1/frame" of each picture the s key kept
@@ -107,7 +118,7 @@ KeyedRun runWithKeys(std::int32_t Dist1, long frames, std::map<long, std::vector
     for (const Key key : atHold[frame]) keys.push(key);
     return true;
   };
-  options.onKeepPicture = [&](const Surface& picture, std::int32_t keptDist1, long frame) {
+  options.keep.picture = [&](const Surface& picture, std::int32_t keptDist1, long frame) {
     run.kept.push_back(std::to_string(keptDist1) + "/" + std::to_string(frame));
     run.keptPictures.push_back(digest::pictureDigest(picture));
   };
@@ -158,7 +169,7 @@ TEST(RunKeys, ADist1ChangeStartsTheRunAgainAsAFreshStart) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const KeyedRun run = runWithKeys(c.Dist1, 5, c.atHold);
-    EXPECT_EQ(run.end, LoopEnd::kLastFrame);
+    EXPECT_EQ(run.end, FrameLoopEnd::kLastFrame);
     EXPECT_EQ(run.held, freshRuns(c.expected));
     ASSERT_FALSE(run.statuses.empty());
     EXPECT_EQ(run.statuses.back().Dist1, c.expected.back().first);
@@ -270,22 +281,22 @@ TEST(RunKeys, F1ShowsTheKeysAndEscapeHidesThemFirst) {
   struct Case {
     const char* name;
     std::map<long, std::vector<Key>> atHold;
-    LoopEnd end;
+    FrameLoopEnd end;
     std::vector<bool> keysShown;
   };
   const Case cases[] = {
-      {"F1, F1", {{1, {keys::kF1}}, {2, {keys::kF1}}}, LoopEnd::kLastFrame, {true, false}},
+      {"F1, F1", {{1, {keys::kF1}}, {2, {keys::kF1}}}, FrameLoopEnd::kLastFrame, {true, false}},
       {"?, Escape, Escape",
        {{1, {Key{'?'}}}, {2, {keys::kEscape}}, {3, {keys::kEscape}}},
-       LoopEnd::kQuit,
+       FrameLoopEnd::kQuit,
        {true, false}},
       {"F1, then s and Up act as ever",
        {{1, {keys::kF1}}, {2, {kS}}, {3, {keys::kUp}}},
-       LoopEnd::kLastFrame,
+       FrameLoopEnd::kLastFrame,
        {true}},
       {"F1, Up, then Escape hides the table of the new run",
        {{1, {keys::kF1}}, {2, {keys::kUp}}, {3, {keys::kEscape}}},
-       LoopEnd::kLastFrame,
+       FrameLoopEnd::kLastFrame,
        {true, false}},
   };
   for (const Case& c : cases) {
@@ -293,7 +304,7 @@ TEST(RunKeys, F1ShowsTheKeysAndEscapeHidesThemFirst) {
     const KeyedRun run = runWithKeys(100, 5, c.atHold);
     EXPECT_EQ(run.end, c.end);
     EXPECT_EQ(run.keysShown, c.keysShown);
-    if (c.end == LoopEnd::kLastFrame && c.keysShown.size() == 1) {
+    if (c.end == FrameLoopEnd::kLastFrame && c.keysShown.size() == 1) {
       EXPECT_EQ(run.held, freshRuns({{100, 3}, {101, 2}}));
       EXPECT_EQ(run.keptPictures, std::vector<std::uint64_t>{run.held[2]});
     } else if (c.atHold.at(2) == std::vector<Key>{keys::kUp}) {
@@ -314,7 +325,7 @@ TEST(RunKeys, F1ShowsTheKeysAndEscapeHidesThemFirst) {
     return true;
   };
   EXPECT_EQ(runFrameLoop(screen, keys, headless, buildModel(100, kOvalAspect), options),
-            LoopEnd::kQuit);
+            FrameLoopEnd::kQuit);
 
   // Enter's prompt hides the table before it asks.
   const KeyedRun prompted =
@@ -332,7 +343,7 @@ TEST(RunKeys, TheSineFitFollowsTheRunAndHidesBeforeEscapeQuits) {
     const char* name;
     std::map<long, std::vector<Key>> atHold;
     std::deque<Key> typed;
-    LoopEnd end;
+    FrameLoopEnd end;
     Fits sineFits;
     std::vector<std::pair<std::int32_t, long>> expected;  // fresh runs (Dist1, frames)
   };
@@ -340,25 +351,25 @@ TEST(RunKeys, TheSineFitFollowsTheRunAndHidesBeforeEscapeQuits) {
       {"a, Up, Escape, Escape",
        {{1, {kA}}, {2, {keys::kUp}}, {3, {keys::kEscape}}, {4, {keys::kEscape}}},
        {},
-       LoopEnd::kQuit,
+       FrameLoopEnd::kQuit,
        {100, 101, std::nullopt},
        {{100, 2}, {101, 2}}},
       {"a, a",
        {{1, {kA}}, {2, {Key{'A'}}}},
        {},
-       LoopEnd::kLastFrame,
+       FrameLoopEnd::kLastFrame,
        {100, std::nullopt},
        {{100, 5}}},
       {"a, Enter and 7 typed",
        {{1, {kA}}, {2, {keys::kEnter}}},
        keysTyping("7"),
-       LoopEnd::kLastFrame,
+       FrameLoopEnd::kLastFrame,
        {100, std::nullopt, 7},
        {{100, 2}, {7, 3}}},
       {"F1, a, then one Escape hides both",
        {{1, {keys::kF1}}, {2, {kA}}, {3, {keys::kEscape}}},
        {},
-       LoopEnd::kLastFrame,
+       FrameLoopEnd::kLastFrame,
        {100, std::nullopt},
        {{100, 5}}},
   };
@@ -375,7 +386,7 @@ TEST(RunKeys, TheSineFitFollowsTheRunAndHidesBeforeEscapeQuits) {
 // poll, one key per frame as before.
 TEST(RunKeys, OnlyDist1AndPaceKeysCountTogether) {
   const KeyedRun run = runWithKeys(10, 4, {{1, {keys::kUp, Key{'B'}, keys::kUp, keys::kEscape}}});
-  EXPECT_EQ(run.end, LoopEnd::kQuit);
+  EXPECT_EQ(run.end, FrameLoopEnd::kQuit);
   // Up restarts (11); B is ignored at the next poll; Up restarts again (12); Escape quits.
   EXPECT_EQ(run.held, freshRuns({{10, 1}, {11, 2}, {12, 1}}));
 }
@@ -407,7 +418,7 @@ TEST(RunKeys, EnterAsksForDist1AgainAsAtStartUp) {
 
   // Escape on the empty line quits, as at start-up.
   const KeyedRun left = runWithKeys(100, 3, {{1, {keys::kEnter}}}, {keys::kEscape});
-  EXPECT_EQ(left.end, LoopEnd::kQuit);
+  EXPECT_EQ(left.end, FrameLoopEnd::kQuit);
   EXPECT_EQ(left.held.size(), 1u);
 }
 

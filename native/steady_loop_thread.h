@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/loop_job.h"
+#include "app/steady_loop_job.h"
 #include "model/model.h"
 
 namespace vv {
@@ -12,7 +12,7 @@ namespace vv {
 // own, beside the animation, and saves it in `folder` (saveSteadyLoopGif). The thread yields
 // to the frame loop's when both want a core. Stopping it calls the loop off and joins the
 // thread: nothing of it is left in the folder.
-std::unique_ptr<LoopJob> startLoopThread(const Model& model, int width, int height,
-                                         std::filesystem::path folder);
+std::unique_ptr<SteadyLoopJob> startSteadyLoopThread(const Model& model, int width, int height,
+                                                     std::filesystem::path folder);
 
 }  // namespace vv

@@ -1,4 +1,4 @@
-#include "native/loop_thread.h"
+#include "native/steady_loop_thread.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -11,7 +11,7 @@
 #include <thread>
 #include <utility>
 
-#include "native/kept_loop.h"
+#include "native/steady_loop_file.h"
 
 namespace vv {
 namespace {
@@ -20,9 +20,9 @@ namespace {
 // length on a busy machine. (On Linux a thread's nice value is its own.)
 constexpr int kLoopThreadNice = 10;
 
-class LoopThread final : public LoopJob {
+class SteadyLoopThread final : public SteadyLoopJob {
  public:
-  LoopThread(const Model& model, int width, int height, std::filesystem::path folder)
+  SteadyLoopThread(const Model& model, int width, int height, std::filesystem::path folder)
       : thread_([this, model, width, height, folder = std::move(folder)](std::stop_token stop) {
           (void)::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kLoopThreadNice);
           Result<std::string> saved = failed("not enough memory to make the loop");
@@ -46,11 +46,11 @@ class LoopThread final : public LoopJob {
     thread_.join();
   }
 
-  Result<KeptLoop> outcome() override {
+  Result<KeptSteadyLoop> outcome() override {
     if (thread_.joinable()) thread_.join();
     if (!*saved_) return saved_->failure();
     const std::string& path = **saved_;
-    return KeptLoop{"saved", path, std::filesystem::path(path).filename().string()};
+    return KeptSteadyLoop{"saved", path, std::filesystem::path(path).filename().string()};
   }
 
  private:
@@ -61,9 +61,9 @@ class LoopThread final : public LoopJob {
 
 }  // namespace
 
-std::unique_ptr<LoopJob> startLoopThread(const Model& model, int width, int height,
-                                         std::filesystem::path folder) {
-  return std::make_unique<LoopThread>(model, width, height, std::move(folder));
+std::unique_ptr<SteadyLoopJob> startSteadyLoopThread(const Model& model, int width, int height,
+                                                     std::filesystem::path folder) {
+  return std::make_unique<SteadyLoopThread>(model, width, height, std::move(folder));
 }
 
 }  // namespace vv

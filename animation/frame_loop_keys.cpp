@@ -1,4 +1,4 @@
-#include "animation/loop_keys.h"
+#include "animation/frame_loop_keys.h"
 
 #include <algorithm>
 #include <optional>
@@ -12,7 +12,7 @@
 namespace vv {
 namespace {
 
-// What a key leaves the loop to do.
+// What a key leaves the frame loop to do.
 enum class KeyOutcome {
   kNothing,  // the key is done (or ignored)
   kQuit,
@@ -34,23 +34,27 @@ KeyAction actionOf(Key key) {
 }
 
 void setPace(FrameLoopState& state, Backend& backend, int holdRetraces) {
-  if (state.holdRetraces == holdRetraces) return;
-  state.holdRetraces = holdRetraces;
+  if (state.settings.holdRetraces == holdRetraces) return;
+  state.settings.holdRetraces = holdRetraces;
   backend.showRunStatus(runStatusOf(state));
 }
 
 void showKeys(FrameLoopState& state, Backend& backend, bool shown) {
-  if (state.keysShown == shown) return;
-  state.keysShown = backend.showKeys(shown) && shown;
+  if (state.settings.keysShown == shown) return;
+  state.settings.keysShown = backend.showKeys(shown) && shown;
 }
 
-void showSineFit(FrameLoopState& state, Backend& backend, bool shown) {
-  if (state.sineFitShown == shown) return;
-  state.sineFitShown =
-      backend.showSineFit(shown ? std::optional(state.Dist1) : std::nullopt) && shown;
+void showSineFit(FrameLoopState& state, Backend& backend, const Model& model, bool shown) {
+  if (state.settings.sineFitShown == shown || state.settings.sineFit == nullptr) return;
+  if (shown) {
+    state.settings.sineFitShown = state.settings.sineFit->show(backend, model);
+  } else {
+    state.settings.sineFit->hide(backend);
+    state.settings.sineFitShown = false;
+  }
 }
 
-// What the keys act on besides the loop's state: the run's picture and model, and where the
+// What the keys act on besides the frame loop's state: the run's picture and model, and where the
 // keep keys hand what they keep.
 struct KeyTarget {
   const Surface& surface;
@@ -62,8 +66,8 @@ struct KeyTarget {
 void followLoop(FrameLoopState& state, Backend& backend, const KeepRequests& keep) {
   if (keep.loop == nullptr) return;
   std::string status = keep.loop->loopStatus();
-  if (status == state.loopStatus) return;
-  state.loopStatus = std::move(status);
+  if (status == state.settings.loopStatus) return;
+  state.settings.loopStatus = std::move(status);
   backend.showRunStatus(runStatusOf(state));
 }
 
@@ -86,41 +90,41 @@ KeyOutcome perform(Key key, const KeyTarget& target, Backend& backend, FrameLoop
     case KeyAction::kQuit:
       // Escape first hides the keys and the sine fit when they show; it quits only once
       // nothing does.
-      if (!state.keysShown && !state.sineFitShown) return KeyOutcome::kQuit;
+      if (!state.settings.keysShown && !state.settings.sineFitShown) return KeyOutcome::kQuit;
       showKeys(state, backend, false);
-      showSineFit(state, backend, false);
+      showSineFit(state, backend, target.model, false);
       break;
     case KeyAction::kShowKeys:
-      showKeys(state, backend, !state.keysShown);
+      showKeys(state, backend, !state.settings.keysShown);
       break;
     case KeyAction::kShowSineFit:
-      showSineFit(state, backend, !state.sineFitShown);
+      showSineFit(state, backend, target.model, !state.settings.sineFitShown);
       break;
     case KeyAction::kPauseOrResume:
-      return state.paused ? KeyOutcome::kResume : KeyOutcome::kPause;
+      return state.settings.paused ? KeyOutcome::kResume : KeyOutcome::kPause;
     case KeyAction::kStep:
-      return state.paused ? KeyOutcome::kStep : KeyOutcome::kPause;
+      return state.settings.paused ? KeyOutcome::kStep : KeyOutcome::kPause;
     case KeyAction::kPromptDist1:
       // The prompt is typed on the picture itself; the sine fit comes back with the new run.
       showKeys(state, backend, false);
-      if (state.sineFitShown) backend.showSineFit(std::nullopt);
+      if (state.settings.sineFitShown) state.settings.sineFit->hide(backend);
       state.restart.prompt = true;
       return KeyOutcome::kRestart;
     case KeyAction::kFaster:
-      setPace(state, backend, fasterHold(state.holdRetraces));
+      setPace(state, backend, fasterHold(state.settings.holdRetraces));
       break;
     case KeyAction::kSlower:
-      setPace(state, backend, slowerHold(state.holdRetraces));
+      setPace(state, backend, slowerHold(state.settings.holdRetraces));
       break;
     case KeyAction::kNormalPace:
       setPace(state, backend, kNormalHoldRetraces);
       break;
     case KeyAction::kKeepPicture:
       // Paused, the picture on screen is the held one; running, it is the next hold's.
-      if (!state.paused) {
+      if (!state.settings.paused) {
         state.keepNextPicture = true;
       } else if (target.keep.picture) {
-        target.keep.picture(target.surface, state.Dist1, state.frameNumber);
+        target.keep.picture(target.surface, state.Dist1, state.frameOfRun());
       }
       break;
     case KeyAction::kKeepLoop:
@@ -162,49 +166,50 @@ KeyOutcome performKey(Key key, const KeyTarget& target, KeyQueue& keys, Backend&
 
 }  // namespace
 
-LoopEnd pollLoopKeys(const Surface& surface, const Model& model, KeyQueue& keys, Backend& backend,
-                     FrameLoopState& state, const KeepRequests& keep) {
+FrameLoopEnd pollFrameLoopKeys(const Surface& surface, const Model& model, KeyQueue& keys,
+                               Backend& backend, FrameLoopState& state, const KeepRequests& keep) {
   followLoop(state, backend, keep);
+  if (state.settings.sineFit != nullptr) state.settings.sineFit->prepareAhead(backend);
   const auto key = pollKeyPress(keys, backend);
-  if (!key) return LoopEnd::kGoOn;
+  if (!key) return FrameLoopEnd::kGoOn;
   switch (performKey(*key, KeyTarget{surface, model, keep}, keys, backend, state)) {
     case KeyOutcome::kQuit:
-      return LoopEnd::kQuit;
+      return FrameLoopEnd::kQuit;
     case KeyOutcome::kRestart:
-      return LoopEnd::kRestart;
+      return FrameLoopEnd::kRestart;
     case KeyOutcome::kPause:
-      state.paused = true;
+      state.settings.paused = true;
       backend.showRunStatus(runStatusOf(state));
       break;
     default:
       break;
   }
-  return LoopEnd::kGoOn;
+  return FrameLoopEnd::kGoOn;
 }
 
-LoopEnd holdWhilePaused(const Surface& surface, const Model& model, KeyQueue& keys,
-                        Backend& backend, FrameLoopState& state, const KeepRequests& keep) {
+FrameLoopEnd holdWhilePaused(const Surface& surface, const Model& model, KeyQueue& keys,
+                             Backend& backend, FrameLoopState& state, const KeepRequests& keep) {
   const KeyTarget target{surface, model, keep};
   for (;;) {
     followLoop(state, backend, keep);
     const auto key = keys.pop();
     if (!key) {
       if (backend.waitForKeys(surface, keys, std::nullopt)) continue;
-      state.paused = false;
+      state.settings.paused = false;
       backend.showRunStatus(runStatusOf(state));
-      return LoopEnd::kGoOn;
+      return FrameLoopEnd::kGoOn;
     }
     switch (performKey(*key, target, keys, backend, state)) {
       case KeyOutcome::kQuit:
-        return LoopEnd::kQuit;
+        return FrameLoopEnd::kQuit;
       case KeyOutcome::kRestart:
-        return LoopEnd::kRestart;
+        return FrameLoopEnd::kRestart;
       case KeyOutcome::kResume:
-        state.paused = false;
+        state.settings.paused = false;
         backend.showRunStatus(runStatusOf(state));
-        return LoopEnd::kGoOn;
+        return FrameLoopEnd::kGoOn;
       case KeyOutcome::kStep:
-        return LoopEnd::kGoOn;
+        return FrameLoopEnd::kGoOn;
       default:
         break;
     }

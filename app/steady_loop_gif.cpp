@@ -1,18 +1,26 @@
-#include "app/loop_gif.h"
+#include "app/steady_loop_gif.h"
 
 #include <optional>
 #include <vector>
 
 #include "animation/steady_loop_frames.h"
-#include "app/loop_notes.h"
+#include "app/steady_loop_notes.h"
 #include "base/message.h"
+#include "console/backend.h"
+#include "console/pace.h"
 #include "encode/gif_encoder.h"
 #include "raster/palette.h"
 
 namespace vv {
 
-Result<> writeSteadyLoopGif(const Model& model, int width, int height, const LoopGifTarget& target,
-                            const StopRequested& stopped) {
+// A GIF says its frames' delay in hundredths of a second: the normal hold at the refresh the
+// program assumes, rounded.
+static_assert(kGifFrameDelayCs ==
+                  (kNormalHoldRetraces * 100 + kAssumedRefreshHz / 2) / kAssumedRefreshHz,
+              "a recorded frame lasts the normal hold");
+
+Result<> writeSteadyLoopGif(const Model& model, int width, int height,
+                            const SteadyLoopGifTarget& target, const StopRequested& stopped) {
   std::optional<GifEncoder> gif;
   std::optional<Failure> failure;
   const auto addFrame = [&](const Surface& surface, long /*frame*/) {

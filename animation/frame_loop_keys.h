@@ -15,8 +15,8 @@ namespace vv {
 // The key poll at the end of a running frame: one key, with those that count together
 // with it. kQuit for Escape, kRestart when the run is to start again, else kGoOn (Space
 // and Right leave the next frame paused).
-LoopEnd pollLoopKeys(const Surface& surface, const Model& model, KeyQueue& keys, Backend& backend,
-                     FrameLoopState& state, const KeepRequests& keep);
+FrameLoopEnd pollFrameLoopKeys(const Surface& surface, const Model& model, KeyQueue& keys,
+                               Backend& backend, FrameLoopState& state, const KeepRequests& keep);
 
 // The paused hold: the held picture stays shown while the backend answers the window,
 // until a key lets the frame go on (kGoOn: Right keeps the pause for the next frame, Space
@@ -24,9 +24,9 @@ LoopEnd pollLoopKeys(const Surface& surface, const Model& model, KeyQueue& keys,
 // s key keeps the held picture at once. When no key can ever arrive the pause ends.
 //
 // The r key hands the run's model (`model`) to keep.loop, which makes its seamless loop
-// beside the animation; each key poll, and each key of a paused hold, asks it what the title
-// is to say of that loop.
-LoopEnd holdWhilePaused(const Surface& surface, const Model& model, KeyQueue& keys,
-                        Backend& backend, FrameLoopState& state, const KeepRequests& keep);
+// beside the animation; each key poll, and a paused hold before it takes or waits for each
+// key, asks it what the title is to say of that loop.
+FrameLoopEnd holdWhilePaused(const Surface& surface, const Model& model, KeyQueue& keys,
+                             Backend& backend, FrameLoopState& state, const KeepRequests& keep);
 
 }  // namespace vv

@@ -1,18 +1,18 @@
-#include "app/loop_keeper.h"
+#include "app/steady_loop_keeper.h"
 
 #include <utility>
 
-#include "app/loop_notes.h"
+#include "app/steady_loop_notes.h"
 
 namespace vv {
 
-LoopKeeper::LoopKeeper(LoopStarter start, const Messages& messages)
+SteadyLoopKeeper::SteadyLoopKeeper(SteadyLoopStarter start, const Messages& messages)
     : start_(std::move(start)), messages_(messages) {}
 
-// A loop still being made is called off and waited for as the job goes.
-LoopKeeper::~LoopKeeper() = default;
+// The job goes as it is: stop() is what calls a loop off.
+SteadyLoopKeeper::~SteadyLoopKeeper() = default;
 
-void LoopKeeper::makeLoop(const Model& model) {
+void SteadyLoopKeeper::makeLoop(const Model& model) {
   if (job_ && !job_->ended()) {
     messages_.note(loopStillMakingNote(Dist1_));
     return;
@@ -25,7 +25,7 @@ void LoopKeeper::makeLoop(const Model& model) {
   doneNote_.clear();
 }
 
-std::string LoopKeeper::loopStatus() {
+std::string SteadyLoopKeeper::loopStatus() {
   if (job_) {
     if (!job_->ended()) return kMakingLoopNote;
     report();
@@ -34,14 +34,14 @@ std::string LoopKeeper::loopStatus() {
   return doneNote_;
 }
 
-void LoopKeeper::stop() {
+void SteadyLoopKeeper::stop() {
   if (!job_) return;
   job_->stop();
   report();
 }
 
-void LoopKeeper::report() {
-  const Result<KeptLoop> outcome = job_->outcome();
+void SteadyLoopKeeper::report() {
+  const Result<KeptSteadyLoop> outcome = job_->outcome();
   job_.reset();
   if (outcome) {
     messages_.note(outcome->how + " the loop as " + outcome->where);

@@ -13,7 +13,7 @@ namespace vv {
 // Where the GIF of a loop goes: `open` once the loop's first frame is found (so that a
 // picture that never repeats, or a loop called off during the search, leaves nothing), then
 // `write` for each part of the file in order.
-struct LoopGifTarget {
+struct SteadyLoopGifTarget {
   std::function<Result<>()> open;
   std::function<Result<>(std::span<const std::uint8_t> part)> write;
 };
@@ -23,7 +23,7 @@ struct LoopGifTarget {
 // to `target`. It renders on a screen of its own, so it may run beside the animation;
 // `stopped` is asked before every frame and calls it off. Fails with the target's failure,
 // when the picture does not repeat, or (loopNotFinishedNote) when called off.
-Result<> writeSteadyLoopGif(const Model& model, int width, int height, const LoopGifTarget& target,
-                            const StopRequested& stopped = {});
+Result<> writeSteadyLoopGif(const Model& model, int width, int height,
+                            const SteadyLoopGifTarget& target, const StopRequested& stopped = {});
 
 }  // namespace vv

@@ -1,10 +1,10 @@
-#include "native/kept_loop.h"
+#include "native/steady_loop_file.h"
 
 #include <optional>
 #include <string_view>
 
-#include "app/loop_gif.h"
 #include "app/run_outputs.h"
+#include "app/steady_loop_gif.h"
 #include "export/output_file.h"
 
 namespace vv {
@@ -13,7 +13,7 @@ Result<std::string> saveSteadyLoopGif(const Model& model, int width, int height,
                                       const std::filesystem::path& folder,
                                       const StopRequested& stopped) {
   std::optional<OutputFile> file;
-  const LoopGifTarget target{
+  const SteadyLoopGifTarget target{
       [&]() -> Result<> {
         auto opened = OutputFile::openNew(folder, keptLoopName(model.Dist1));
         if (!opened) return opened.failure();
