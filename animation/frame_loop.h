@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "animation/sine_fit_view.h"
 #include "console/backend.h"
 #include "console/key_queue.h"
 #include "console/pace.h"
@@ -79,6 +80,7 @@ struct AnimationSettings {
   int holdRetraces = kNormalHoldRetraces;  // the pace: retraces each frame's hold lasts
   bool keysShown = false;                  // the key table shows over the picture (F1)
   bool sineFitShown = false;               // the sine-fit panel shows over the picture (a)
+  SineFitView* sineFit = nullptr;          // what a shows; not owned (none: a does nothing)
   std::string loopStatus;                  // what the title says of a loop being made
 };
 

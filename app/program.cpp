@@ -191,7 +191,7 @@ Result<> run(const RunPlan& plan, Backend& backend, ProgramStreams& streams,
              const Messages& messages, const Host& host) {
   const DesktopMode& desktop = plan.desktop;
   if (!plan.headless && !plan.fit) {
-    if (auto note = cutOffNote(desktop, plan.zoom)) messages.note(*note);
+    if (auto note = cutOffNote(desktop, plan.zoom, messages.wording)) messages.note(*note);
   }
   streams.out << sizeLine(desktop);
   if (auto flushed = flushStandardOutput(streams); !flushed) return flushed;
@@ -218,15 +218,10 @@ Result<> run(const RunPlan& plan, Backend& backend, ProgramStreams& streams,
   return animate(screen, keys, backend, model, **outputs, loops, planned->frames);
 }
 
-// The program's steps: parse, check the outputs, choose the screen, plan, run.
-Result<> runSteps(const std::vector<std::string_view>& args, ProgramStreams& streams,
-                  const Host& host, const Messages& messages) {
-  OptionRefusal refusal;
-  const auto options = parseCommandLine(args, &refusal);
-  if (!options) {
-    if (!refusal.option.empty()) host.optionRefused(refusal);
-    return options.failure();
-  }
+// The program's steps after the parse: check the outputs, choose the screen, plan, run.
+Result<> runSteps(const Result<Options>& options, ProgramStreams& streams, const Host& host,
+                  const Messages& messages) {
+  if (!options) return options.failure();
   if (options->help || options->version)
     return printHelpOrVersion(*options, messages.programName, streams);
   // Outputs named on the command line are checked before anything is drawn or written.
@@ -260,8 +255,13 @@ Result<> runSteps(const std::vector<std::string_view>& args, ProgramStreams& str
 
 int runProgram(std::string_view programName, const std::vector<std::string_view>& args,
                ProgramStreams streams, const Host& host) {
-  const Messages messages{streams.err, programName};
-  return exitStatusOf(runSteps(args, streams, host, messages), messages);
+  return runProgram(programName, parseCommandLine(args), Wording::kCommandLine, streams, host);
+}
+
+int runProgram(std::string_view programName, const Result<Options>& options, Wording wording,
+               ProgramStreams streams, const Host& host) {
+  const Messages messages{streams.err, programName, wording};
+  return exitStatusOf(runSteps(options, streams, host, messages), messages);
 }
 
 }  // namespace vv

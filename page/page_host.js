@@ -1,12 +1,36 @@
 // The page side of the page's host (page/page_host.cpp, page/page_loop.cpp), linked in as an
-// Emscripten JS library beside web/canvas_backend.js: the loop maker in the page's worker, and
-// an option's refusal, said as a value.
+// Emscripten JS library beside web/canvas_backend.js: downloads, the loop maker in the page's
+// worker, a slip in the page's address as the program words it, and the program's end.
 
 mergeInto(LibraryManager.library, {
+  $vvHost: {
+    // Offers `bytes` (a Uint8Array) as the download fileName of the given type.
+    download: function(bytes, fileName, type) {
+      var link = document.createElement('a');
+      link.href = URL.createObjectURL(new Blob([bytes], {type: type}));
+      link.download = fileName;
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      // The download has its own copy long before this.
+      setTimeout(function() { URL.revokeObjectURL(link.href); }, 60000);
+    },
+  },
+
+  // Offers size bytes at `bytes` in the program's memory as the download fileName.
+  vv_page_download__deps: ['$vvHost'],
+  vv_page_download: function(bytes, size, fileName) {
+    vvHost.download(HEAPU8.slice(bytes, bytes + size), UTF8ToString(fileName), 'image/png');
+  },
+
+  vv_page_program_ended: function(status) {
+    if (Module.onProgramEnd) Module.onProgramEnd(status);
+  },
+
   // The loop the r key keeps: made by the page's worker (loop_worker.js) beside the
   // animation, then offered as a download; `state` is one of `states`, numbered as the
   // program tells (vv_page_set_loop_states) before it asks for a loop.
-  $vvLoop__deps: ['$vvPage'],
+  $vvLoop__deps: ['$vvHost'],
   $vvLoop: {
     worker: null,
     states: {idle: 0, making: 0, downloaded: 0, failed: 0},
@@ -18,7 +42,7 @@ mergeInto(LibraryManager.library, {
       if (Module.note) Module.note('Making the loop of Dist1 ' + job.dist1 + '...');
       vvLoop.worker.onmessage = function(event) {
         if (event.data.bytes) {
-          vvPage.download(event.data.bytes, fileName, 'image/gif');
+          vvHost.download(event.data.bytes, fileName, 'image/gif');
           vvLoop.state = vvLoop.states.downloaded;
         } else {
           vvLoop.state = vvLoop.states.failed;
@@ -53,12 +77,11 @@ mergeInto(LibraryManager.library, {
   vv_page_loop_state__deps: ['$vvLoop'],
   vv_page_loop_state: function() { return vvLoop.state; },
 
-  // An option's value was refused (page_host.cpp): the page hears it as a value, a slip in
-  // its address.
-  vv_page_option_refused: function(option, value, problem, allowed) {
-    if (Module.onOptionRefused) {
-      Module.onOptionRefused({option: UTF8ToString(option), value: UTF8ToString(value),
-        problem: UTF8ToString(problem), allowed: UTF8ToString(allowed)});
+  // A value of the page's address was refused (page_host.cpp): the key that slipped and why,
+  // in the address's words.
+  vv_page_address_slip: function(key, reason) {
+    if (Module.onAddressSlip) {
+      Module.onAddressSlip({key: UTF8ToString(key), reason: UTF8ToString(reason)});
     }
   },
 });
