@@ -37,8 +37,12 @@ bool holdPicture(const Surface& surface, KeyQueue& keys, Backend& backend, Frame
   if (state.keepNextPicture && onKeepPicture)
     onKeepPicture(surface, state.Dist1, state.frameOfRun());
   state.keepNextPicture = false;
-  for (int retrace = 0; retrace < state.settings.holdRetraces; ++retrace)
+  RunLayers* layers = state.settings.layers;
+  for (int retrace = 0; retrace < state.settings.holdRetraces; ++retrace) {
+    // The overlay comparison's marks move a retrace at a time, whatever the pace.
+    if (layers != nullptr) layers->advance(backend);
     backend.waitVSync(surface, keys);
+  }
   return true;
 }
 
@@ -97,10 +101,10 @@ void advanceFrame(FrameState& frame) {
 FrameLoopEnd runFrameLoop(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model,
                           const FrameLoopOptions& options) {
   Model run = model;
-  SineFitView sineFit(screen.surface.width(), screen.surface.height());
+  RunLayers layers(screen.surface.width(), screen.surface.height());
   FrameLoopState state;
   state.Dist1 = run.Dist1;
-  state.settings.sineFit = &sineFit;
+  state.settings.layers = &layers;
   prepareFirstFrame(screen, state);
   backend.showRunStatus(runStatusOf(state));
   while (!options.maxFrames || state.frameNumber < *options.maxFrames) {
@@ -111,8 +115,9 @@ FrameLoopEnd runFrameLoop(Screen& screen, KeyQueue& keys, Backend& backend, cons
       if (!fresh) return FrameLoopEnd::kQuit;
       run = std::move(*fresh);
       startRunAgain(state, run.Dist1);
-      // The sine fit follows the run to its new Dist1.
-      state.settings.sineFitShown = state.settings.sineFitShown && sineFit.show(backend, run);
+      // The sine fit and the overlay comparison follow the run to its new Dist1.
+      if (state.settings.layersShown.any())
+        state.settings.layersShown = layers.show(backend, run, state.settings.layersShown, false);
       prepareFirstFrame(screen, state);
       backend.showRunStatus(runStatusOf(state));
       continue;

@@ -66,6 +66,13 @@ StoreResult storeZoom(Options& options, std::string_view text) {
   return std::nullopt;
 }
 
+StoreResult storeStep(Options& options, std::string_view text) {
+  const auto step = parseInteger<int>(text);
+  if (!step || *step < 1 || *step > kStepCount) return notAllowed();
+  options.step = *step;
+  return std::nullopt;
+}
+
 // An option whose value names a file: anything but empty.
 template <auto member>
 StoreResult storePath(Options& options, std::string_view text) {
@@ -155,6 +162,22 @@ std::vector<OptionSpec> makeOptions() {
                          ") as CSV, or as a chart when FILE ends in .png\n") +
                      "(- for standard output: CSV); and exit (not with --dist1)",
                  storePath<&Options::sweep>, "", fileOf<&Options::sweep, true>},
+      OptionSpec{"--proof", "", "FILE",
+                 "write the overlay comparison as CSV (- for standard\n"
+                 "output): per crank step the left twine wave flipped\n"
+                 "across the centre line, run backwards and shifted one\n"
+                 "step, beside the right twine wave, as drawn and\n"
+                 "unrounded, then the largest distances; and exit",
+                 storePath<&Options::proof>, "", fileOf<&Options::proof, true>},
+      OptionSpec{"--drawing", "", "FILE",
+                 "write the linkage at a crank step (--step) with the waves\n"
+                 "of its turn as a drawing for a CAD program: DXF when FILE\n"
+                 "ends in .dxf, SVG when it ends in .svg; and exit",
+                 storePath<&Options::drawing>, "", fileOf<&Options::drawing>},
+      OptionSpec{
+          "--step", "", "N",
+          message("with --drawing: the crank step it shows, 1 to ", kStepCount, "\n(default 1)"),
+          storeStep, message("a crank step from 1 to ", kStepCount)},
       OptionSpec{"--help", "-h", "", "show this help and exit", storeFlag<&Options::help>},
       OptionSpec{"--version", "", "", "show the version and exit", storeFlag<&Options::version>},
   };
@@ -255,14 +278,24 @@ Result<Options> parseCommandLine(const std::vector<std::string_view>& args,
   // A tables run draws nothing, so a picture asked for with it could never be written.
   if (options.tables && (options.record || options.screenshot))
     return badUsage("option --tables cannot be combined with --record or --screenshot");
-  // The sine fit's outputs likewise, and each of these runs writes one thing.
-  if ((options.analysis || options.sweep) && (options.record || options.screenshot)) {
-    return badUsage(message("option ", options.analysis ? "--analysis" : "--sweep",
-                            " cannot be combined with --record or --screenshot"));
+  // The measures' outputs and the drawing likewise, and each of these runs writes one thing.
+  const std::string_view writesAndExits = options.analysis  ? "--analysis"
+                                          : options.sweep   ? "--sweep"
+                                          : options.proof   ? "--proof"
+                                          : options.drawing ? "--drawing"
+                                                            : "";
+  if (!writesAndExits.empty() && (options.record || options.screenshot)) {
+    return badUsage(
+        message("option ", writesAndExits, " cannot be combined with --record or --screenshot"));
   }
-  if (int{options.tables.has_value()} + options.analysis.has_value() + options.sweep.has_value() >
-      1)
-    return badUsage("options --tables, --analysis and --sweep each write and exit: give one");
+  if (int{options.tables.has_value()} + options.analysis.has_value() + options.sweep.has_value() +
+          options.proof.has_value() + options.drawing.has_value() >
+      1) {
+    return badUsage(
+        "options --tables, --analysis, --sweep, --proof and --drawing each write and exit: give "
+        "one");
+  }
+  if (options.step && !options.drawing) return badUsage("option --step needs --drawing");
   if (options.sweep && options.dist1)
     return badUsage("option --sweep covers every Dist1: it cannot be combined with --dist1");
   return options;

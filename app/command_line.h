@@ -29,6 +29,9 @@ struct Options {
   std::optional<std::string> tables;            // a CSV file, or "-" for standard output
   std::optional<std::string> analysis;          // the sine fit: a CSV file, or "-"
   std::optional<std::string> sweep;             // every Dist1's: a CSV or PNG file, or "-"
+  std::optional<std::string> proof;             // the overlay comparison: a CSV file, or "-"
+  std::optional<std::string> drawing;           // the linkage for a CAD program: FILE.dxf, FILE.svg
+  std::optional<int> step;                      // --drawing's crank step, 1..24
   int zoom = 1;  // the window shows each frame pixel as zoom x zoom screen pixels
 };
 

@@ -1,5 +1,6 @@
 #include "native/output_plan.h"
 
+#include "app/drawing_format.h"
 #include "app/sweep_format.h"
 #include "base/message.h"
 #include "export/output_target.h"
@@ -64,6 +65,10 @@ std::optional<std::string> firstOutputProblem(const Options& options) {
   if (options.sweep && sweepFormat(*options.sweep) == SweepFormat::kUnsupported) {
     error = message("option --sweep: cannot write ", *options.sweep,
                     ": give FILE.csv, FILE.png for the chart, or - for standard output");
+  }
+  if (!error && options.drawing && drawingFormat(*options.drawing) == DrawingFormat::kUnsupported) {
+    error =
+        message("option --drawing: cannot write ", *options.drawing, ": give FILE.dxf or FILE.svg");
   }
   if (!error && options.screenshot) error = checkScreenshotFormat(*options.screenshot);
   if (!error && options.record) error = checkRecordFormat(*options.record, options.frames);

@@ -44,6 +44,11 @@ Result<std::string> PageOutputs::keepPicture(const Surface& picture,
   return "downloaded " + std::string(fileName);
 }
 
+Result<std::string> PageOutputs::keepFile(std::string_view bytes, std::string_view fileName) const {
+  offerDownload({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, fileName);
+  return "downloaded " + std::string(fileName);
+}
+
 Result<std::unique_ptr<FrameRecorder>> PageOutputs::openRecorder(
     const std::filesystem::path& /*target*/, int /*width*/, int /*height*/) const {
   return noFiles(ExitStatus::kFailed);

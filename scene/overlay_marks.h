@@ -8,10 +8,6 @@
 
 namespace vv {
 
-// How long the left wave's marks take to move onto the right wave, in retraces at the refresh
-// the program assumes: about a second.
-inline constexpr int kOverlayMoveRetraces = 60;
-
 // The left twine wave's 24 marks on their way to the right wave as the overlay comparison
 // moves them, over a picture of the composition: at `progress` 0 they lift off the left
 // wave's trace marks; until 0.5 they cross to their mirror images across the centre line;
