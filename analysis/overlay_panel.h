@@ -6,7 +6,7 @@
 namespace vv {
 
 // The overlay comparison's panel, in the pixels it is shown at: narrow enough for a phone.
-inline constexpr int kOverlayPanelWidth = 376;
+inline constexpr int kOverlayPanelWidth = 368;
 inline constexpr int kOverlayPanelHeight = 144;
 
 // The colour the moved left wave's marks settle in over the grid, apart from the grid's own.

@@ -1185,7 +1185,7 @@ describe('the browser page', () => {
       await page.waitForFunction(() => Module.frameTimes && Module.frameTimes.composeMs.length >= 1,
         null, kShortWait);
       const reached = [];
-      for (let i = 0; i < 14; ++i) {
+      for (let i = 0; i < 16; ++i) {
         await page.keyboard.press('Tab');
         reached.push(await page.evaluate(() => {
           const focused = document.activeElement;
@@ -1195,7 +1195,8 @@ describe('the browser page', () => {
       }
       assert.deepEqual(reached.map((control) => control.name),
         ['Dist1 -1', 'Dist1', 'Dist1 +1', 'Pause', 'Next frame', 'Slower', 'Faster',
-          'Save picture', 'Save loop', 'Fit', 'Full screen', 'Keys', 'Sine fit', 'Share']);
+          'Save picture', 'Save loop', 'Fit', 'Full screen', 'Keys', 'Sine fit',
+          'Overlay comparison', 'Save drawing', 'Share']);
       assert.ok(reached.every((control) => control.outline !== 'none'), JSON.stringify(reached));
       // The slider's own keys move it, and with it Dist1; a focused button's Space is its own.
       await page.locator('#vv-dist1').focus();
@@ -1258,7 +1259,7 @@ describe('the browser page', () => {
       await page.keyboard.type('100');
       await page.keyboard.press('Enter');
       await titled(page, 'VA_VAZUV - Dist1 100');
-      assert.equal((await working()).length, 14);
+      assert.equal((await working()).length, 16);
       await page.mouse.move(610, 310);
       await waitUntilResting(page);
       await page.context().close();
