@@ -244,6 +244,9 @@ void WebBackend::prepareLayers(std::span<const PictureLayer> layers) {
 // A panel goes whole, a layer in the picture's pixels the rectangle it covers, its clear colour
 // transparent; the page lays each over the canvas, which keeps the program's frame as it is.
 bool WebBackend::showLayers(std::span<const PictureLayer> layers) {
+  // The layers before stay for the retraces already waited for, as a picture does: laid a
+  // retrace at a time (the overlay comparison's marks on their way), each shows for one.
+  settle();
   std::size_t pixels = 0;
   for (const PictureLayer& layer : layers) {
     const PixelRect part = layer.scale == LayerScale::kPicture
