@@ -18,7 +18,9 @@ mergeInto(LibraryManager.library, {
       }
       if (vvKeyTable.element) return;
       var make = vvToolbar.make;
-      var box = make('div', {id: 'keys', role: 'dialog', 'aria-labelledby': 'keys-heading'});
+      // Reachable by Tab, so that the keys scroll it where it does not fit.
+      var box = make('div', {id: 'keys', role: 'dialog', 'aria-labelledby': 'keys-heading',
+        tabindex: 0});
       var heading = make('h2', {id: 'keys-heading'}, 'Keys');
       var table = document.createElement('table');
       vvKeyTable.rows.forEach(function(row) {
@@ -28,7 +30,7 @@ mergeInto(LibraryManager.library, {
       });
       box.appendChild(heading);
       box.appendChild(table);
-      document.body.appendChild(box);
+      Module.canvas.parentNode.appendChild(box);
       vvKeyTable.element = box;
     },
   },

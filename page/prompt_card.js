@@ -41,7 +41,7 @@ mergeInto(LibraryManager.library, {
       card.appendChild(form);
       vvPage.addListener(field, 'input', vvCard.handleInput);
       vvPage.addListener(form, 'submit', vvCard.handleSubmit);
-      document.body.appendChild(card);
+      Module.canvas.parentNode.appendChild(card);
       vvCard.element = card;
       vvCard.words = words;
       vvCard.reason = reason;

@@ -223,7 +223,7 @@ mergeInto(LibraryManager.library, {
         group.appendChild(vvToolbar.makeButton(control));
         if (control.id === 'dist1-down') group.appendChild(vvToolbar.makeSlider());
       });
-      document.body.appendChild(bar);
+      Module.canvas.parentNode.appendChild(bar);
       vvToolbar.element = bar;
       vvInput.whenKeysTaken(vvToolbar.showDist1);
 

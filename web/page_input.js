@@ -176,6 +176,9 @@ mergeInto(LibraryManager.library, {
       var lent = vvInput.field !== own;
       vvInput.field = field || own;
       if (!field && lent) vvInput.fieldText = '';
+      // While another field is the prompt's, the own one is out of the page (and of what a
+      // screen reader reads): one field named Dist1.
+      if (own) own.form.hidden = !!field;
     },
 
     // The program's line as it stands after an edit; the field shows it once the program has
@@ -202,7 +205,7 @@ mergeInto(LibraryManager.library, {
       field.spellcheck = false;
       field.tabIndex = -1;  // reached by a tap on the canvas, not by Tab
       form.appendChild(field);
-      document.body.appendChild(form);
+      Module.canvas.parentNode.appendChild(form);
       vvPage.addListener(field, 'input', vvInput.fieldTyped);
       vvPage.addListener(form, 'submit', vvInput.handleFieldSubmit);
       vvInput.ownField = vvInput.field = field;

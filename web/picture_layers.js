@@ -128,7 +128,7 @@ mergeInto(LibraryManager.library, {
   vv_page_lay: function(name, label, rgba, width, height, onPicture, across, down, insetAcross,
                         insetDown, x, y) {
     var layer = vvLayers.canvasOf(UTF8ToString(name), UTF8ToString(label));
-    if (!layer.isConnected) document.body.appendChild(layer);
+    if (!layer.isConnected) Module.canvas.parentNode.appendChild(layer);
     // A new size gives the canvas new pixels; the same size keeps them, all overwritten.
     if (layer.width !== width) layer.width = width;
     if (layer.height !== height) layer.height = height;

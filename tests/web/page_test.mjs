@@ -61,7 +61,11 @@ for (const file of ['index.html', 'va_vazuv.js', 'va_vazuv.wasm']) {
 if (!existsSync(options.chromium)) {
   throw new Error(`${options.chromium} is missing: scripts/web-deps --test installs chromium`);
 }
-const {chromium} = createRequire(join(resolve(options.deps), 'package.json'))('playwright-core');
+const requireDep = createRequire(join(resolve(options.deps), 'package.json'));
+const {chromium} = requireDep('playwright-core');
+// axe-core's rules, evaluated in the page as a tool of the test (the page's security policy
+// allows no script but its own, and evaluation is no script of the page's).
+const axeSource = readFileSync(requireDep.resolve('axe-core/axe.min.js'), 'utf8');
 mkdirSync(options.work, {recursive: true});
 
 // Nothing may reach past this machine: no first-run, sync, component or network services.
@@ -1480,4 +1484,74 @@ describe('the browser page', () => {
       assert.deepEqual(policyRefusals(page), []);
       await page.context().close();
     });
+
+  // What axe-core's default rules find in the page as it is now: each rule broken, with its
+  // impact and the elements that break it.
+  async function axeViolations(page) {
+    await page.evaluate(axeSource);
+    const violations = await page.evaluate(async () =>
+      (await axe.run(document)).violations.map((violation) => ({id: violation.id,
+        impact: violation.impact,
+        nodes: violation.nodes.map((node) => node.target.join(' ')).slice(0, 5)})));
+    return violations;
+  }
+
+  // The fields of the accessibility tree named Dist1 (the slider is none), as its snapshot
+  // says them.
+  async function fieldsNamedDist1(page) {
+    const tree = await page.locator('body').ariaSnapshot();
+    return tree.split('\n').filter((line) =>
+      /- (textbox|spinbutton|searchbox|combobox) "Dist1"/.test(line)).map((line) => line.trim());
+  }
+
+  // Each state of the page a user meets, reached by keys as a user would, on a laptop and a
+  // phone: axe-core finds nothing in any of them, and at the prompt the card's field is the
+  // only one named Dist1.
+  const kAxeDevices = [
+    {name: 'laptop', viewport: {width: 1366, height: 768}, options: {}},
+    {name: 'phone', viewport: {width: 390, height: 844},
+      options: {hasTouch: true, isMobile: true}},
+  ];
+  for (const device of kAxeDevices) {
+    test(`on a ${device.name} axe-core finds nothing at the prompt, in a run, with the key ` +
+         'table, the sine fit and the overlay comparison, and after a slip in the address',
+    async () => {
+      const found = [];
+      const check = async (page, state) => {
+        const violations = await axeViolations(page);
+        if (violations.length > 0) found.push(`${state}: ${JSON.stringify(violations)}`);
+      };
+      const prompt = await openPage({}, device.viewport, device.options);
+      await prompt.waitForSelector('#prompt-card:not([hidden])', kShortWait);
+      await check(prompt, 'at the prompt');
+      assert.deepEqual(await fieldsNamedDist1(prompt), ['- spinbutton "Dist1"']);
+      await prompt.context().close();
+
+      const slip = await openPage({dist1: 'abc'}, device.viewport, device.options);
+      await slip.waitForFunction(() =>
+        document.getElementById('prompt-card-reason')?.textContent !== '', null, kShortWait);
+      await check(slip, 'after a slip');
+      assert.deepEqual(await fieldsNamedDist1(slip), ['- spinbutton "Dist1"']);
+      await slip.context().close();
+
+      const page = await openPage({dist1: 100}, device.viewport, device.options);
+      await titled(page, 'VA_VAZUV - Dist1 100');
+      await check(page, 'in a run');
+      await page.keyboard.press('F1');
+      await page.waitForSelector('#keys', kShortWait);
+      await check(page, 'with the key table');
+      await page.keyboard.press('F1');
+      await page.waitForSelector('#keys', {state: 'detached', ...kShortWait});
+      await page.keyboard.press('a');
+      await page.waitForSelector('#sine-fit', kShortWait);
+      await check(page, 'with the sine fit');
+      await page.keyboard.press('Escape');
+      await page.waitForSelector('#sine-fit', {state: 'detached', ...kShortWait});
+      await page.keyboard.press('o');
+      await page.waitForSelector('#overlay-comparison', kShortWait);
+      await check(page, 'with the overlay comparison');
+      await page.context().close();
+      assert.deepEqual(found, []);
+    });
+  }
 });
