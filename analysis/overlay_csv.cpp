@@ -21,7 +21,12 @@ void writeOverlayCsv(std::ostream& out, const OverlayComparison& c) {
         << offset(unrounded.target[i]) << ',' << offset(unrounded.moved[i]) << ','
         << fixedDecimals(unrounded.difference[i], 4) << '\n';
   }
-  out << "\nmoved,onto,largest_distance_px,largest_distance_unrounded_px\n";
+  out << '\n';
+  writeOverlayFigures(out, c);
+}
+
+void writeOverlayFigures(std::ostream& out, const OverlayComparison& c) {
+  out << "moved,onto,largest_distance_px,largest_distance_unrounded_px\n";
   out << "xLBig,xRBig," << std::to_string(c.twine.drawn.largestDistance) << ','
       << fixedDecimals(c.twine.unrounded.largestDistance, 4) << '\n';
   out << "xResultant,xResultant," << std::to_string(c.resultant.drawn.largestDistance) << ','

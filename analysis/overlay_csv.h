@@ -16,4 +16,8 @@ namespace vv {
 // resultant moved onto itself (xResultant, xResultant). Every line ends in '\n'.
 void writeOverlayCsv(std::ostream& out, const OverlayComparison& comparison);
 
+// The second block of writeOverlayCsv alone (without the empty line before it): the largest
+// distances, the figures the overlay comparison's panel shows.
+void writeOverlayFigures(std::ostream& out, const OverlayComparison& comparison);
+
 }  // namespace vv

@@ -16,7 +16,12 @@ void writeSineFitCsv(std::ostream& out, const SineFit& fit) {
           << fixedDecimals(wave.harmonics[k].phaseDegrees, 3) << '\n';
     }
   }
-  out << "\nwave,distortion_percent,largest_distance_px\n";
+  out << '\n';
+  writeSineFitFigures(out, fit);
+}
+
+void writeSineFitFigures(std::ostream& out, const SineFit& fit) {
+  out << "wave,distortion_percent,largest_distance_px\n";
   for (const TracedWaveColumn& column : kTracedWaves) {
     const WaveFit& wave = fit[column.wave];
     out << column.name << ',' << fixedDecimals(wave.distortionPercent, 4) << ','

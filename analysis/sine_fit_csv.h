@@ -15,6 +15,10 @@ namespace vv {
 // phases 3; every line ends in '\n'.
 void writeSineFitCsv(std::ostream& out, const SineFit& fit);
 
+// The second block of writeSineFitCsv alone (without the empty line before it): each traced
+// wave's distortion and largest distance, the figures the sine fit's panel shows.
+void writeSineFitFigures(std::ostream& out, const SineFit& fit);
+
 // The sweep as CSV: the header line
 // Dist1,distortion_xLBig,distortion_xRBig,distortion_xResultant
 // then one line per Dist1, ascending, with the three distortions in percent (4 decimals).

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <sstream>
+#include <utility>
 
+#include "analysis/overlay_csv.h"
 #include "analysis/overlay_panel.h"
 #include "console/screen.h"
 #include "raster/draw.h"
@@ -57,6 +60,10 @@ void OverlayView::draw(const Model& model, bool moving) {
   drawOverlayPanel(*panel_, *comparison_);
   label_ = labelOf(*comparison_);
   layers_[0].label = label_;
+  std::ostringstream figures;
+  writeOverlayFigures(figures, *comparison_);
+  figures_ = std::move(figures).str();
+  layers_[0].figures = figures_;
   retrace_ = moving ? 0 : kMoveRetraces;
   drawMarks();
 }

@@ -46,7 +46,8 @@ class OverlayView {
   std::optional<OverlayComparison> comparison_;
   std::optional<Surface> panel_;
   std::optional<Surface> marks_;
-  std::string label_;  // the panel's figures as a sentence, for a screen reader
+  std::string label_;    // the panel's figures as a sentence, for a screen reader
+  std::string figures_;  // the panel's figures as --proof writes them
   std::array<PictureLayer, 2> layers_{};
 };
 

@@ -1,7 +1,10 @@
 #include "animation/sine_fit_view.h"
 
 #include <algorithm>
+#include <sstream>
+#include <utility>
 
+#include "analysis/sine_fit_csv.h"
 #include "analysis/sine_fit_panel.h"
 #include "console/dist1_range.h"
 #include "console/screen.h"
@@ -51,6 +54,10 @@ void SineFitView::draw(const Model& model) {
   prepare();
   const SineFit fit = isDist1InRange(model.Dist1) ? sweep_->at(model.Dist1) : fitTracedWaves(model);
   drawSineFitPanel(*panel_, fit, *sweep_);
+  std::ostringstream figures;
+  writeSineFitFigures(figures, fit);
+  figures_ = std::move(figures).str();
+  layers_[0].figures = figures_;
   // The sine of the Dist1 shown before goes; the new one's rectangle is all the layer holds.
   const PixelRect before = layers_[1].area;
   for (int y = before.y; y < before.y + before.height; ++y) {

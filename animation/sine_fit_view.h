@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "analysis/sine_fit.h"
 #include "console/backend.h"
@@ -54,6 +55,7 @@ class SineFitView {
   // revision moves).
   std::optional<Surface> panel_;
   std::optional<Surface> fittedSine_;
+  std::string figures_;  // the panel's figures as --analysis writes them
   std::array<PictureLayer, 2> layers_{};
 };
 

@@ -37,6 +37,10 @@ struct PictureLayer {
   // for one that only decorates the picture).
   std::string_view name{};
   std::string_view label{};
+  // The figures the layer shows, as CSV lines (a header line, then one line a row, each
+  // ending in '\n') exactly as the program writes them to a file, for a page to give as a
+  // table that can be read and copied; empty for a layer with none.
+  std::string_view figures{};
 
   friend bool operator==(const PictureLayer&, const PictureLayer&) = default;
 };

@@ -58,6 +58,7 @@ void vv_page_prepare_layer(const char* name, const char* label, int width, int h
 void vv_page_lay(const char* name, const char* label, const std::uint32_t* rgba, int width,
                  int height, int onPicture, int across, int down, int insetAcross, int insetDown,
                  int x, int y);
+void vv_page_layer_figures(const char* name, const char* figures);
 void vv_page_layers_laid();
 }
 
@@ -267,6 +268,8 @@ bool WebBackend::showLayers(std::span<const PictureLayer> layers) {
     vv_page_lay(std::string(layer.name).c_str(), std::string(layer.label).c_str(), rgba, part.width,
                 part.height, onPicture ? 1 : 0, static_cast<int>(layer.across),
                 static_cast<int>(layer.down), layer.insetAcross, layer.insetDown, part.x, part.y);
+    if (!layer.figures.empty())
+      vv_page_layer_figures(std::string(layer.name).c_str(), std::string(layer.figures).c_str());
     rgba += static_cast<std::size_t>(part.width) * static_cast<std::size_t>(part.height);
   }
   vv_page_layers_laid();

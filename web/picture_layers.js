@@ -11,6 +11,7 @@ mergeInto(LibraryManager.library, {
   $vvLayers__deps: ['$vvPage'],
   $vvLayers: {
     canvases: {},
+    tables: {},  // the figures of a layer that has them, as a table over it, by layer name
     laid: [],
 
     // The canvas named `name`, made the first time, saying `label` to a screen reader (none: it
@@ -31,6 +32,45 @@ mergeInto(LibraryManager.library, {
         canvas.setAttribute('aria-hidden', 'true');
       }
       return canvas;
+    },
+
+    // The table of figures over the layer `name`, made from `figures` (CSV lines: a header,
+    // then a line a row, each row's first cell naming it) and captioned `label` when either
+    // changed: the program's own text, which a screen reader reads and a user can select and
+    // copy. It lies over the panel with its text transparent (page.css): the panel stays the
+    // program's picture.
+    tableOf: function(name, label, figures) {
+      var table = vvLayers.tables[name];
+      if (!table) {
+        table = document.createElement('table');
+        table.id = name + '-figures';
+        table.className = 'picture-figures';
+        vvLayers.tables[name] = table;
+      }
+      if (table.figures === figures && table.label === label) return table;
+      table.figures = figures;
+      table.label = label;
+      table.textContent = '';
+      table.createCaption().textContent = label;
+      var lines = figures.split('\n').filter(function(line) { return line !== ''; });
+      var head = table.createTHead().insertRow();
+      lines[0].split(',').forEach(function(cell) {
+        var th = document.createElement('th');
+        th.scope = 'col';
+        th.textContent = cell;
+        head.appendChild(th);
+      });
+      var body = table.createTBody();
+      lines.slice(1).forEach(function(line) {
+        var row = body.insertRow();
+        line.split(',').forEach(function(cell, i) {
+          var element = document.createElement(i === 0 ? 'th' : 'td');
+          if (i === 0) element.scope = 'row';
+          element.textContent = cell;
+          row.appendChild(element);
+        });
+      });
+      return table;
     },
 
     // Where `length` goes along a side of `room` from `start`, aligned 0 (start), 1 (centre) or
@@ -97,6 +137,13 @@ mergeInto(LibraryManager.library, {
         layer.style.width = width + 'px';
         layer.style.height = height + 'px';
         layer.style.imageRendering = factor === Math.floor(factor) ? 'pixelated' : 'auto';
+        var table = vvLayers.tables[name];
+        if (table && table.isConnected) {
+          table.style.left = layer.style.left;
+          table.style.top = layer.style.top;
+          table.style.width = layer.style.width;
+          table.style.height = layer.style.height;
+        }
       });
     },
 
@@ -105,6 +152,7 @@ mergeInto(LibraryManager.library, {
       Object.keys(vvLayers.canvases).forEach(function(name) {
         vvLayers.canvases[name].remove();
       });
+      Object.keys(vvLayers.tables).forEach(function(name) { vvLayers.tables[name].remove(); });
       vvLayers.laid = [];
     },
   },
@@ -140,11 +188,23 @@ mergeInto(LibraryManager.library, {
     vvLayers.laid.push(layer.id);
   },
 
+  // The layer `name` laid last shows `figures` (CSV lines), as a table over it.
+  vv_page_layer_figures__deps: ['$vvLayers'],
+  vv_page_layer_figures: function(name, figures) {
+    var layer = vvLayers.canvases[UTF8ToString(name)];
+    var table = vvLayers.tableOf(layer.id, layer.getAttribute('aria-label') || '',
+        UTF8ToString(figures));
+    if (!table.isConnected) layer.after(table);
+  },
+
   // The layers laid since the last call are all that show: the others go, each placed.
   vv_page_layers_laid__deps: ['$vvLayers'],
   vv_page_layers_laid: function() {
     Object.keys(vvLayers.canvases).forEach(function(name) {
       if (vvLayers.laid.indexOf(name) < 0) vvLayers.canvases[name].remove();
+    });
+    Object.keys(vvLayers.tables).forEach(function(name) {
+      if (vvLayers.laid.indexOf(name) < 0) vvLayers.tables[name].remove();
     });
     vvLayers.laid = [];
     vvLayers.place();

@@ -11,8 +11,11 @@
 // toolbar does what its key does, reached by Tab, by a click or by a tap, and the canvas
 // after them equals the native frame; the sine fit shows over the canvas, never in it, follows
 // a restart and goes on Escape before Escape quits; so does the overlay comparison, its figures
-// also as text, and "Save drawing" downloads the native drawings. A page that stops answering fails the test
-// within seconds, naming the call it left unanswered.
+// also as text, and "Save drawing" downloads the native drawings; the sine fit's and the
+// overlay comparison's figures are a table with the native --analysis and --proof figures;
+// axe-core finds nothing in any state of the page, on a laptop and a phone, and at the prompt
+// one field is named Dist1. A page that stops answering fails the test within seconds, naming
+// the call it left unanswered.
 //
 //   node tests/web/page_test.mjs --page build/web --program build/debug/va_vazuv \
 //     --deps build/web-test --work build/debug/test-output/web
@@ -1554,4 +1557,62 @@ describe('the browser page', () => {
       assert.deepEqual(found, []);
     });
   }
+
+  // The table of figures over the panel `layer` as CSV lines, once it holds `expected` (or
+  // after a short wait, as it is then).
+  async function figuresTable(page, layer, expected) {
+    const text = (layer) => {
+      const table = document.getElementById(`${layer}-figures`);
+      return table && [...table.rows]
+        .map((row) => [...row.cells].map((cell) => cell.textContent).join(',') + '\n').join('');
+    };
+    let shown = null;
+    for (const until = Date.now() + kShortWait.timeout; Date.now() < until;) {
+      shown = await page.evaluate(text, layer);
+      if (shown === expected) break;
+      await page.waitForTimeout(100);
+    }
+    return shown;
+  }
+
+  // The last block of a CSV file the native program writes to standard output with `args`.
+  async function nativeFigures(args) {
+    const {stdout} = await runNative(args);
+    return stdout.slice(stdout.lastIndexOf('\n\n') + 2);
+  }
+
+  test('the sine fit\'s and the overlay comparison\'s figures are a table a screen reader ' +
+       'reads, with the native --analysis and --proof figures, following a restart', async () => {
+    const page = await openPage({dist1: 100}, {width: 1366, height: 768});
+    await titled(page, 'VA_VAZUV - Dist1 100');
+    const views = [
+      {key: 'a', layer: 'sine-fit', option: '--analysis', caption: () => 'Sine fit'},
+      {key: 'o', layer: 'overlay-comparison', option: '--proof',
+        caption: (dist1) => `Overlay comparison of Dist1 ${dist1}:`},
+    ];
+    for (const view of views) {
+      await page.keyboard.press(view.key);
+      for (const dist1 of [100, 101]) {
+        if (dist1 === 101) await page.keyboard.press('ArrowUp');
+        const native = await nativeFigures(['--dist1', String(dist1), view.option, '-']);
+        assert.equal(await figuresTable(page, view.layer, native), native,
+          `${view.layer} at Dist1 ${dist1}`);
+      }
+      const table = page.locator(`#${view.layer}-figures`);
+      // A table by its role, named by its caption, as a screen reader finds it.
+      await page.getByRole('table', {name: view.caption(101)}).waitFor(kShortWait);
+      // Selected and copied as text, whatever the panel's pixels.
+      const selected = await table.evaluate((element) => {
+        getSelection().selectAllChildren(element);
+        return getSelection().toString();
+      });
+      assert.match(selected, view.layer === 'sine-fit' ? /xResultant\s+\d+\.\d{4}/ :
+        /xLBig\s+xRBig\s+\d+\s+\d+\.\d{4}/);
+      await page.keyboard.press('Escape');
+      await table.waitFor({state: 'detached', ...kShortWait});
+      await page.keyboard.press('ArrowDown');
+      await titled(page, 'VA_VAZUV - Dist1 100');
+    }
+    await page.context().close();
+  });
 });
