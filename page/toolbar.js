@@ -240,12 +240,15 @@ mergeInto(LibraryManager.library, {
       vvPage.addListener(document, 'wheel', vvToolbar.handleWheel, {passive: false});
       // The canvas is fitted into the room the toolbar leaves, whose height changes as the
       // toolbar wraps.
-      vvToolbar.resizeObserver = new ResizeObserver(function() {
+      var reserve = function() {
         var height = vvToolbar.element ? vvToolbar.element.offsetHeight : 0;
         document.documentElement.style.setProperty('--toolbar-height', height + 'px');
         vvPage.reserveBottom(height);
-      });
+      };
+      vvToolbar.resizeObserver = new ResizeObserver(reserve);
       vvToolbar.resizeObserver.observe(bar);
+      // At once too, so that the canvas is first shown in its room and moves no more.
+      reserve();
       vvToolbar.enable();
       vvToolbar.wake();
     },

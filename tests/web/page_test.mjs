@@ -13,8 +13,8 @@
 // a restart and goes on Escape before Escape quits; so does the overlay comparison, its figures
 // also as text, and "Save drawing" downloads the native drawings; the sine fit's and the
 // overlay comparison's figures are a table with the native --analysis and --proof figures;
-// axe-core finds nothing in any state of the page, on a laptop and a phone, and at the prompt
-// one field is named Dist1. A page that stops answering fails the test within seconds, naming
+// axe-core finds nothing in any state of the page, on a laptop and a phone, nothing moves as
+// the program arrives, and at the prompt one field is named Dist1. A page that stops answering fails the test within seconds, naming
 // the call it left unanswered.
 //
 //   node tests/web/page_test.mjs --page build/web --program build/debug/va_vazuv \
@@ -1507,9 +1507,21 @@ describe('the browser page', () => {
       /- (textbox|spinbutton|searchbox|combobox) "Dist1"/.test(line)).map((line) => line.trim());
   }
 
+  // Collects the page's layout shifts from its start, each with what moved (an init script).
+  function recordLayoutShifts() {
+    window.layoutShifts = [];
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) {
+        window.layoutShifts.push({value: entry.value,
+          moved: entry.sources.map((source) => source.node?.id || source.node?.nodeName)});
+      }
+    }).observe({type: 'layout-shift', buffered: true});
+  }
+  const layoutShifts = (page) => page.evaluate(() => window.layoutShifts);
+
   // Each state of the page a user meets, reached by keys as a user would, on a laptop and a
   // phone: axe-core finds nothing in any of them, and at the prompt the card's field is the
-  // only one named Dist1.
+  // only one named Dist1. Nothing moves as the program arrives, at the prompt or in a run.
   const kAxeDevices = [
     {name: 'laptop', viewport: {width: 1366, height: 768}, options: {}},
     {name: 'phone', viewport: {width: 390, height: 844},
@@ -1524,8 +1536,10 @@ describe('the browser page', () => {
         const violations = await axeViolations(page);
         if (violations.length > 0) found.push(`${state}: ${JSON.stringify(violations)}`);
       };
-      const prompt = await openPage({}, device.viewport, device.options);
+      const prompt = await openPage({}, device.viewport, device.options, recordLayoutShifts);
       await prompt.waitForSelector('#prompt-card:not([hidden])', kShortWait);
+      await prompt.waitForTimeout(300);
+      assert.deepEqual(await layoutShifts(prompt), [], 'at the prompt');
       await check(prompt, 'at the prompt');
       assert.deepEqual(await fieldsNamedDist1(prompt), ['- spinbutton "Dist1"']);
       await prompt.context().close();
@@ -1537,8 +1551,11 @@ describe('the browser page', () => {
       assert.deepEqual(await fieldsNamedDist1(slip), ['- spinbutton "Dist1"']);
       await slip.context().close();
 
-      const page = await openPage({dist1: 100}, device.viewport, device.options);
+      const page = await openPage({dist1: 100}, device.viewport, device.options,
+        recordLayoutShifts);
       await titled(page, 'VA_VAZUV - Dist1 100');
+      await page.waitForTimeout(300);
+      assert.deepEqual(await layoutShifts(page), [], 'in a run');
       await check(page, 'in a run');
       await page.keyboard.press('F1');
       await page.waitForSelector('#keys', kShortWait);
