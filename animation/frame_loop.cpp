@@ -4,6 +4,7 @@
 
 #include "animation/frame_loop_keys.h"
 #include "animation/fresh_start.h"
+#include "animation/run_history.h"
 #include "raster/draw.h"
 #include "scene/explanatory_texts.h"
 #include "scene/mechanism_drawing.h"
@@ -37,8 +38,10 @@ bool holdPicture(const Surface& surface, KeyQueue& keys, Backend& backend, Frame
   if (state.keepNextPicture && onKeepPicture)
     onKeepPicture(surface, state.Dist1, state.frameOfRun());
   state.keepNextPicture = false;
-  for (int retrace = 0; retrace < state.settings.holdRetraces; ++retrace)
-    backend.waitVSync(surface, keys);
+  // A frame a seek shows is held by the pause, which shows it at once.
+  const int retraces = state.shownAtOnce ? 0 : state.settings.holdRetraces;
+  state.shownAtOnce = false;
+  for (int retrace = 0; retrace < retraces; ++retrace) backend.waitVSync(surface, keys);
   return true;
 }
 
@@ -101,10 +104,19 @@ FrameLoopEnd runFrameLoop(Screen& screen, KeyQueue& keys, Backend& backend, cons
   state.Dist1 = run.Dist1;
   prepareFirstFrame(screen, state);
   backend.showRunStatus(runStatusOf(state));
+  RunHistory history;
   while (!options.maxFrames || state.frameNumber < *options.maxFrames) {
+    history.keep(screen, state);
     const FrameLoopEnd end =
         runFrame(screen, keys, backend, run, state, options.onHold, options.keep);
+    if (end == FrameLoopEnd::kSeek) {
+      history.restore(screen, state, run, *state.seek);
+      state.seek.reset();
+      state.shownAtOnce = true;
+      continue;
+    }
     if (end == FrameLoopEnd::kRestart) {
+      history = RunHistory{};
       auto fresh = startAgain(screen, keys, backend, state.restart, run.ovalAspect);
       if (!fresh) return FrameLoopEnd::kQuit;
       run = std::move(*fresh);

@@ -44,6 +44,10 @@ struct RunStatus {
   friend bool operator==(const RunStatus&, const RunStatus&) = default;
 };
 
+// What the pointer looks like over the picture: as usual, a hand that can take hold of the
+// point under it, or a hand holding the point it drags.
+enum class PointerShape { kArrow, kGrab, kGrabbing };
+
 // The window system as the program sees it. The program draws only into its own
 // Surface; a backend shows that surface (through the palette) whenever the program
 // waits, and turns window events into keys. The SDL window (sdl/), the page's canvas (web/)
@@ -102,6 +106,10 @@ class Backend {
     (void)Dist1;
     return false;
   }
+
+  // Called when the pointer comes over a point of the linkage it can take hold of or leaves
+  // it, and when a drag begins and ends: the window shows the pointer so. Draws nothing.
+  virtual void showPointerShape(PointerShape shape) { (void)shape; }
 
   // Called each time the program asks for Dist1 at its prompt, before writing it: the
   // prompt's words and, after a value it refused, why (empty the first time). Draws nothing;
