@@ -106,7 +106,7 @@ void showPointerOver(const KeyTarget& target, Backend& backend, FrameLoopState& 
   PointerShape shape = PointerShape::kGrabbing;
   if (!hold.grip) {
     const bool over =
-        gripAt(target.model, stepOnScreen(state), at.x, at.y, kMouseReach).has_value();
+        gripAt(target.model, stepOnScreen(state), at.x, at.y, keys::kMouseReach).has_value();
     shape = over ? PointerShape::kGrab : PointerShape::kArrow;
   }
   if (shape == hold.shape) return;

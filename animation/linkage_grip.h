@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "console/key_queue.h"
 #include "model/model.h"
 
 namespace vv {
@@ -15,10 +16,6 @@ enum class GripPoint {
   kPivot,        // dragged up or down: Dist1 follows
   kCrankPin,     // dragged round the crank circle: the crank turns to the nearest step
 };
-
-// How far from a point, in picture pixels, a mouse press still takes hold of it: the crank
-// hub's radius.
-inline constexpr int kMouseReach = 8;
 
 // A point the pointer took hold of, with what a drag of it is measured from, in picture
 // pixels, as it stood when the press began.

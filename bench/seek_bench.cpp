@@ -73,7 +73,7 @@ class DraggingWindow : public HeadlessBackend {
       return;
     }
     if (!pressed_) {
-      keys.push(keys::pointerPress(model_.xCenterBig, model_.yCrankBig, kMouseReach));
+      keys.push(keys::pointerPress(model_.xCenterBig, model_.yCrankBig, keys::kMouseReach));
       pressed_ = true;
     }
     // A hold's moves, ending a pixel further each time up or down.
@@ -91,7 +91,8 @@ class DraggingWindow : public HeadlessBackend {
     const int cx = model_.xCenterBig, cy = model_.yCrankBig;
     // Paused at frame 2, its crank pin at step 2.
     if (!pressed_) {
-      keys.push(keys::pointerPress(model_.tables.xCBig[2], model_.tables.yCBig[2], kMouseReach));
+      keys.push(
+          keys::pointerPress(model_.tables.xCBig[2], model_.tables.yCBig[2], keys::kMouseReach));
       pressed_ = true;
     }
     // A retrace's moves, the last one half a turn on from the one before.

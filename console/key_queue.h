@@ -91,13 +91,19 @@ constexpr Key pointerMove(int x, int y) {
 constexpr Key pointerRelease(int x, int y) {
   return pointerEvent(kPointerReleaseCode, x, y);
 }
+// How far from a point of the linkage, in picture pixels, a press still takes hold of it: a
+// mouse's, the crank hub's radius; a finger's, about its width on a phone, wherever the window
+// or the page does not know better.
+inline constexpr int kMouseReach = 8;
+inline constexpr int kFingerReach = 24;
 constexpr bool isPointerEvent(Key key) {
   return key.extended && key.code >= kPointerPressCode && key.code <= kPointerReleaseCode;
 }
 }  // namespace keys
 
 // Key presses waiting for the program, oldest first. Holds at most kCapacity keys; a
-// key arriving when it is full is dropped, so a held key cannot grow it without bound.
+// key arriving when it is full is dropped, so a held key cannot grow it without bound. A
+// pointer move queued right after another replaces it, so a moving pointer takes one place.
 class KeyQueue {
  public:
   static constexpr std::size_t kCapacity = 256;
