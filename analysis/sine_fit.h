@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/model.h"
+#include "raster/surface.h"
 
 namespace vv {
 
@@ -49,6 +50,14 @@ double fittedSineAt(const WaveFit& fit, double step);
 // resultant, in this order everywhere (columns, curves, bars).
 enum class TracedWave { kLeft, kRight, kResultant };
 inline constexpr int kTracedWaveCount = 3;
+
+// The colours of the three traced waves as the waveform grid marks them (indexed by
+// TracedWave), which the sine fit's panel and charts draw them in: the left twine wave's blue,
+// the right's red, the resultant's magenta.
+inline constexpr std::array<ColourIndex, kTracedWaveCount> kTracedWaveColours{1, 4, 5};
+// The resultant's best-fitting sine over the grid (scene/fitted_sine.h), and the panel's note
+// that names it: yellow, apart from the grid's own colours.
+inline constexpr ColourIndex kFittedSineColour = 14;
 
 struct TracedWaveColumn {
   TracedWave wave;

@@ -20,10 +20,6 @@ struct ChartBox {
   int height = 0;
 };
 
-// The colours of the three traced waves, as the waveform grid draws their marks (indexed by
-// TracedWave): the left twine wave's blue, the right's red, the resultant's magenta.
-inline constexpr std::array<ColourIndex, kTracedWaveCount> kTracedWaveColours{1, 4, 5};
-
 // The sweep's chart in `box`: on the waveform grid's grey, the distortion of the three traced
 // waves against Dist1 (a logarithmic scale of percent, from 1 to 100), with labelled axes and
 // their ticks, a key to the curves, and the purest resultant marked and named (a dot at every

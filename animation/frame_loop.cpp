@@ -100,8 +100,10 @@ void advanceFrame(FrameState& frame) {
 FrameLoopEnd runFrameLoop(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model,
                           const FrameLoopOptions& options) {
   Model run = model;
+  SineFitView sineFit(screen.surface.width(), screen.surface.height());
   FrameLoopState state;
   state.Dist1 = run.Dist1;
+  state.settings.sineFit = &sineFit;
   prepareFirstFrame(screen, state);
   backend.showRunStatus(runStatusOf(state));
   RunHistory history;
@@ -122,7 +124,7 @@ FrameLoopEnd runFrameLoop(Screen& screen, KeyQueue& keys, Backend& backend, cons
       run = std::move(*fresh);
       startRunAgain(state, run.Dist1);
       // The sine fit follows the run to its new Dist1.
-      state.settings.sineFitShown = state.settings.sineFitShown && backend.showSineFit(state.Dist1);
+      state.settings.sineFitShown = state.settings.sineFitShown && sineFit.show(backend, run);
       prepareFirstFrame(screen, state);
       backend.showRunStatus(runStatusOf(state));
       continue;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "animation/linkage_grip.h"
+#include "animation/sine_fit_view.h"
 #include "console/backend.h"
 #include "console/key_queue.h"
 #include "console/pace.h"
@@ -90,6 +91,7 @@ struct AnimationSettings {
   int holdRetraces = kNormalHoldRetraces;  // the pace: retraces each frame's hold lasts
   bool keysShown = false;                  // the key table shows over the picture (F1)
   bool sineFitShown = false;               // the sine-fit panel shows over the picture (a)
+  SineFitView* sineFit = nullptr;          // what a shows; not owned (none: a does nothing)
   std::string loopStatus;                  // what the title says of a loop being made
   PointerHold pointer;                     // a drag goes on across the restarts it makes
 };

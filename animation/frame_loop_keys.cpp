@@ -77,10 +77,14 @@ void showKeys(FrameLoopState& state, Backend& backend, bool shown) {
   state.settings.keysShown = backend.showKeys(shown) && shown;
 }
 
-void showSineFit(FrameLoopState& state, Backend& backend, bool shown) {
-  if (state.settings.sineFitShown == shown) return;
-  state.settings.sineFitShown =
-      backend.showSineFit(shown ? std::optional(state.Dist1) : std::nullopt) && shown;
+void showSineFit(FrameLoopState& state, Backend& backend, const Model& model, bool shown) {
+  if (state.settings.sineFitShown == shown || state.settings.sineFit == nullptr) return;
+  if (shown) {
+    state.settings.sineFitShown = state.settings.sineFit->show(backend, model);
+  } else {
+    state.settings.sineFit->hide(backend);
+    state.settings.sineFitShown = false;
+  }
 }
 
 // What the keys act on besides the frame loop's state: the run's picture and model, and where the
@@ -179,13 +183,13 @@ KeyOutcome perform(Key key, const KeyTarget& target, Backend& backend, FrameLoop
       // nothing does.
       if (!state.settings.keysShown && !state.settings.sineFitShown) return KeyOutcome::kQuit;
       showKeys(state, backend, false);
-      showSineFit(state, backend, false);
+      showSineFit(state, backend, target.model, false);
       break;
     case KeyAction::kShowKeys:
       showKeys(state, backend, !state.settings.keysShown);
       break;
     case KeyAction::kShowSineFit:
-      showSineFit(state, backend, !state.settings.sineFitShown);
+      showSineFit(state, backend, target.model, !state.settings.sineFitShown);
       break;
     case KeyAction::kPauseOrResume:
       return state.settings.paused ? KeyOutcome::kResume : KeyOutcome::kPause;
@@ -194,7 +198,7 @@ KeyOutcome perform(Key key, const KeyTarget& target, Backend& backend, FrameLoop
     case KeyAction::kPromptDist1:
       // The prompt is typed on the picture itself; the sine fit comes back with the new run.
       showKeys(state, backend, false);
-      if (state.settings.sineFitShown) backend.showSineFit(std::nullopt);
+      if (state.settings.sineFitShown) state.settings.sineFit->hide(backend);
       state.restart.prompt = true;
       return KeyOutcome::kRestart;
     case KeyAction::kFaster:
@@ -257,6 +261,7 @@ KeyOutcome performKey(Key key, const KeyTarget& target, KeyQueue& keys, Backend&
 FrameLoopEnd pollFrameLoopKeys(const Surface& surface, const Model& model, KeyQueue& keys,
                                Backend& backend, FrameLoopState& state, const KeepRequests& keep) {
   followLoop(state, backend, keep);
+  if (state.settings.sineFit != nullptr) state.settings.sineFit->prepareAhead(backend);
   const auto key = pollKeyPress(keys, backend);
   if (!key) return FrameLoopEnd::kGoOn;
   switch (performKey(*key, KeyTarget{surface, model, keep}, keys, backend, state)) {

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "base/result.h"
 #include "console/key_queue.h"
 #include "console/pace.h"
+#include "console/picture_layer.h"
 #include "raster/surface.h"
 
 namespace vv {
@@ -97,19 +99,30 @@ class Backend {
     return false;
   }
 
-  // Called for the sine-fit key (a), after each restart while the panel shows (with the new
-  // Dist1), and for Escape and the prompt while it shows (nullopt): the window shows how close
-  // the traced waves of the run with `Dist1` come to a sine over the picture, or no more. Never
-  // drawn into the surface. Returns whether the panel shows now: a backend that cannot show it
-  // says false, and the key does nothing.
-  virtual bool showSineFit(std::optional<std::int32_t> Dist1) {
-    (void)Dist1;
+  // Called with what the run lays over the picture (the sine fit's panel and its fitted sine,
+  // while the a key shows them) whenever it changes, and with none to take it away. Each
+  // layer's pixels stay where they are until the next call. Never drawn into the surface.
+  // Returns whether the layers show now: a backend that cannot show them says false, and the
+  // key does nothing.
+  virtual bool showLayers(std::span<const PictureLayer> layers) {
+    (void)layers;
     return false;
   }
 
   // Called when the pointer comes over a point of the linkage it can take hold of or leaves
   // it, and when a drag begins and ends: the window shows the pointer so. Draws nothing.
   virtual void showPointerShape(PointerShape shape) { (void)shape; }
+
+  // Called once, when hasTimeToSpare allows, before the first showLayers with layers of these
+  // sizes and names: makes ready what showing them needs, so that their first showing costs
+  // what any showing does. Shows nothing.
+  virtual void prepareLayers(std::span<const PictureLayer> layers) { (void)layers; }
+
+  // Called at a frame's key poll: whether the display has time to spare now for making ready
+  // ahead what a later key shows (a display whose retraces are owed rather than waited, with
+  // more of the hold left than that takes). A display that waits its retraces says false, and
+  // what the key shows is made when it first shows.
+  virtual bool hasTimeToSpare() { return false; }
 
   // Called each time the program asks for Dist1 at its prompt, before writing it: the
   // prompt's words and, after a value it refused, why (empty the first time). Draws nothing;
@@ -118,6 +131,11 @@ class Backend {
     (void)prompt;
     (void)refusal;
   }
+
+  // Called at a prompt after each key that changed the line being typed, with the line as
+  // it now stands. Draws nothing; a display that shows the prompt its own way (the page's
+  // card) shows the line there as the program has it.
+  virtual void lineEdited(std::string_view line) { (void)line; }
 };
 
 }  // namespace vv

@@ -102,6 +102,7 @@ std::optional<std::string> editLine(Screen& screen, KeyQueue& keys, Backend& bac
     if (edit.leave && escapeLeaves) return std::nullopt;
     if (edit.done) break;
     echo.show(editor.text(), editor.caret(), edit.firstChanged);
+    if (edit.firstChanged != LineEdit::kNothingChanged) backend.lineEdited(editor.text());
   }
   echo.placeCursorAfter(editor.text());
   newLine(screen);

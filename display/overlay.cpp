@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "analysis/sine_fit_panel.h"
-#include "console/dist1_range.h"
 #include "console/screen.h"
-#include "model/build_model.h"
 #include "raster/draw.h"
 
 namespace vv {
@@ -19,10 +16,6 @@ constexpr int kMargin = kCellSize;  // between the border and the text
 constexpr std::string_view kHint = "F1 shows the keys";
 constexpr std::string_view kKeysTitle = "Keys (F1 or Escape hides them)";
 constexpr int kHintInset = 2 * kCellSize;  // the hint's distance from the picture's top
-// The sine fit's distance from the picture's left and top: below the composition's title bar
-// at 1:1, and on its left side, clear of the waveform grid it draws the fitted sine on.
-constexpr int kSineFitLeft = 2 * kCellSize;
-constexpr int kSineFitTop = 5 * kCellSize;
 
 // Where a length `length` goes along a side of `room` pixels from `start`, aligned as `align`,
 // `inset` away from the edge it is aligned to; at `start` when it does not fit.
@@ -46,7 +39,7 @@ int placeAlong(PanelAlign align, int start, int room, int length, int inset) {
 
 // Placed in whole panel pixels from the picture's corner, so that at a zoom's factor the
 // panel's blocks lie on the frame's.
-PixelRect panelArea(const OverlayPanel& panel, PixelRect picture, int factor) {
+PixelRect panelArea(const PictureLayer& panel, PixelRect picture, int factor) {
   const int width = panel.pixels->width();
   const int height = panel.pixels->height();
   return {picture.x + factor * placeAlong(panel.across, 0, picture.width / factor, width,
@@ -54,15 +47,6 @@ PixelRect panelArea(const OverlayPanel& panel, PixelRect picture, int factor) {
           picture.y +
               factor * placeAlong(panel.down, 0, picture.height / factor, height, panel.insetDown),
           width * factor, height * factor};
-}
-
-PixelRect insideRect(PixelRect rect, PixelRect bounds) {
-  const int x1 = std::max(rect.x, bounds.x);
-  const int y1 = std::max(rect.y, bounds.y);
-  const int x2 = std::min(rect.x + rect.width, bounds.x + bounds.width);
-  const int y2 = std::min(rect.y + rect.height, bounds.y + bounds.height);
-  if (x1 >= x2 || y1 >= y2) return {};
-  return {x1, y1, x2 - x1, y2 - y1};
 }
 
 void renderPanel(const Surface& panel, PixelRect area, int factor, PixelRect part,
@@ -116,37 +100,42 @@ std::vector<std::string> Overlay::keyTableLines(std::span<const KeyBinding> bind
   return lines;
 }
 
-void Overlay::showSineFit(std::optional<std::int32_t> Dist1) {
-  fittedSineStale_ = true;
-  if (!Dist1) {
-    sineFit_.reset();
-    return;
-  }
-  prepareSineFit();
-  sineFit_ = isDist1InRange(*Dist1) ? sweep_->at(*Dist1) : fitTracedWaves(buildModel(*Dist1, 0.0));
-  drawSineFitPanel(*sineFitPanel_, *sineFit_, *sweep_);
+void Overlay::showRunLayers(std::span<const PictureLayer> layers) {
+  runLayers_.assign(layers.begin(), layers.end());
+  picturesLaid_ = std::any_of(layers.begin(), layers.end(), [](const PictureLayer& layer) {
+    return layer.scale == LayerScale::kPicture;
+  });
+  layersStale_ = true;
 }
 
-void Overlay::prepareSineFit() {
-  if (!sweep_) sweep_ = sweepSineFit(kDist1Min, kDist1Max);
-  if (!sineFitPanel_) sineFitPanel_.emplace(kSineFitPanelWidth, kSineFitPanelHeight);
-}
-
+// Where a layer's pixel is its clear colour, the frame shows through.
 const Surface& Overlay::pictureOf(const Surface& frame) {
-  if (!sineFit_) return frame;
-  if (!withFittedSine_ || withFittedSine_->width() != frame.width() ||
-      withFittedSine_->height() != frame.height()) {
-    withFittedSine_.emplace(frame.width(), frame.height());
-  } else if (!fittedSineStale_ && &frame == fittedOver_ &&
-             frame.revision() == fittedOverRevision_) {
-    return *withFittedSine_;  // nothing drawn since: the copy as it was
+  if (!picturesLaid_) return frame;
+  if (!withLayers_ || withLayers_->width() != frame.width() ||
+      withLayers_->height() != frame.height()) {
+    withLayers_.emplace(frame.width(), frame.height());
+  } else if (!layersStale_ && &frame == laidOver_ && frame.revision() == laidOverRevision_) {
+    return *withLayers_;  // nothing drawn since: the copy as it was
   }
-  std::copy(frame.pixels().begin(), frame.pixels().end(), withFittedSine_->pixels().begin());
-  drawFittedSine(*withFittedSine_, (*sineFit_)[TracedWave::kResultant]);
-  fittedOver_ = &frame;
-  fittedOverRevision_ = frame.revision();
-  fittedSineStale_ = false;
-  return *withFittedSine_;
+  std::copy(frame.pixels().begin(), frame.pixels().end(), withLayers_->pixels().begin());
+  for (const PictureLayer& layer : runLayers_) {
+    if (layer.scale != LayerScale::kPicture) continue;
+    const PixelRect area =
+        insideRect(insideRect(layer.area, {0, 0, layer.pixels->width(), layer.pixels->height()}),
+                   {0, 0, frame.width(), frame.height()});
+    for (int y = area.y; y < area.y + area.height; ++y) {
+      const auto from = layer.pixels->row(y).subspan(static_cast<std::size_t>(area.x),
+                                                     static_cast<std::size_t>(area.width));
+      const auto to = withLayers_->row(y).subspan(static_cast<std::size_t>(area.x));
+      for (std::size_t x = 0; x < from.size(); ++x) {
+        if (from[x] != layer.clear) to[x] = from[x];
+      }
+    }
+  }
+  laidOver_ = &frame;
+  laidOverRevision_ = frame.revision();
+  layersStale_ = false;
+  return *withLayers_;
 }
 
 void Overlay::animationStarted(std::uint64_t nowMs) {
@@ -155,16 +144,15 @@ void Overlay::animationStarted(std::uint64_t nowMs) {
   hintEndsAtMs_ = nowMs + kHintMs;
 }
 
-std::span<const OverlayPanel> Overlay::panelsAt(std::uint64_t nowMs) {
+std::span<const PictureLayer> Overlay::panelsAt(std::uint64_t nowMs) {
   shown_.clear();
-  if (sineFit_) {
-    shown_.push_back(
-        {&*sineFitPanel_, PanelAlign::kStart, PanelAlign::kStart, kSineFitLeft, kSineFitTop});
+  for (const PictureLayer& layer : runLayers_) {
+    if (layer.scale == LayerScale::kScreen) shown_.push_back(layer);
   }
   if (keysShown_) {
     if (!keyTable_) keyTable_ = textPanel(keyTableLines(animationKeys()));
     shown_.push_back({&*keyTable_, PanelAlign::kCentre, PanelAlign::kCentre, 0});
-  } else if (!sineFit_ && hintShownAt(nowMs)) {
+  } else if (runLayers_.empty() && hintShownAt(nowMs)) {
     if (!hint_) hint_ = textPanel(std::vector{std::string(kHint)});
     shown_.push_back({&*hint_, PanelAlign::kCentre, PanelAlign::kStart, 0, kHintInset});
   }

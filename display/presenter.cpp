@@ -8,10 +8,10 @@ namespace vv {
 
 namespace {
 
-bool samePanels(std::span<const OverlayPanel> panels,
-                const std::vector<std::pair<OverlayPanel, std::uint64_t>>& shown) {
+bool samePanels(std::span<const PictureLayer> panels,
+                const std::vector<std::pair<PictureLayer, std::uint64_t>>& shown) {
   return std::equal(panels.begin(), panels.end(), shown.begin(), shown.end(),
-                    [](const OverlayPanel& panel, const auto& before) {
+                    [](const PictureLayer& panel, const auto& before) {
                       return panel == before.first && panel.pixels->revision() == before.second;
                     });
 }
@@ -19,7 +19,7 @@ bool samePanels(std::span<const OverlayPanel> panels,
 }  // namespace
 
 std::optional<Presentation> Presenter::present(const Surface& picture, std::optional<Caret> caret,
-                                               std::span<const OverlayPanel> panels) {
+                                               std::span<const PictureLayer> panels) {
   Presentation presentation;
   presentation.panels = panels;
   presentation.panelsChanged = !samePanels(panels, panelsShown_);
@@ -32,7 +32,7 @@ std::optional<Presentation> Presenter::present(const Surface& picture, std::opti
   }
   if (presentation.panelsChanged) {
     panelsShown_.clear();
-    for (const OverlayPanel& panel : panels)
+    for (const PictureLayer& panel : panels)
       panelsShown_.emplace_back(panel, panel.pixels->revision());
   }
   if (caretMoved && caretShown_) {

@@ -31,7 +31,7 @@ struct Presentation {
   // again since new pixels may have covered it.
   bool caretToDraw = false;
   // The panels to show over the picture at the screen's own pixels, drawn last.
-  std::span<const OverlayPanel> panels;
+  std::span<const PictureLayer> panels;
   // The panels differ from the ones shown before (came, went, moved or were drawn anew): the
   // display shows the picture again where the ones before lay, and draws these.
   bool panelsChanged = false;
@@ -49,7 +49,7 @@ class Presenter {
   // nothing when the display shows it already. From then on it counts as shown. The
   // presentation's rectangles are valid until the next call, its panels as long as `panels`.
   std::optional<Presentation> present(const Surface& picture, std::optional<Caret> caret,
-                                      std::span<const OverlayPanel> panels = {});
+                                      std::span<const PictureLayer> panels = {});
 
   // The display lost what it showed: the next presentation is whole.
   void repaint() { whole_ = true; }
@@ -58,7 +58,7 @@ class Presenter {
   ShownPicture shown_;
   std::optional<Caret> caretShown_;
   // The panels shown, each with the revision of its pixels then.
-  std::vector<std::pair<OverlayPanel, std::uint64_t>> panelsShown_;
+  std::vector<std::pair<PictureLayer, std::uint64_t>> panelsShown_;
   bool whole_ = false;
 };
 

@@ -20,7 +20,7 @@ constexpr std::array kEndingSignals{SIGINT, SIGTERM, SIGHUP, SIGPIPE};
 
 // Global mutable state, which the program otherwise keeps only where a callback without
 // arguments must find it (the X error handlers' program name and the handler before them, the
-// page's key queue in web/canvas_backend.js). A signal handler (and an exit handler) gets no arguments, so
+// page's key queue in web/page_input.js). A signal handler (and an exit handler) gets no arguments, so
 // the names it must remove have to lie where it can find them, in fixed buffers because it may not
 // allocate. A slot's name is written before `used` turns true and is left alone until `used` is
 // false again, so a handler never reads half a name. Any thread may record and forget names (a

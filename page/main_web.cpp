@@ -13,7 +13,6 @@
 #include "app/program.h"
 #include "app/startup.h"
 #include "page/page_host.h"
-#include "web/canvas_backend.h"
 
 // The pixels the composition covers, which the page asks for before it starts the program:
 // a viewport smaller than that is fitted into unless the address says otherwise. The link

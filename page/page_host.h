@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+#include <string_view>
+
 #include "app/host.h"
 #include "page/page_outputs.h"
 
@@ -18,5 +22,13 @@ class PageHost final : public Host {
  private:
   PageOutputs outputs_;
 };
+
+// Offers `bytes` to the user as a download named `fileName` (the browser asks or saves it
+// in its downloads folder).
+void offerDownload(std::span<const std::uint8_t> bytes, std::string_view fileName);
+
+// Tells the page that the program has ended with exit status `status`: the page keeps the
+// last picture on the canvas and says that a reload starts again.
+void announceProgramEnd(int status);
 
 }  // namespace vv

@@ -1,12 +1,36 @@
 // The page side of the page's host (page/page_host.cpp, page/page_loop.cpp), linked in as an
-// Emscripten JS library beside web/canvas_backend.js: the loop maker in the page's worker, and
-// an option's refusal, said as a value.
+// Emscripten JS library beside web/canvas_backend.js: downloads, the loop maker in the page's
+// worker, an option's refusal, said as a value, and the program's end.
 
 mergeInto(LibraryManager.library, {
+  $vvHost: {
+    // Offers `bytes` (a Uint8Array) as the download fileName of the given type.
+    download: function(bytes, fileName, type) {
+      var link = document.createElement('a');
+      link.href = URL.createObjectURL(new Blob([bytes], {type: type}));
+      link.download = fileName;
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      // The download has its own copy long before this.
+      setTimeout(function() { URL.revokeObjectURL(link.href); }, 60000);
+    },
+  },
+
+  // Offers size bytes at `bytes` in the program's memory as the download fileName.
+  vv_page_download__deps: ['$vvHost'],
+  vv_page_download: function(bytes, size, fileName) {
+    vvHost.download(HEAPU8.slice(bytes, bytes + size), UTF8ToString(fileName), 'image/png');
+  },
+
+  vv_page_program_ended: function(status) {
+    if (Module.onProgramEnd) Module.onProgramEnd(status);
+  },
+
   // The loop the r key keeps: made by the page's worker (loop_worker.js) beside the
   // animation, then offered as a download; `state` is one of `states`, numbered as the
   // program tells (vv_page_set_loop_states) before it asks for a loop.
-  $vvLoop__deps: ['$vvPage'],
+  $vvLoop__deps: ['$vvHost'],
   $vvLoop: {
     worker: null,
     states: {idle: 0, making: 0, downloaded: 0, failed: 0},
@@ -18,7 +42,7 @@ mergeInto(LibraryManager.library, {
       if (Module.note) Module.note('Making the loop of Dist1 ' + job.dist1 + '...');
       vvLoop.worker.onmessage = function(event) {
         if (event.data.bytes) {
-          vvPage.download(event.data.bytes, fileName, 'image/gif');
+          vvHost.download(event.data.bytes, fileName, 'image/gif');
           vvLoop.state = vvLoop.states.downloaded;
         } else {
           vvLoop.state = vvLoop.states.failed;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "encode/indexed_png.h"
-#include "web/canvas_backend.h"
+#include "page/page_host.h"
 
 namespace vv {
 namespace {

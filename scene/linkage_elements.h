@@ -2,10 +2,18 @@
 
 #include <cstdint>
 
+#include "analysis/sine_fit.h"
 #include "raster/draw.h"
 #include "scene/linkage_at_step.h"
 
 namespace vv {
+
+// The marks each traced wave leaves on the waveform grid, in the wave's one colour, which the
+// sine fit's panel and charts draw it in too.
+inline constexpr ColourIndex kLeftMark = kTracedWaveColours[static_cast<int>(TracedWave::kLeft)];
+inline constexpr ColourIndex kRightMark = kTracedWaveColours[static_cast<int>(TracedWave::kRight)];
+inline constexpr ColourIndex kResultantMark =
+    kTracedWaveColours[static_cast<int>(TracedWave::kResultant)];
 
 // The parts of the linkage that move with the step. The drawing pass draws each in its own
 // colours; the erase pass takes it away again by the same call in the colour of the background

@@ -68,13 +68,13 @@ std::int32_t drawMechanism(Screen& screen, const Model& model, const FrameState&
   drawRightFreeLeg(s, p, 4);
   drawCircle(s, pixelPoint(p.xRBig, p.yRBig), 5, 15, kDefaultAspect);
   drawLine(s, pixelPoint(p.xRBig, p.yTBig), pixelPoint(p.xRBig, yRow), 15, 0xF222);
-  drawCircle(s, pixelPoint(p.xRBig, yRow), rDotRight, 4, kDefaultAspect);
-  floodFill(s, pixelPoint(p.xRBig, yRow), 15, 4);
+  drawCircle(s, pixelPoint(p.xRBig, yRow), rDotRight, kRightMark, kDefaultAspect);
+  floodFill(s, pixelPoint(p.xRBig, yRow), 15, kRightMark);
   drawLeftFreeLeg(s, p, 4);
   drawCircle(s, pixelPoint(p.xLBig, p.yLBig), 5, 15, kDefaultAspect);
   drawLine(s, pixelPoint(p.xLBig, p.yTBig), pixelPoint(p.xLBig, yRow), 15, 0xF222);
-  drawCircle(s, pixelPoint(p.xLBig, yRow), rDotLeft, 1, kDefaultAspect);
-  floodFill(s, pixelPoint(p.xLBig, yRow), 15, 1);
+  drawCircle(s, pixelPoint(p.xLBig, yRow), rDotLeft, kLeftMark, kDefaultAspect);
+  floodFill(s, pixelPoint(p.xLBig, yRow), 15, kLeftMark);
   drawCrankPinLeg(s, p, 4);
 
   // Unit-scale linkage on the left side, and its crank circle.

@@ -70,8 +70,9 @@ void eraseMechanism(Screen& screen, const Model& model, const FrameState& frame,
   // wraps after the last.
   for (int echoStep = 1; echoStep <= kStepCount; ++echoStep) {
     const std::int64_t yEcho = yTraceOrigin + echo.echoRow;
-    drawCircle(s, pixelPoint(t.xResultant[echoStep], yEcho), rResultant, 5, kDefaultAspect);
-    floodFill(s, pixelPoint(t.xResultant[echoStep], yEcho), 15, 5);
+    drawCircle(s, pixelPoint(t.xResultant[echoStep], yEcho), rResultant, kResultantMark,
+               kDefaultAspect);
+    floodFill(s, pixelPoint(t.xResultant[echoStep], yEcho), 15, kResultantMark);
     if (echoStep < kStepCount) {
       drawLine(s, pixelPoint(t.xResultant[echoStep], yEcho),
                pixelPoint(t.xResultant[echoStep + 1], yEcho + traceRowStep), 1, 0xFFFF);

@@ -164,11 +164,11 @@ PixelRect SdlRendererView::pictureOutputArea(int& factor) const {
                     output);
 }
 
-void SdlRendererView::preparePanels(std::span<const OverlayPanel> panels) {
+void SdlRendererView::preparePanels(std::span<const PictureLayer> panels) {
   panels_.clear();
   int factor = 1;
   const PixelRect picture = pictureOutputArea(factor);
-  for (const OverlayPanel& panel : panels) {
+  for (const PictureLayer& panel : panels) {
     const PixelRect area = panelArea(panel, picture, factor);
     const PixelRect shown = insideRect(area, picture);
     if (shown.width <= 0) continue;

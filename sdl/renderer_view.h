@@ -61,7 +61,7 @@ class SdlRendererView final : public SdlView {
   Result<> createTexture();
   void upload(const Surface& picture, PixelRect rect);
   // Makes the textures of the panels to draw over the picture, at the output's own pixels.
-  void preparePanels(std::span<const OverlayPanel> panels);
+  void preparePanels(std::span<const PictureLayer> panels);
   // Where the picture shows in the renderer's output, and how many output pixels a panel
   // pixel takes: the whole steps of a zoom, else one.
   PixelRect pictureOutputArea(int& factor) const;

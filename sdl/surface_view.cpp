@@ -179,11 +179,11 @@ void SdlSurfaceView::uncoverPanel(const Surface& picture, PixelRect windowRect) 
 }
 
 // Panels show 1:1: this view shows the frame 1:1, fitted, or from the top-left corner.
-void SdlSurfaceView::paintPanels(std::span<const OverlayPanel> panels) {
+void SdlSurfaceView::paintPanels(std::span<const PictureLayer> panels) {
   panelAreas_.clear();
   const PixelRect picture = pictureArea();
   const auto stride = static_cast<std::size_t>(pixels_->pitch / 4);
-  for (const OverlayPanel& panel : panels) {
+  for (const PictureLayer& panel : panels) {
     const PixelRect area = panelArea(panel, picture, 1);
     const PixelRect shown = insideRect(area, picture);
     if (shown.width <= 0) continue;

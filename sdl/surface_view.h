@@ -55,7 +55,7 @@ class SdlSurfaceView final : public SdlView {
   // Shows the picture again in the window pixels of `windowRect`, where a panel lay.
   void uncoverPanel(const Surface& picture, PixelRect windowRect);
   // Draws the panels over the picture at the window's own pixels, where they show.
-  void paintPanels(std::span<const OverlayPanel> panels);
+  void paintPanels(std::span<const PictureLayer> panels);
 
   SDL_Window* window_;
   int width_;

@@ -330,9 +330,9 @@ bool SdlBackend::showKeys(bool shown) {
   return shown;
 }
 
-bool SdlBackend::showSineFit(std::optional<std::int32_t> Dist1) {
-  overlay_.showSineFit(Dist1);
-  return Dist1.has_value();
+bool SdlBackend::showLayers(std::span<const PictureLayer> layers) {
+  overlay_.showRunLayers(layers);
+  return true;
 }
 
 void SdlBackend::showRunStatus(const RunStatus& status) {
@@ -382,8 +382,9 @@ bool SdlBackend::present(const Surface& surface, std::optional<Caret> caret, Key
     repaint();
     if (!view_->suitWindow(layout())) return false;
   }
-  // What shows over the picture is drawn over it at the window's pixels, never into it; the
-  // sine fit's curve over the grid goes into a copy of the frame, scaled with it.
+  // What shows over the picture is drawn over it at the window's pixels, never into it; a layer
+  // in the picture's pixels (the sine fit's curve over the grid) goes into a copy of the frame,
+  // scaled with it.
   const Surface& picture = overlay_.pictureOf(surface);
   const auto presentation =
       presenter_->present(picture, caret, overlay_.panelsAt(SDL_GetTicks64()));

@@ -29,9 +29,9 @@ namespace vv {
 // queued as a key and never closes the window; Alt+Enter switches between window and full
 // screen. Asked to fit, the window covers the desktop whatever the frame's size, and shows the
 // frame whole in it (or 1:1 from the top-left, switched by toggleFit). The window carries the
-// program's icon, and once the animation runs, its status as the title. The key table and the
-// first hint and the sine fit are drawn over the shown picture at the window's own pixels (see
-// OverlayPanel).
+// program's icon, and once the animation runs, its status as the title. The key table, the
+// first hint and the run's layers (the sine fit) are drawn over the shown picture at the
+// window's own pixels, a layer in the picture's pixels over a copy of the frame (see Overlay).
 class SdlBackend final : public Backend {
  public:
   struct Options {
@@ -84,8 +84,8 @@ class SdlBackend final : public Backend {
   void toggleFit() override;
   // The key table over the picture, or no more, from the next picture presented.
   bool showKeys(bool shown) override;
-  // The sine-fit panel over the picture, or no more, from the next picture presented.
-  bool showSineFit(std::optional<std::int32_t> Dist1) override;
+  // The run's layers over the picture, or none, from the next picture presented.
+  bool showLayers(std::span<const PictureLayer> layers) override;
   // The system's hand over a point that can be dragged; its four-way arrows while dragging
   // (SDL has no closed hand).
   void showPointerShape(PointerShape shape) override;
@@ -149,7 +149,7 @@ class SdlBackend final : public Backend {
   bool checkViewFits_ = false;  // the window's size may have changed
   bool fitted_ = false;         // fitting: the frame fitted rather than 1:1
   WindowTitle title_;
-  Overlay overlay_;  // the key table, the sine fit and the first hint, over the picture presented
+  Overlay overlay_;  // the key table, the first hint and the run's layers, over the picture
   // The pointer's shapes besides the arrow, made when first shown.
   std::unique_ptr<SDL_Cursor, CursorDeleter> grabCursor_;
   std::unique_ptr<SDL_Cursor, CursorDeleter> draggingCursor_;

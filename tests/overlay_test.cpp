@@ -1,7 +1,7 @@
-// What a window shows over the picture: the key table on F1, the sine fit on a and the first
-// hint, as panels placed in the shown picture at the screen's own pixels; of the sine fit, also
-// the fitted sine over the grid, in a copy of the frame presented. The frame itself never
-// changes.
+// What a window shows over the picture: the key table on F1, the sine fit on a (as the run's
+// layers) and the first hint, as panels placed in the shown picture at the screen's own pixels;
+// of the sine fit, also the fitted sine over the grid, in a copy of the frame presented. The
+// frame itself never changes.
 #include "display/overlay.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +14,11 @@
 #include <vector>
 
 #include "analysis/sine_fit_panel.h"
+#include "animation/sine_fit_view.h"
+#include "console/headless_backend.h"
 #include "model/build_model.h"
 #include "raster/font8x8.h"
+#include "scene/fitted_sine.h"
 #include "tests/frame_digest.h"
 
 namespace vv {
@@ -27,7 +30,7 @@ TEST(Overlay, PanelsArePlacedInsideTheShownPicture) {
   const PixelRect picture{200, 0, 960, 768};
   const struct Case {
     const char* what;
-    OverlayPanel placed;
+    PictureLayer placed;
     int factor;
     PixelRect expected;
   } cases[] = {
@@ -95,7 +98,7 @@ TEST(Overlay, TheKeyTableIsAPanelOfTheFontsPixels) {
 TEST(Overlay, TheKeyTableShowsCentredInABorderedBoxOrFromTheEdge) {
   Overlay overlay;
   overlay.showKeys(true);
-  const OverlayPanel panel = overlay.panelsAt(0)[0];
+  const PictureLayer panel = overlay.panelsAt(0)[0];
   const Surface& table = *panel.pixels;
   for (int x = 0; x < table.width(); ++x) {
     ASSERT_EQ(table.at(x, 0), 15) << x;
@@ -202,25 +205,55 @@ Surface patterned(int width, int height) {
   return frame;
 }
 
-// The sine fit is a bordered panel near the picture's top-left, under the key table and in
-// the first hint's place, drawn anew when a restart makes it follow another Dist1. The picture
-// presented differs from the frame only along the resultant's fitted sine over the grid; the
-// frame itself keeps its pixels, and once the panel is hidden the frame is presented again.
+// A display that lays the run's layers with its overlay, as the window does.
+class OverlayWindow : public HeadlessBackend {
+ public:
+  bool showLayers(std::span<const PictureLayer> layers) override {
+    overlay.showRunLayers(layers);
+    return true;
+  }
+  Overlay overlay;
+};
+
+// The sine fit (SineFitView, laid by the overlay) is a bordered panel near the picture's
+// top-left, under the key table and in the first hint's place, drawn anew when a restart makes
+// it follow another Dist1. The picture presented differs from the frame only along the
+// resultant's fitted sine over the grid; the frame itself keeps its pixels, and once the panel
+// is hidden the frame is presented again.
 TEST(Overlay, TheSineFitIsAPanelAndASineOverTheGridOnly) {
   Surface frame = patterned(1280, 1024);
   const std::uint64_t before = digest::pictureDigest(frame);
-  Overlay overlay;
+  OverlayWindow window;
+  Overlay& overlay = window.overlay;
+  SineFitView view(frame.width(), frame.height());
   overlay.animationStarted(0);
-  overlay.showSineFit(100);
-  EXPECT_TRUE(overlay.sineFitShown());
+  EXPECT_TRUE(view.show(window, buildModel(100, 0.0)));
+  EXPECT_TRUE(view.shown());
   ASSERT_EQ(overlay.panelsAt(0).size(), 1u) << "the hint makes way";
-  const OverlayPanel panel = overlay.panelsAt(0)[0];
+  const PictureLayer panel = overlay.panelsAt(0)[0];
   EXPECT_EQ(panel.across, PanelAlign::kStart);
   EXPECT_EQ(panel.down, PanelAlign::kStart);
   EXPECT_GT(panel.insetAcross, 0);
   EXPECT_GT(panel.insetDown, 0);
   const Surface& pixels = *panel.pixels;
   ASSERT_EQ(pixels.width(), kSineFitPanelWidth);
+  // Two cells in from the picture's left and five down, clear of the title bar and of the
+  // grid, at whatever whole factor the picture shows; from the edge where it does not fit.
+  const struct Place {
+    PixelRect picture;
+    int factor;
+    PixelRect expected;
+  } places[] = {
+      {{0, 0, 1280, 1024}, 1, {16, 40, 600, 512}},
+      {{100, 50, 2560, 2048}, 2, {132, 130, 1200, 1024}},
+      {{7, 0, 3840, 3072}, 3, {55, 120, 1800, 1536}},
+      {{0, 0, 800, 600}, 1, {16, 40, 600, 512}},
+      {{0, 0, 600, 540}, 1, {0, 28, 600, 512}},
+  };
+  for (const Place& place : places) {
+    EXPECT_EQ(panelArea(panel, place.picture, place.factor), place.expected)
+        << "at factor " << place.factor;
+  }
   for (int x = 0; x < pixels.width(); ++x) ASSERT_EQ(pixels.at(x, 0), 15) << x;
 
   const Surface& shown = overlay.pictureOf(frame);
@@ -240,6 +273,10 @@ TEST(Overlay, TheSineFitIsAPanelAndASineOverTheGridOnly) {
     }
   }
   EXPECT_GT(changed, 2 * (kStepCount - 1) * traceRowStep / 2) << "a curve down the grid";
+  // Exactly the fitted sine drawn over the frame, as the page lays it too.
+  Surface drawnOver = frame;
+  drawFittedSine(drawnOver, fit[TracedWave::kResultant]);
+  EXPECT_TRUE(shown == drawnOver);
   // The next frame drawn shows through.
   frame.at(3, 3) = static_cast<ColourIndex>(frame.at(3, 3) + 1);
   EXPECT_EQ(overlay.pictureOf(frame).at(3, 3), frame.at(3, 3));
@@ -248,7 +285,7 @@ TEST(Overlay, TheSineFitIsAPanelAndASineOverTheGridOnly) {
   // sees they changed; the key table shows over the panel.
   const Surface before100 = pixels;
   const std::uint64_t revision = pixels.revision();
-  overlay.showSineFit(-120);
+  EXPECT_TRUE(view.show(window, buildModel(-120, 0.0)));
   overlay.showKeys(true);
   const auto both = overlay.panelsAt(0);
   ASSERT_EQ(both.size(), 2u);
@@ -258,8 +295,9 @@ TEST(Overlay, TheSineFitIsAPanelAndASineOverTheGridOnly) {
   EXPECT_FALSE(pixels == before100) << "the figures of -120";
   overlay.showKeys(false);
 
-  overlay.showSineFit(std::nullopt);
-  EXPECT_FALSE(overlay.sineFitShown());
+  view.hide(window);
+  EXPECT_FALSE(view.shown());
+  EXPECT_FALSE(overlay.runLayersShown());
   EXPECT_EQ(&overlay.pictureOf(frame), &frame);
   EXPECT_EQ(overlay.panelsAt(0).size(), 1u) << "the hint again, while its time lasts";
   EXPECT_TRUE(overlay.panelsAt(Overlay::kHintMs).empty());

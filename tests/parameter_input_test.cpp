@@ -24,15 +24,32 @@ TEST(ParameterInput, TheFreshWindowShowsThePromptAndTheEchoOnRowOne) {
   EXPECT_EQ(screen.cursor.column, 1);
 }
 
-// A backend that notes what the prompt told it each time it asked.
+// A backend that notes what the prompt told it each time it asked, and the line after each
+// edit.
 class AskedBackend final : public HeadlessBackend {
  public:
   using HeadlessBackend::HeadlessBackend;
   void askingForDist1(std::string_view prompt, std::string_view refusal) override {
     asked.emplace_back(prompt, refusal);
   }
+  void lineEdited(std::string_view line) override { lines.emplace_back(line); }
   std::vector<std::pair<std::string, std::string>> asked;
+  std::vector<std::string> lines;
 };
+
+// The backend hears the line as the editor has it after each key that changed it: Left and
+// Home move the caret alone, Delete and Backspace take from either side of it, Escape empties
+// the line.
+TEST(ParameterInput, TheBackendHearsTheLineAfterEachChange) {
+  Screen screen(640, 80);
+  KeyQueue keys;
+  AskedBackend backend(HeadlessBackend::kDefaultDesktop,
+                       {Key{'1'}, Key{'2'}, Key{'9'}, keys::kLeft, keys::kDelete, keys::kHome,
+                        Key{'-'}, keys::kBackspace, keys::kEscape, Key{'7'}, keys::kEnter});
+  EXPECT_EQ(readDist1(screen, keys, backend), 7);
+  const std::vector<std::string> lines{"1", "12", "129", "12", "-12", "12", "", "7"};
+  EXPECT_EQ(backend.lines, lines);
+}
 
 // The note goes on the screen, and to the backend with the prompt's words when it asks again.
 TEST(ParameterInput, AValueOutOfRangeIsNotedAndAskedForAgain) {

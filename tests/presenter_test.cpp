@@ -72,11 +72,11 @@ TEST(Presenter, PresentsPanelsThatCameWentOrChanged) {
   Presenter presenter(64, 48);
   presenter.repaint();
   ASSERT_TRUE(presenter.present(picture, std::nullopt));
-  const OverlayPanel centred{&table};
-  const OverlayPanel atTop{&table, PanelAlign::kCentre, PanelAlign::kStart, 0, 16};
+  const PictureLayer centred{&table};
+  const PictureLayer atTop{&table, PanelAlign::kCentre, PanelAlign::kStart, 0, 16};
   const struct Step {
     const char* what;
-    std::vector<OverlayPanel> panels;
+    std::vector<PictureLayer> panels;
     bool redraw;
     bool presented;
   } steps[] = {

@@ -9,7 +9,9 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "animation/frame_loop.h"
@@ -18,6 +20,7 @@
 #include "model/build_model.h"
 #include "scene/initial_traces.h"
 #include "tests/frame_digest.h"
+#include "tests/screen_text.h"
 
 namespace vv {
 namespace {
@@ -64,9 +67,17 @@ class StatusWindow : public HeadlessBackend {
     keysShown.push_back(shown);
     return true;
   }
-  bool showSineFit(std::optional<std::int32_t> Dist1) override {
-    sineFits.push_back(Dist1);
-    return Dist1.has_value();
+  // The Dist1 each sine-fit panel laid over the picture names in its title (none: taken away).
+  bool showLayers(std::span<const PictureLayer> layers) override {
+    if (layers.empty()) {
+      sineFits.push_back(std::nullopt);
+      return true;
+    }
+    const std::string title = textAt(*layers[0].pixels, 8, 8, 22, 15, 1);
+    constexpr std::string_view kNamed = "Sine fit of Dist1 ";
+    EXPECT_EQ(title.rfind(kNamed, 0), 0u) << title;
+    sineFits.push_back(std::stoi(title.substr(kNamed.size())));
+    return true;
   }
 
   std::vector<RunStatus> statuses;

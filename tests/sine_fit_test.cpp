@@ -4,10 +4,12 @@
 
 #include <cmath>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "analysis/sine_fit_csv.h"
 #include "console/dist1_range.h"
 #include "model/build_model.h"
 
@@ -161,6 +163,70 @@ TEST(SineFit, TheSweepNamesThePurestDist1) {
     EXPECT_GE(fit[TracedWave::kResultant].distortionPercent,
               sweep.purest()[TracedWave::kResultant].distortionPercent - 1e-9)
         << fit.Dist1;
+  }
+}
+
+// The lines of `csv`, each cut at its commas.
+std::vector<std::vector<std::string>> csvRows(const std::string& csv) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream lines(csv);
+  for (std::string line; std::getline(lines, line);) {
+    std::vector<std::string> fields;
+    std::istringstream cells(line);
+    for (std::string field; std::getline(cells, field, ',');) fields.push_back(field);
+    rows.push_back(fields);
+  }
+  return rows;
+}
+
+// Every row of --analysis says the figure of its own wave and harmonic, and every row of
+// --sweep those of its own Dist1, to the decimals written: at -57 the twine waves' phases
+// differ, so a row of the wrong wave or harmonic shows.
+TEST(SineFit, EveryRowOfTheAnalysisAndTheSweepSaysItsOwnFigures) {
+  const SineFit fit = fitTracedWaves(buildModel(-57, 0.0));
+  std::ostringstream analysis;
+  writeSineFitCsv(analysis, fit);
+  const auto rows = csvRows(analysis.str());
+  ASSERT_EQ(rows.size(), 1u + 3 * kHarmonicCount + 2 + 3);
+  const auto near = [](const std::string& written, double value, double half) {
+    return std::abs(std::stod(written) - value) <= half;
+  };
+  for (int row = 0; row < 3 * kHarmonicCount; ++row) {
+    const TracedWaveColumn& column = kTracedWaves[static_cast<std::size_t>(row / kHarmonicCount)];
+    const int k = row % kHarmonicCount + 1;
+    const auto& fields = rows[static_cast<std::size_t>(row + 1)];
+    SCOPED_TRACE(std::string(column.name) + " " + std::to_string(k));
+    ASSERT_EQ(fields.size(), 4u);
+    EXPECT_EQ(fields[0], column.name);
+    EXPECT_EQ(fields[1], std::to_string(k));
+    const Harmonic& harmonic = fit[column.wave].harmonics[static_cast<std::size_t>(k)];
+    EXPECT_TRUE(near(fields[2], harmonic.amplitude, 5e-5)) << fields[2];
+    EXPECT_TRUE(near(fields[3], harmonic.phaseDegrees, 5e-4)) << fields[3];
+  }
+  for (int wave = 0; wave < kTracedWaveCount; ++wave) {
+    const TracedWaveColumn& column = kTracedWaves[static_cast<std::size_t>(wave)];
+    const auto& fields = rows[static_cast<std::size_t>(3 * kHarmonicCount + 3 + wave)];
+    ASSERT_EQ(fields.size(), 3u);
+    EXPECT_EQ(fields[0], column.name);
+    EXPECT_TRUE(near(fields[1], fit[column.wave].distortionPercent, 5e-5)) << fields[1];
+    EXPECT_TRUE(near(fields[2], fit[column.wave].largestDistance, 5e-5)) << fields[2];
+  }
+
+  const SineFitSweep sweep = sweepSineFit(kDist1Min, kDist1Max);
+  std::ostringstream sweepCsv;
+  writeSweepCsv(sweepCsv, sweep);
+  const auto sweepRows = csvRows(sweepCsv.str());
+  ASSERT_EQ(sweepRows.size(), 1u + sweep.fits.size());
+  for (std::int32_t Dist1 = kDist1Min; Dist1 <= kDist1Max; ++Dist1) {
+    const auto& fields = sweepRows[static_cast<std::size_t>(Dist1 - kDist1Min + 1)];
+    ASSERT_EQ(fields.size(), 4u);
+    ASSERT_EQ(fields[0], std::to_string(Dist1));
+    for (int wave = 0; wave < kTracedWaveCount; ++wave) {
+      const double distortion =
+          sweep.at(Dist1)[kTracedWaves[static_cast<std::size_t>(wave)].wave].distortionPercent;
+      ASSERT_TRUE(near(fields[static_cast<std::size_t>(wave + 1)], distortion, 5e-5))
+          << Dist1 << " " << fields[static_cast<std::size_t>(wave + 1)];
+    }
   }
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <span>
 
-#include "analysis/sine_fit_panel.h"
 #include "base/message.h"
 #include "display/caret_look.h"
 #include "display/key_wait.h"
@@ -12,40 +11,54 @@
 #include "web/dom_keys.h"
 #include "web/page_controls.h"
 
-// The page side, in canvas_backend.js.
+// The page side, in canvas_backend.js (and the layers over the picture in picture_layers.js).
 extern "C" {
+// The canvas, its waits and the run status: canvas_backend.js.
 double vv_page_now();
 void vv_page_screen_size(int* width, int* height);
-void vv_page_set_keys(int alt, int ctrl, int meta, int altGraph, const char* fullscreenKey,
-                      int fullscreenModifiers, int keyCapacity);
 int vv_page_open(int width, int height, int assumedRefreshHz);
 void vv_page_close();
 void vv_page_put(const std::uint32_t* rgba, int frameWidth, int frameHeight,
                  const vv::PixelRect* rects, int count);
 void vv_page_draw_caret(int x, int y, int w, int h, int level);
-int vv_page_take_key(char* keyOut, int keySize, int* isDist1RequestOut, int* dist1Out);
 double vv_page_frame_period();
 double vv_page_wait_frame(double displayAtMs);
 void vv_page_wait_key(int ms);
 void vv_page_note_frame_times(double composeMs, double presentMs, double shownAtMs);
-void vv_page_program_ended(int status);
-void vv_page_show_status(const char* title, int dist1, int paused);
-void vv_page_show_keys(int shown);
-void vv_page_prepare_sine_fit(int panelWidth, int panelHeight);
-void vv_page_show_sine_fit(const std::uint32_t* panel, int width, int height, int insetAcross,
-                           int insetDown, const std::uint32_t* fittedSine, int sineX, int sineY,
-                           int sineWidth, int sineHeight);
+void vv_page_show_status(const char* title, int dist1);
+void vv_page_toggle_fit();
+// The keyboard, taps and the prompt's field: page_input.js.
+void vv_page_set_keys(int alt, int ctrl, int meta, int altGraph, const char* fullscreenKey,
+                      int fullscreenModifiers, int keyCapacity);
+void vv_page_input_open();
+void vv_page_input_close();
+int vv_page_take_key(char* keyOut, int keySize, int* isDist1RequestOut, int* dist1Out);
+void vv_page_input_prompting(int prompting);
+void vv_page_input_new_line();
+void vv_page_input_line(const char* line);
+// The page's own controls, which the page links in beside (page/): its toolbar and key
+// table (toolbar.js, key_table.js) and its prompt card (prompt_card.js).
 void vv_page_toolbar_add_control(const char* id, const char* name, const char* pausedName,
                                  const char* keys, const char* role, const char* domKey,
                                  int atPrompt);
 void vv_page_toolbar_set_slider(const char* name, const char* keys, int min, int max);
 void vv_page_toolbar_add_step_key(int step, const char* domKey);
-void vv_page_toolbar_add_key_row(const char* keys, const char* meaning);
 void vv_page_toolbar_open();
-void vv_page_toggle_fit();
-void vv_page_prompting(int prompting);
+void vv_page_toolbar_close();
+void vv_page_toolbar_status(int dist1, int paused);
+void vv_page_toolbar_pressed(const char* id, int pressed);
+void vv_page_toolbar_prompting(int prompting);
+void vv_page_key_table_add_row(const char* keys, const char* meaning);
+void vv_page_show_keys(int shown);
 void vv_page_ask_dist1(const char* prompt, const char* refusal);
-void vv_page_download(const std::uint8_t* bytes, int size, const char* fileName);
+void vv_page_prompt_card_hide();
+void vv_page_prompt_card_close();
+// The layers over the picture: picture_layers.js.
+void vv_page_prepare_layer(const char* name, const char* label, int width, int height);
+void vv_page_lay(const char* name, const char* label, const std::uint32_t* rgba, int width,
+                 int height, int onPicture, int across, int down, int insetAcross, int insetDown,
+                 int x, int y);
+void vv_page_layers_laid();
 }
 
 namespace vv {
@@ -54,11 +67,9 @@ namespace {
 // Longer than any key value the browser names ("AudioVolumeDown", a typed cluster).
 constexpr int kKeyValueBytes = 64;
 
-// Time left of a hold in which the sine fit is made ready, several times what that takes.
-constexpr double kSparedForSineFitMs = 100;
-
-// What lies around the fitted sine on its layer, shown transparent.
-constexpr ColourIndex kClearSine = 0;
+// Time left of a hold in which what a key shows later is made ready (the sine fit), several
+// times what that takes.
+constexpr double kSparedMs = 100;
 
 // The page reads the rectangles as four 32-bit integers each.
 static_assert(sizeof(PixelRect) == 4 * sizeof(std::int32_t));
@@ -99,7 +110,7 @@ void openToolbar() {
     vv_page_toolbar_add_step_key(key.step, key.domKey.c_str());
   }
   for (const KeyHelp& row : pageKeyRows()) {
-    vv_page_toolbar_add_key_row(text(row.keys).c_str(), row.meaning.c_str());
+    vv_page_key_table_add_row(text(row.keys).c_str(), row.meaning.c_str());
   }
   vv_page_toolbar_open();
 }
@@ -128,6 +139,10 @@ struct WebBackend::KeyWait {
 WebBackend::WebBackend() : palette_(pixelTableOf(canvasPixel)) {}
 
 WebBackend::~WebBackend() {
+  vv_page_prompt_card_close();
+  vv_page_show_keys(0);
+  vv_page_toolbar_close();
+  vv_page_input_close();
   vv_page_close();
 }
 
@@ -148,6 +163,7 @@ Result<> WebBackend::openScreen(int width, int height) {
                    static_cast<int>(KeyQueue::kCapacity));
   if (vv_page_open(width, height, kAssumedRefreshHz) == 0)
     return failed("the page has no canvas to draw on");
+  vv_page_input_open();
   openToolbar();
   width_ = width;
   height_ = height;
@@ -177,11 +193,6 @@ void WebBackend::waitVSync(const Surface& surface, KeyQueue& keys) {
 
 void WebBackend::pumpEvents(KeyQueue& keys) {
   endBusy();
-  // What the sine fit needs is made ready in the first hold with room to spare, while its
-  // retraces are owed and nothing new is to show, so that the panel's first showing delays a
-  // picture no more than showing it for another Dist1 does.
-  if (!fittedSine_ && pacer_->owedUntilMs() - vv_page_now() >= kSparedForSineFitMs)
-    prepareSineFit();
   settle();
   takeKeys(keys);
   if (polled_) vv_page_note_frame_times(frameComposeMs_, framePresentMs_, pictureShownAt_);
@@ -202,7 +213,8 @@ bool WebBackend::waitForKeys(const Surface& surface, KeyQueue& keys, std::option
 }
 
 void WebBackend::showRunStatus(const RunStatus& status) {
-  vv_page_show_status(runTitle(status).c_str(), status.Dist1, status.paused ? 1 : 0);
+  vv_page_show_status(runTitle(status).c_str(), status.Dist1);
+  vv_page_toolbar_status(status.Dist1, status.paused ? 1 : 0);
 }
 
 bool WebBackend::showKeys(bool shown) {
@@ -210,50 +222,62 @@ bool WebBackend::showKeys(bool shown) {
   return true;
 }
 
-bool WebBackend::showSineFit(std::optional<std::int32_t> Dist1) {
-  overlay_.showSineFit(Dist1);
-  // No hint and no key table go through this overlay: its panels are the sine fit alone.
-  const std::span<const OverlayPanel> panels = overlay_.panelsAt(0);
-  if (panels.empty()) {
-    vv_page_show_sine_fit(nullptr, 0, 0, 0, 0, nullptr, 0, 0, 0, 0);
-    return false;
-  }
-  const OverlayPanel& panel = panels.front();
-  const int width = panel.pixels->width();
-  const int height = panel.pixels->height();
-  panelRgba_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  convertRect(*panel.pixels, {0, 0, width, height}, palette_, panelRgba_.data(),
-              static_cast<std::size_t>(width));
-  // The fitted sine, drawn as the window draws it over a copy of the frame, here alone on a
-  // clear layer of the frame's size; the page gets the sine's rectangle of it to lay over the
-  // canvas, which keeps the program's frame as it is.
-  prepareSineFit();
-  for (int y = fittedSineArea_.y; y < fittedSineArea_.y + fittedSineArea_.height; ++y) {
-    const auto row = fittedSine_->row(y).begin() + fittedSineArea_.x;
-    std::fill(row, row + fittedSineArea_.width, kClearSine);  // the sine of the Dist1 shown before
-  }
-  const WaveFit& resultant = (*overlay_.sineFit())[TracedWave::kResultant];
-  drawFittedSine(*fittedSine_, resultant);
-  fittedSineArea_ = insideRect(fittedSineArea(resultant), {0, 0, width_, height_});
-  PixelTable layer = palette_;
-  layer[kClearSine] = 0;  // transparent
-  traceRgba_.resize(static_cast<std::size_t>(fittedSineArea_.width) *
-                    static_cast<std::size_t>(fittedSineArea_.height));
-  convertRect(*fittedSine_, fittedSineArea_, layer, traceRgba_.data(),
-              static_cast<std::size_t>(fittedSineArea_.width));
-  vv_page_show_sine_fit(panelRgba_.data(), width, height, panel.insetAcross, panel.insetDown,
-                        traceRgba_.data(), fittedSineArea_.x, fittedSineArea_.y,
-                        fittedSineArea_.width, fittedSineArea_.height);
-  return true;
+// The retraces of a hold are owed rather than waited: the program may use what is left of them
+// while nothing new is to show.
+bool WebBackend::hasTimeToSpare() {
+  return pacer_ && pacer_->owedUntilMs() - vv_page_now() >= kSparedMs;
 }
 
-void WebBackend::prepareSineFit() {
-  if (fittedSine_) return;
-  overlay_.prepareSineFit();
-  fittedSine_.emplace(width_, height_, kClearSine);
-  panelRgba_.reserve(static_cast<std::size_t>(kSineFitPanelWidth) *
-                     static_cast<std::size_t>(kSineFitPanelHeight));
-  vv_page_prepare_sine_fit(kSineFitPanelWidth, kSineFitPanelHeight);
+void WebBackend::prepareLayers(std::span<const PictureLayer> layers) {
+  for (const PictureLayer& layer : layers) {
+    const bool onPicture = layer.scale == LayerScale::kPicture;
+    const int width = onPicture ? layer.area.width : layer.pixels->width();
+    const int height = onPicture ? layer.area.height : layer.pixels->height();
+    layerRgba_.reserve(layerRgba_.capacity() +
+                       static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    vv_page_prepare_layer(std::string(layer.name).c_str(), std::string(layer.label).c_str(), width,
+                          height);
+  }
+}
+
+// A panel goes whole, a layer in the picture's pixels the rectangle it covers, its clear colour
+// transparent; the page lays each over the canvas, which keeps the program's frame as it is.
+bool WebBackend::showLayers(std::span<const PictureLayer> layers) {
+  std::size_t pixels = 0;
+  for (const PictureLayer& layer : layers) {
+    const PixelRect part = layer.scale == LayerScale::kPicture
+                               ? layer.area
+                               : PixelRect{0, 0, layer.pixels->width(), layer.pixels->height()};
+    pixels += static_cast<std::size_t>(part.width) * static_cast<std::size_t>(part.height);
+  }
+  layerRgba_.resize(pixels);
+  std::uint32_t* rgba = layerRgba_.data();
+  for (const PictureLayer& layer : layers) {
+    const bool onPicture = layer.scale == LayerScale::kPicture;
+    const PixelRect part =
+        onPicture ? layer.area : PixelRect{0, 0, layer.pixels->width(), layer.pixels->height()};
+    if (part.width <= 0 || part.height <= 0) continue;
+    PixelTable table = palette_;
+    if (onPicture) table[layer.clear] = 0;  // transparent
+    convertRect(*layer.pixels, part, table, rgba, static_cast<std::size_t>(part.width));
+    vv_page_lay(std::string(layer.name).c_str(), std::string(layer.label).c_str(), rgba, part.width,
+                part.height, onPicture ? 1 : 0, static_cast<int>(layer.across),
+                static_cast<int>(layer.down), layer.insetAcross, layer.insetDown, part.x, part.y);
+    rgba += static_cast<std::size_t>(part.width) * static_cast<std::size_t>(part.height);
+  }
+  vv_page_layers_laid();
+  // The toolbar's control named as a panel shows pressed while the panel shows.
+  std::vector<std::string> panels;
+  for (const PictureLayer& layer : layers) {
+    if (layer.scale == LayerScale::kScreen) panels.emplace_back(layer.name);
+  }
+  for (const std::string& name : shownPanels_) {
+    if (std::find(panels.begin(), panels.end(), name) == panels.end())
+      vv_page_toolbar_pressed(name.c_str(), 0);
+  }
+  for (const std::string& name : panels) vv_page_toolbar_pressed(name.c_str(), 1);
+  shownPanels_ = std::move(panels);
+  return true;
 }
 
 void WebBackend::toggleFit() {
@@ -261,13 +285,20 @@ void WebBackend::toggleFit() {
 }
 
 void WebBackend::askingForDist1(std::string_view prompt, std::string_view refusal) {
+  vv_page_input_new_line();
   vv_page_ask_dist1(std::string(prompt).c_str(), std::string(refusal).c_str());
+}
+
+void WebBackend::lineEdited(std::string_view line) {
+  vv_page_input_line(std::string(line).c_str());
 }
 
 void WebBackend::setPrompting(bool prompting) {
   if (prompting == prompting_) return;
   prompting_ = prompting;
-  vv_page_prompting(prompting ? 1 : 0);
+  vv_page_input_prompting(prompting ? 1 : 0);
+  vv_page_toolbar_prompting(prompting ? 1 : 0);
+  if (!prompting) vv_page_prompt_card_hide();
 }
 
 void WebBackend::takeKeys(KeyQueue& keys) {
@@ -329,14 +360,6 @@ void WebBackend::startBusy() {
 
 void WebBackend::endBusy() {
   frameComposeMs_ += vv_page_now() - busySince_;
-}
-
-void offerDownload(std::span<const std::uint8_t> bytes, std::string_view fileName) {
-  vv_page_download(bytes.data(), static_cast<int>(bytes.size()), std::string(fileName).c_str());
-}
-
-void announceProgramEnd(int status) {
-  vv_page_program_ended(status);
 }
 
 }  // namespace vv

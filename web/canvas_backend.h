@@ -10,7 +10,7 @@
 
 #include "base/result.h"
 #include "console/backend.h"
-#include "display/overlay.h"
+#include "console/picture_layer.h"
 #include "display/pacer.h"
 #include "display/pixel_conversion.h"
 #include "display/presenter.h"
@@ -32,9 +32,12 @@ namespace vv {
 // end of the hold, and goes on from it when shown again. Waits for keys hand control back
 // until a key arrives or the caret's next blink.
 //
-// The page side lives in canvas_backend.js, and the toolbar below the canvas (made from the key
-// table, page_controls.h) in toolbar.js; it must run in a page that sets Module.canvas
-// (and Module.fitCanvas to false for a canvas shown 1:1 rather than fitted).
+// The page side lives in canvas_backend.js (the canvas), page_input.js (keys, taps, the
+// prompt's field) and picture_layers.js (the layers over the picture); the page's own
+// controls, the toolbar below the canvas and the key table (made from the key table,
+// page_controls.h) and the prompt card, are the page's (page/), which links them in. It must
+// run in a page that sets Module.canvas (and Module.fitCanvas to false for a canvas shown 1:1
+// rather than fitted).
 class WebBackend final : public Backend {
  public:
   WebBackend();
@@ -62,25 +65,29 @@ class WebBackend final : public Backend {
   void showRunStatus(const RunStatus& status) override;
   // The key table over the canvas, as the page's own text, or no more.
   bool showKeys(bool shown) override;
-  // The sine-fit panel, drawn by the program as the window's is, over the canvas at the
-  // device's own pixels as a picture of the page's own, and the fitted sine on a clear
-  // picture laid over the canvas; or no more. The canvas keeps the program's frame as it is.
-  bool showSineFit(std::optional<std::int32_t> Dist1) override;
+  // The run's layers, drawn by the program as the window shows them, over the canvas as
+  // pictures of the page's own (picture_layers.js): a panel at the device's own pixels, a
+  // layer in the picture's pixels scaled as the canvas is; or none. The canvas keeps the
+  // program's frame as it is.
+  bool showLayers(std::span<const PictureLayer> layers) override;
+  // The page's canvases for the layers, made ahead of their first showing.
+  void prepareLayers(std::span<const PictureLayer> layers) override;
+  // While a hold's retraces are owed with time to spare (see kSparedMs).
+  bool hasTimeToSpare() override;
   // Switches the canvas between fitted into the viewport and shown 1:1 (cut off where the
   // viewport is smaller); the program's pixels stay as they are.
   void toggleFit() override;
   // The page's prompt card says the prompt's words, and why a value was refused, readably
-  // (prompt_card.js); the canvas shows the prompt as ever.
+  // (page/prompt_card.js); the canvas shows the prompt as ever.
   void askingForDist1(std::string_view prompt, std::string_view refusal) override;
+  // The prompt's field (the card's while it shows) holds the line as the program has it.
+  void lineEdited(std::string_view line) override;
 
  private:
   struct KeyWait;  // the page's keys, canvas and sleep, as waitForKeysBlinking uses them
 
   // Tells the page whether the program waits at the prompt, once per change.
   void setPrompting(bool prompting);
-  // Makes ready what the sine fit's first showing needs (its sweep, its layer, the page's
-  // canvases), so that it costs no more than any showing.
-  void prepareSineFit();
   void takeKeys(KeyQueue& keys);
   // Puts the changed tiles and the caret on the canvas, after the retraces owed.
   void present(const Surface& surface, std::optional<Caret> caret);
@@ -99,11 +106,8 @@ class WebBackend final : public Backend {
   std::optional<Presenter> presenter_;       // what the canvas shows, once open
   std::vector<std::uint32_t> rgba_;          // the canvas pixels, bytes R, G, B, A
   std::vector<PixelRect> puts_;              // the rectangles of rgba_ to put on the canvas
-  Overlay overlay_;                          // the sine-fit panel, while it shows
-  std::vector<std::uint32_t> panelRgba_;     // its pixels as the page shows them
-  std::optional<Surface> fittedSine_;        // the fitted sine alone, elsewhere clear
-  PixelRect fittedSineArea_;                 // where on it the sine lies
-  std::vector<std::uint32_t> traceRgba_;     // that rectangle as the page shows it
+  std::vector<std::uint32_t> layerRgba_;     // the layers' pixels as the page shows them
+  std::vector<std::string> shownPanels_;     // the names of the panels the layers show
   PixelTable palette_;                       // the palette as canvas pixels
   std::optional<BasicPacer<double>> pacer_;  // on the animation frames, once open
 
@@ -114,13 +118,5 @@ class WebBackend final : public Backend {
   bool polled_ = false;        // a key poll has begun a frame's timing
   bool prompting_ = false;     // waiting for keys with a caret, as the page was last told
 };
-
-// Offers `bytes` to the user as a download named `fileName` (the browser asks or saves it
-// in its downloads folder).
-void offerDownload(std::span<const std::uint8_t> bytes, std::string_view fileName);
-
-// Tells the page that the program has ended with exit status `status`: the page keeps the
-// last picture on the canvas and says that a reload starts again.
-void announceProgramEnd(int status);
 
 }  // namespace vv

@@ -1,73 +1,26 @@
 // The page side of the browser backend (web/canvas_backend.cpp), linked in as an Emscripten JS
-// library: the canvas and how it sits in the viewport, the keyboard, taps, the on-screen
-// keyboard for the Dist1 prompt, the waits that hand control back to the browser, and the
-// period of its animation frames.
+// library: the canvas and how it sits in the viewport (fitted or 1:1, full screen, the room
+// the page's toolbar leaves), putting the program's pictures on it, the waits that hand
+// control back to the browser, the period of its animation frames, the run status in the
+// title and the address, and the sine fit's canvases over the picture. The keyboard, taps
+// and the prompt's field are page_input.js's.
 // The page sets Module.canvas before the program starts, and Module.fitCanvas to false to
 // show the canvas 1:1 rather than fitted into the viewport.
 
 mergeInto(LibraryManager.library, {
   // What the backend keeps on the page: the canvas's context, the program's frame as an
-  // ImageData over its memory, the key-down events (and the slider's requests) not yet taken
-  // by the program (at most keyCapacity, as the program tells; later ones are dropped, as the
-  // program's own key queue does), the wake-ups of a wait for keys and of a wait for the page
-  // to be shown, the period of the animation frames, whether the canvas is fitted into the
-  // viewport, whether the program waits at the prompt, and the prompt's input field.
+  // ImageData over its memory, the wake-up of a wait for the page to be shown, the period of
+  // the animation frames, and whether the canvas is fitted into the viewport.
   $vvPage: {
     context: null,
     image: null,
     imageAt: 0,
-    keys: [],
-    keyCapacity: 0,
-    wakeOnKey: null,
     wakeOnShown: null,
     framePeriod: 0,
-    listeners: [],
+    listeners: [],    // the page libraries' listeners, which go when the canvas closes
     fitted: true,
-    prompting: false,
-    field: null,      // the on-screen keyboard's input field, while the canvas is open
-    fieldText: '',    // what the field held when its typing last became keys
-    touchStart: null, // where the finger of a possible tap went down
+    pictureScale: 1,  // CSS pixels per canvas pixel, as the canvas is laid out
     reservedBottom: 0, // CSS pixels below the canvas's room that the toolbar takes
-    onKeysTaken: null, // told when the program has taken every key handed to it
-    promptCard: null,  // the prompt card (prompt_card.js), once the program has asked
-    panel: null,       // the sine-fit panel's canvas, over the picture while it shows
-    fittedSine: null,  // the fitted sine's clear canvas, laid over the picture meanwhile
-
-    // A tap that moved further than this (CSS pixels) is a swipe, not a tap.
-    tapSlop: 16,
-
-    // The program's bits for the modifiers, and the key that switches full screen, as the
-    // program tells them before the canvas opens (vv_page_set_keys).
-    bits: {alt: 0, ctrl: 0, meta: 0, altGraph: 0},
-    fullscreenKey: '',
-    fullscreenModifiers: 0,
-
-    modifiers: function(event) {
-      var bits = vvPage.bits;
-      return (event.altKey ? bits.alt : 0) | (event.ctrlKey ? bits.ctrl : 0) |
-          (event.metaKey ? bits.meta : 0) |
-          (event.getModifierState && event.getModifierState('AltGraph') ? bits.altGraph : 0);
-    },
-
-    isFullscreenToggle: function(event) {
-      return event.key === vvPage.fullscreenKey &&
-          (vvPage.modifiers(event) & vvPage.fullscreenModifiers) === vvPage.fullscreenModifiers;
-    },
-
-    // Keys the browser would otherwise act on (scrolling, going back)
-    // belong to the program; shortcuts and the browser's own function keys (reload, full
-    // screen, developer tools) stay the browser's.
-    isProgramKey: function(
-        event) { return !event.ctrlKey && !event.metaKey && !/^F(5|11|12)$/.test(event.key); },
-
-    // Typing into the prompt's field (characters, Backspace, Enter) reaches the program as
-    // the field's input, which on-screen keyboards give without usable key-down events.
-    isFieldTyping: function(event) {
-      return event.target === vvPage.field && !event.ctrlKey && !event.metaKey &&
-          !event.altKey &&
-          (event.key === 'Backspace' || event.key === 'Enter' ||
-           !/^[A-Z][A-Za-z0-9]+$/.test(event.key));
-    },
 
     // The period of the animation frames, as the median of a dozen of them: the display's
     // refresh. Until it is known, the refresh the program takes (vv_page_open).
@@ -96,26 +49,10 @@ mergeInto(LibraryManager.library, {
       if (wake) wake();
     },
 
+    // Listens for `type` on `target` while the canvas is open (every page library's listeners).
     addListener: function(target, type, listener, options) {
       target.addEventListener(type, listener, options);
       vvPage.listeners.push([target, type, listener, options]);
-    },
-
-    // Hands the program a key-down event's key value and modifier bits, or (with `dist1`)
-    // the slider's request for that Dist1.
-    pushKey: function(key, modifiers, dist1) {
-      var last = vvPage.keys[vvPage.keys.length - 1];
-      if (dist1 !== undefined && last && last.dist1 !== undefined) {
-        last.dist1 = dist1;  // the program has yet to take the one before: it asks once
-      } else if (vvPage.keys.length < vvPage.keyCapacity) {
-        vvPage.keys.push({key: key, modifiers: modifiers, dist1: dist1});
-      }
-      if (vvPage.wakeOnKey) vvPage.wakeOnKey();
-    },
-
-    // Whether the program has yet to take a request for Dist1.
-    hasDist1Request: function() {
-      return vvPage.keys.some(function(event) { return event.dist1 !== undefined; });
     },
 
     toggleFullscreen: function() {
@@ -126,47 +63,15 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    // Keys that a focused control of the toolbar or the prompt card uses itself: a button's
-    // Space and Enter, the slider's and the number field's arrows and page keys (their
-    // moves hand the program its keys).
-    isControlKey: function(event) {
-      var target = event.target;
-      if (!target || !target.closest || !target.closest('#toolbar, #prompt-card')) return false;
-      if (target.type === 'range' || target.type === 'number') {
-        return /^(Arrow|Page|Home$|End$)/.test(event.key);
-      }
-      return target.tagName === 'BUTTON' && (event.key === ' ' || event.key === 'Enter');
-    },
-
     toggleFit: function() {
       vvPage.fitted = !vvPage.fitted;
       vvPage.layout();
     },
 
-    // Offers `bytes` (a Uint8Array) as the download fileName of the given type.
-    download: function(bytes, fileName, type) {
-      var link = document.createElement('a');
-      link.href = URL.createObjectURL(new Blob([bytes], {type: type}));
-      link.download = fileName;
-      document.body.appendChild(link);
-      link.click();
-      link.remove();
-      // The download has its own copy long before this.
-      setTimeout(function() { URL.revokeObjectURL(link.href); }, 60000);
-    },
-
-    handleKeyDown: function(event) {
-      if (event.isComposing || event.key === 'Dead' || event.key === 'Process') return;
-      if (vvPage.isFieldTyping(event) || vvPage.isControlKey(event)) return;
-      // Tab moves the focus through the page's controls.
-      if (event.key === 'Tab') return;
-      if (vvPage.isFullscreenToggle(event)) {
-        if (!event.repeat) vvPage.toggleFullscreen();
-        event.preventDefault();
-        return;
-      }
-      if (vvPage.isProgramKey(event)) event.preventDefault();
-      vvPage.pushKey(event.key, vvPage.modifiers(event));
+    // The canvas's room ends `height` CSS pixels above the viewport's bottom (the toolbar's).
+    reserveBottom: function(height) {
+      vvPage.reservedBottom = height;
+      if (vvPage.context) vvPage.layout();
     },
 
     // Places the canvas in the viewport. Fitted, it is as large as fits with its aspect kept,
@@ -195,201 +100,17 @@ mergeInto(LibraryManager.library, {
       canvas.style.width = canvas.width * scale + 'px';
       canvas.style.height = canvas.height * scale + 'px';
       canvas.style.imageRendering = scale * ratio < 1 ? 'auto' : 'pixelated';
-      vvPage.placeSineFit();
+      // Kept as reckoned: the style says it to a thousandth of a pixel.
+      vvPage.pictureScale = scale;
+      vvLayers.place();
     },
 
-    // Lays the fitted sine over the picture as the picture lies, and places the sine-fit panel
-    // over it at the device's own pixels: each of its pixels a whole block of them, no larger
-    // than the picture's own blocks, unless so little fits that whole blocks would leave it
-    // less than 60% of the room (a phone's dense screen) or none fits (a narrow viewport):
-    // then it is scaled to fit the room above the toolbar, filtered. It stands where the
-    // window puts it, inset from the picture's top-left corner in picture pixels, moved back
-    // into the viewport where that leaves it short.
-    placeSineFit: function() {
-      var panel = vvPage.panel;
-      if (!panel || !panel.isConnected) return;
-      var canvas = Module.canvas;
-      var pictureScale = parseFloat(canvas.style.width) / canvas.width;  // CSS px per pixel
-      var sine = vvPage.fittedSine;
-      if (sine.isConnected) {
-        sine.style.left = parseFloat(canvas.style.left) + sine.pictureX * pictureScale + 'px';
-        sine.style.top = parseFloat(canvas.style.top) + sine.pictureY * pictureScale + 'px';
-        sine.style.width = sine.width * pictureScale + 'px';
-        sine.style.height = sine.height * pictureScale + 'px';
-        sine.style.imageRendering = canvas.style.imageRendering;
-      }
-      var ratio = window.devicePixelRatio || 1;
-      var margin = 8;
-      var viewWidth = document.documentElement.clientWidth;
-      var viewHeight = document.documentElement.clientHeight - vvPage.reservedBottom;
-      var fit = Math.min((viewWidth - 2 * margin) * ratio / panel.width,
-          (viewHeight - 2 * margin) * ratio / panel.height);
-      var factor = fit;  // device pixels per panel pixel
-      if (fit >= 1 && Math.floor(fit) >= 0.6 * fit) {
-        factor = Math.min(Math.floor(fit), Math.max(1, Math.floor(pictureScale * ratio)));
-      }
-      var width = panel.width * factor / ratio;
-      var height = panel.height * factor / ratio;
-      var left = parseFloat(canvas.style.left) + panel.insetAcross * pictureScale;
-      var top = parseFloat(canvas.style.top) + panel.insetDown * pictureScale;
-      left = Math.max(margin, Math.min(left, viewWidth - margin - width));
-      top = Math.max(margin, Math.min(top, viewHeight - margin - height));
-      panel.style.left = left + 'px';
-      panel.style.top = top + 'px';
-      panel.style.width = width + 'px';
-      panel.style.height = height + 'px';
-      panel.style.imageRendering = factor === Math.floor(factor) ? 'pixelated' : 'auto';
-    },
-
-    // A canvas of the page's own for over the picture, `id`, kept while it is off the page;
-    // taps, clicks and the wheel go through it (page.css).
-    overCanvas: function(id, label) {
-      var canvas = document.createElement('canvas');
-      canvas.id = id;
-      if (label) {
-        canvas.setAttribute('role', 'img');
-        canvas.setAttribute('aria-label', label);
-      } else {
-        canvas.setAttribute('aria-hidden', 'true');
-      }
-      return canvas;
-    },
-
-    // Shows `canvas` over the picture, width x height, with `pixels` (a Uint8ClampedArray of
-    // RGBA, read at once).
-    putOverCanvas: function(canvas, pixels, width, height) {
-      if (!canvas.isConnected) document.body.appendChild(canvas);
-      // A new size gives the canvas new pixels; the same size keeps them, all overwritten.
-      if (canvas.width !== width) canvas.width = width;
-      if (canvas.height !== height) canvas.height = height;
-      canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
-    },
-
-    // Makes the sine fit's canvases, the panel's of its size with pixels of its own, ahead of
-    // their first showing, which then costs what any showing does.
-    prepareSineFit: function(panelWidth, panelHeight) {
-      if (vvPage.panel) return;
-      vvPage.panel =
-          vvPage.overCanvas('sine-fit', 'Sine fit: how close the traced waves come to a sine');
-      vvPage.fittedSine = vvPage.overCanvas('fitted-sine', '');
-      vvPage.panel.width = panelWidth;
-      vvPage.panel.height = panelHeight;
-      vvPage.panel.getContext('2d').putImageData(new ImageData(panelWidth, panelHeight), 0, 0);
-    },
-
-    // Shows the sine-fit panel (RGBA pixels, width x height, inset from the picture's corner)
-    // and the fitted sine laid over the picture (`sine`: RGBA pixels, clear but for the sine,
-    // of the picture's rectangle at sineX, sineY, sineWidth x sineHeight, which may be empty);
-    // or (null) no more.
-    showSineFit: function(panelPixels, width, height, insetAcross, insetDown, sine, sineX, sineY,
-                          sineWidth, sineHeight) {
-      if (!panelPixels || !sineWidth || !sineHeight) {
-        if (vvPage.fittedSine) vvPage.fittedSine.remove();
-      }
-      if (!panelPixels) {
-        if (vvPage.panel) vvPage.panel.remove();
-        return;
-      }
-      vvPage.prepareSineFit(width, height);
-      if (sineWidth && sineHeight) {
-        vvPage.putOverCanvas(vvPage.fittedSine, sine, sineWidth, sineHeight);
-        vvPage.fittedSine.pictureX = sineX;
-        vvPage.fittedSine.pictureY = sineY;
-      }
-      vvPage.putOverCanvas(vvPage.panel, panelPixels, width, height);
-      vvPage.panel.insetAcross = insetAcross;
-      vvPage.panel.insetDown = insetDown;
-      vvPage.placeSineFit();
-    },
-
-    handleTouchStart: function(event) {
-      var touch = event.touches.length === 1 && vvPage.isOnPicture(event.target) ?
-          event.touches[0] : null;
-      vvPage.touchStart = touch && {x: touch.clientX, y: touch.clientY};
-    },
-
-    // Whether an event happened on the picture (or the black around it), not on the toolbar,
-    // the key table, a note or the prompt's field, which take their own taps and clicks.
-    isOnPicture: function(target) {
-      return target === Module.canvas || target === document.body ||
-          target === document.documentElement;
-    },
-
-    // A tap: Space (pause, resume), or at the prompt the on-screen keyboard. The browser's
-    // own follow-up (a click that would move the focus to the canvas) is cancelled.
-    handleTouchEnd: function(event) {
-      var start = vvPage.touchStart;
-      vvPage.touchStart = null;
-      var touch = event.changedTouches[0];
-      if (!start || event.touches.length !== 0 ||
-          Math.abs(touch.clientX - start.x) > vvPage.tapSlop ||
-          Math.abs(touch.clientY - start.y) > vvPage.tapSlop) {
-        return;
-      }
-      event.preventDefault();
-      if (vvPage.prompting) {
-        vvPage.field.focus();
-      } else {
-        vvPage.pushKey(' ', 0);
-      }
-    },
-
-    // The field's text changed: what went from its end becomes Backspaces and what came
-    // after them the typed characters, as the prompt would have had them from key-downs.
-    handleFieldInput: function() {
-      var before = Array.from(vvPage.fieldText);
-      var after = Array.from(vvPage.field.value);
-      var same = 0;
-      while (same < before.length && same < after.length && before[same] === after[same]) {
-        ++same;
-      }
-      for (var i = same; i < before.length; ++i) vvPage.pushKey('Backspace', 0);
-      for (var j = same; j < after.length; ++j) vvPage.pushKey(after[j], 0);
-      vvPage.fieldText = vvPage.field.value;
-    },
-
-    handleFieldSubmit: function(event) {
-      event.preventDefault();
-      vvPage.field.value = '';
-      vvPage.fieldText = '';
-      vvPage.pushKey('Enter', 0);
-    },
-
-    // The prompt's field, for the on-screen keyboard: numeric, and invisible (page.css),
-    // since the canvas shows the line being typed.
-    makeField: function() {
-      var form = document.createElement('form');
-      form.id = 'dist1-form';
-      var field = document.createElement('input');
-      field.type = 'text';
-      field.id = 'dist1-field';
-      field.setAttribute('inputmode', 'numeric');
-      field.setAttribute('enterkeyhint', 'go');
-      field.setAttribute('autocomplete', 'off');
-      field.setAttribute('aria-label', 'Dist1');
-      field.spellcheck = false;
-      field.tabIndex = -1;  // reached by a tap on the canvas, not by Tab
-      form.appendChild(field);
-      document.body.appendChild(form);
-      vvPage.addListener(field, 'input', vvPage.handleFieldInput);
-      vvPage.addListener(form, 'submit', vvPage.handleFieldSubmit);
-      vvPage.field = field;
-    },
   },
 
   vv_page_screen_size__deps: ['$vvPage'],
   vv_page_screen_size: function(widthOut, heightOut) {
     HEAP32[widthOut >> 2] = screen.width;
     HEAP32[heightOut >> 2] = screen.height;
-  },
-
-  vv_page_set_keys__deps: ['$vvPage'],
-  vv_page_set_keys: function(alt, ctrl, meta, altGraph, fullscreenKey, fullscreenModifiers,
-      keyCapacity) {
-    vvPage.bits = {alt: alt, ctrl: ctrl, meta: meta, altGraph: altGraph};
-    vvPage.fullscreenKey = UTF8ToString(fullscreenKey);
-    vvPage.fullscreenModifiers = fullscreenModifiers;
-    vvPage.keyCapacity = keyCapacity;
   },
 
   vv_page_open__deps: ['$vvPage'],
@@ -404,31 +125,21 @@ mergeInto(LibraryManager.library, {
     vvPage.fitted = Module.fitCanvas !== false;
     vvPage.layout();
     vvPage.addListener(window, 'resize', vvPage.layout);
-    vvPage.addListener(document, 'keydown', vvPage.handleKeyDown);
-    vvPage.addListener(document, 'touchstart', vvPage.handleTouchStart, {passive: true});
-    vvPage.addListener(document, 'touchend', vvPage.handleTouchEnd, {passive: false});
     vvPage.addListener(document, 'visibilitychange', vvPage.handleVisibilityChange);
-    vvPage.makeField();
     vvPage.measureFramePeriod();
     canvas.focus();
     return 1;
   },
 
-  vv_page_close__deps: ['$vvPage', '$vvToolbar'],
+  // Every listener of the page's libraries goes with the canvas.
+  vv_page_close__deps: ['$vvPage', '$vvLayers'],
   vv_page_close: function() {
-    if (vvPage.promptCard) vvPage.promptCard.close();
-    vvPage.showSineFit(null);
-    vvToolbar.close();
+    vvLayers.close();
     vvPage.listeners.forEach(function(entry) {
       entry[0].removeEventListener(entry[1], entry[2], entry[3]);
     });
     vvPage.listeners = [];
-    if (vvPage.field) vvPage.field.form.remove();
-    vvPage.field = null;
-    vvPage.prompting = false;
-    vvPage.keys = [];
     vvPage.image = null;
-    vvPage.wakeOnKey = null;
     vvPage.wakeOnShown = null;
     // Without the toolbar the canvas has the whole viewport again.
     if (Module.canvas && vvPage.context) vvPage.layout();
@@ -456,21 +167,6 @@ mergeInto(LibraryManager.library, {
   vv_page_draw_caret: function(x, y, w, h, level) {
     vvPage.context.fillStyle = 'rgb(' + level + ',' + level + ',' + level + ')';
     vvPage.context.fillRect(x, y, w, h);
-  },
-
-  // Takes the oldest key-down event: writes its key value as UTF-8 into keyOut (keySize
-  // bytes) and returns its modifier bits; -1 when there is none. For the slider's request,
-  // *isDist1RequestOut is 1 and *dist1Out the Dist1 asked for.
-  vv_page_take_key__deps: ['$vvPage'],
-  vv_page_take_key: function(keyOut, keySize, isDist1RequestOut, dist1Out) {
-    var event = vvPage.keys.shift();
-    if (!event) return -1;
-    if (vvPage.keys.length === 0 && vvPage.onKeysTaken) vvPage.onKeysTaken();
-    var request = event.dist1 !== undefined;
-    HEAP32[isDist1RequestOut >> 2] = request ? 1 : 0;
-    HEAP32[dist1Out >> 2] = request ? event.dist1 : 0;
-    stringToUTF8(event.key, keyOut, keySize);
-    return event.modifiers;
   },
 
   // The page's clock (performance.now), in ms.
@@ -514,7 +210,7 @@ mergeInto(LibraryManager.library, {
 
   // Waits until a key-down event arrives or ms milliseconds pass; with ms < 0, or while the
   // page is hidden, for a key alone (or, hidden, for the page to be shown again).
-  vv_page_wait_key__deps: ['$vvPage'],
+  vv_page_wait_key__deps: ['$vvPage', '$vvInput'],
   vv_page_wait_key: function(ms) {
     Asyncify.handleSleep(function(wakeUp) {
       var timer = null;
@@ -523,21 +219,18 @@ mergeInto(LibraryManager.library, {
       } else if (ms >= 0) {
         timer = setTimeout(done, ms);
       }
-      vvPage.wakeOnKey = done;
+      vvInput.whenKey(done);
       function done() {
         clearTimeout(timer);
-        vvPage.wakeOnKey = null;
+        vvInput.whenKey(null);
         vvPage.wakeOnShown = null;
         wakeUp();
       }
     });
   },
 
-  // The title says the run status; the address gets dist1=<Dist1>, the other keys kept; the
-  // toolbar shows Dist1 and whether the run is paused.
-  vv_page_show_status__deps: ['$vvToolbar'],
-  vv_page_show_status: function(title, dist1, paused) {
-    vvToolbar.setStatus(dist1, paused !== 0);
+  // The title says the run status; the address gets dist1=<Dist1>, the other keys kept.
+  vv_page_show_status: function(title, dist1) {
     document.title = UTF8ToString(title);
     // The canvas's text alternative says what it shows and follows the run as the title does.
     if (Module.canvas) {
@@ -549,52 +242,8 @@ mergeInto(LibraryManager.library, {
     history.replaceState(history.state, '', '?' + query.toString() + location.hash);
   },
 
-  // Makes ready what the sine fit's first showing needs, a panel of panelWidth x panelHeight.
-  vv_page_prepare_sine_fit__deps: ['$vvPage'],
-  vv_page_prepare_sine_fit: function(panelWidth, panelHeight) {
-    vvPage.prepareSineFit(panelWidth, panelHeight);
-  },
-
-  // Shows the sine-fit panel, width x height RGBA pixels at `panel` in the program's memory,
-  // inset from the picture's corner as the window places it, and the fitted sine, RGBA pixels
-  // at `sine` of the picture's rectangle sineX, sineY, sineWidth x sineHeight (both read at
-  // once); `panel` 0 hides them.
-  vv_page_show_sine_fit__deps: ['$vvPage', '$vvToolbar'],
-  vv_page_show_sine_fit: function(panel, width, height, insetAcross, insetDown, sine, sineX,
-                                  sineY, sineWidth, sineHeight) {
-    var pixels = function(at, count) {
-      return new Uint8ClampedArray(HEAPU8.buffer, at, 4 * count);
-    };
-    vvPage.showSineFit(panel ? pixels(panel, width * height) : null, width, height,
-        insetAcross, insetDown, panel ? pixels(sine, sineWidth * sineHeight) : null, sineX, sineY,
-        sineWidth, sineHeight);
-    vvToolbar.showPressed('sine-fit', panel !== 0);
-  },
-
   vv_page_toggle_fit__deps: ['$vvPage'],
   vv_page_toggle_fit: function() { vvPage.toggleFit(); },
-
-  // The program waits at the prompt (1), or no longer (0): then the on-screen keyboard goes.
-  vv_page_prompting__deps: ['$vvPage', '$vvToolbar'],
-  vv_page_prompting: function(prompting) {
-    vvPage.prompting = prompting !== 0;
-    vvToolbar.setPrompting(vvPage.prompting);
-    if (!vvPage.prompting && vvPage.promptCard) vvPage.promptCard.show(false);
-    if (vvPage.prompting || !vvPage.field) return;
-    if (document.activeElement === vvPage.field) Module.canvas.focus();
-    vvPage.field.value = '';
-    vvPage.fieldText = '';
-  },
-
-  // Offers size bytes at `bytes` in the program's memory as the download fileName.
-  vv_page_download__deps: ['$vvPage'],
-  vv_page_download: function(bytes, size, fileName) {
-    vvPage.download(HEAPU8.slice(bytes, bytes + size), UTF8ToString(fileName), 'image/png');
-  },
-
-  vv_page_program_ended: function(status) {
-    if (Module.onProgramEnd) Module.onProgramEnd(status);
-  },
 
   // The program's own time for each frame, for developers: its composition (its work
   // between waits) and presenting, in ms, and the retrace at which its latest picture showed

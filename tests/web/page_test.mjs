@@ -10,7 +10,8 @@
 // the next hold and goes on from it when shown; on a laptop and on a phone every control of the
 // toolbar does what its key does, reached by Tab, by a click or by a tap, and the canvas
 // after them equals the native frame; the sine fit shows over the canvas, never in it, follows
-// a restart and goes on Escape before Escape quits.
+// a restart and goes on Escape before Escape quits. A page that stops answering fails the test
+// within seconds, naming the call it left unanswered.
 //
 //   node tests/web/page_test.mjs --page build/web --program build/debug/va_vazuv \
 //     --deps build/web-test --work build/debug/test-output/web
@@ -156,30 +157,108 @@ async function openPage(query, viewport, options = {}, init = null) {
   const context = await browser.newContext({viewport, deviceScaleFactor: 1, ...options});
   context.setDefaultTimeout(kWaitMs);
   if (init) await context.addInitScript(...(Array.isArray(init) ? init : [init]));
-  const page = await context.newPage();
+  const page = answering(await context.newPage());
   page.messages = [];
   page.on('console', (message) => page.messages.push(message.text()));
   page.on('pageerror', (error) => page.messages.push(`page error: ${error.message}`));
-  saysWhatItWaitedFor(page);
   await page.goto(`${server.url}?${new URLSearchParams(query)}`);
   return page;
 }
 
-// A wait for the page that runs out fails saying what it waited for, and the page's title
-// then, rather than only that the time ran out.
-function saysWhatItWaitedFor(page) {
-  const waitForFunction = page.waitForFunction.bind(page);
-  page.waitForFunction = async (predicate, arg, options) => {
-    try {
-      return await waitForFunction(predicate, arg, options);
-    } catch (error) {
-      if (error.name !== 'TimeoutError') throw error;
-      const title = await page.title().catch(() => '(none)');
-      throw new Error(`waited ${(options?.timeout ?? kWaitMs) / 1000} s in vain for ` +
-        `${predicate}${arg === undefined || arg === null ? '' : ` with ${JSON.stringify(arg)}`}` +
-        `; the title is '${title}'`);
+// How long the page may leave the browser's questions unanswered (its main thread frozen)
+// before the test fails, and how often a call still under way asks.
+const kAnswerMs = 5_000;
+const kAskEveryMs = 500;
+
+// What of playwright's a test calls through a page: each is answering too. Playwright's
+// bundle names its classes _Page, Mouse2 and the like.
+const kCalled = new Set(['Page', 'Mouse', 'Keyboard', 'Touchscreen', 'Locator', 'BrowserContext',
+  'CDPSession']);
+const isCalled = (value) =>
+  kCalled.has(value?.constructor?.name?.replace(/^_+/, '').replace(/\d+$/, ''));
+
+// A call's arguments, shortly, to name it.
+function argumentsText(args) {
+  return args.map((arg) => {
+    const text = typeof arg === 'function' ? String(arg) : JSON.stringify(arg) ?? String(arg);
+    return text.length > 80 ? `${text.slice(0, 77)}...` : text;
+  }).join(', ');
+}
+
+// `page` with every call failing fast, naming what the test was doing: a wait that runs out
+// fails saying what it waited for and the page's title then; and whatever the page leaves
+// unanswered for kAnswerMs fails (a frozen main thread would otherwise keep the test inside
+// the browser's wheel, key press, evaluation, screenshot or click for good). While a call is
+// under way the page is asked now and then for nothing but an answer. So are its mouse,
+// keyboard, touch screen, locators and context.
+function answering(page) {
+  let askedAt = null;  // when the question under way was asked, if one is
+  let answeredAt = Date.now();
+  const answers = () => {
+    if (askedAt === null && Date.now() - answeredAt >= kAskEveryMs) {
+      askedAt = Date.now();
+      page.evaluate(() => 0).catch(() => {}).finally(() => {
+        askedAt = null;
+        answeredAt = Date.now();
+      });
     }
+    return askedAt === null || Date.now() - askedAt < kAnswerMs;
   };
+  const title = () => Promise.race([page.title(),
+    new Promise((resolve) => setTimeout(resolve, 1000, '(no answer)'))]).catch(() => '(none)');
+
+  const failure = (message, site) => {
+    const error = new Error(message);
+    error.stack = `Error: ${message}\n${site.split('\n').slice(2).join('\n')}`;
+    return error;
+  };
+  const watched = (promise, name, method, args, site) => {
+    const given = method === 'waitForTimeout' ? args[0] :
+      args.find((arg) => typeof arg?.timeout === 'number')?.timeout;
+    const limit = (given ?? kWaitMs) + kAnswerMs;
+    const startedAt = Date.now();
+    return new Promise((resolve, reject) => {
+      const watch = setInterval(() => {
+        const waited = Date.now() - startedAt;
+        if (answers() && waited < limit) return;
+        clearInterval(watch);
+        reject(failure(waited < limit ?
+          `the page stopped answering for ${kAnswerMs / 1000} s during ${name}` :
+          `${name} went on for ${limit / 1000} s`, site));
+        // A frozen page's renderer would keep a core busy until the browser closes.
+        page.context().close().catch(() => {});
+      }, kAskEveryMs / 5);
+      promise.then((value) => {
+        clearInterval(watch);
+        resolve(value);
+      }, async (error) => {
+        clearInterval(watch);
+        if (error.name !== 'TimeoutError') return reject(error);
+        const seconds = (given ?? kWaitMs) / 1000;
+        reject(failure(method === 'waitForFunction' ?
+          `waited ${seconds} s in vain for ${args[0]}` +
+            `${args[1] === undefined || args[1] === null ? '' : ` with ${JSON.stringify(args[1])}`}` +
+            `; the title is '${await title()}'` :
+          `${name} ran out of its ${seconds} s; the title is '${await title()}'`, site));
+      });
+    });
+  };
+  const wrap = (object, name) => new Proxy(object, {
+    get(target, property) {
+      const value = Reflect.get(target, property, target);
+      if (typeof value !== 'function') {
+        return isCalled(value) ? wrap(value, `${name}.${String(property)}`) : value;
+      }
+      return (...args) => {
+        const site = new Error().stack;
+        const call = `${name}.${String(property)}(${argumentsText(args)})`;
+        const result = value.apply(target, args);
+        if (typeof result?.then === 'function') return watched(result, call, property, args, site);
+        return isCalled(result) ? wrap(result, call) : result;
+      };
+    },
+  });
+  return wrap(page, 'page');
 }
 
 // Gives the page `settings` (Module's) once its own script has made them: an init script for
@@ -441,31 +520,32 @@ describe('the browser page', () => {
   }, null, {timeout: 20_000});
 
   // A slip in the address starts the page at the prompt card, which says which key slipped,
-  // what was wrong and what is allowed; the page does not end.
+  // what was wrong and what is allowed; the page does not end, and its address no longer says
+  // the key that slipped (nor Dist1), so that a reload or Share does not repeat it.
   const slips = [
     {query: 'dist1=abc', reason: "dist1=abc in the address is not a whole number; Dist1 must " +
       'lie between -123 and 123'},
     {query: 'dist1=999', reason: 'dist1=999 in the address is out of range; Dist1 must lie ' +
       'between -123 and 123'},
-    {query: 'fit=2&dist1=5', reason: 'fit=2 in the address is not 0 or 1'},
+    {query: 'fit=2&dist1=5&size=800x600', reason: 'fit=2 in the address is not 0 or 1',
+      address: '?size=800x600'},
     {query: 'dist1=5&dist1=7', reason: 'dist1 is given 2 times in the address (dist1=5, ' +
       'dist1=7); give it once'},
-    {query: 'size=12', reason: 'size=12 in the address is not WIDTHxHEIGHT with sides 1 to 16384'},
+    {query: 'size=12&frames=500', reason: 'size=12 in the address is not WIDTHxHEIGHT with ' +
+      'sides 1 to 16384', address: '?frames=500'},
     {query: 'dist1=5&foo=1', reason: "unknown key 'foo' in the address; known: dist1, size, " +
       'frames, fit'},
   ];
   for (const slip of slips) {
     test(`the address ?${slip.query} starts at the prompt card, which says why`, async () => {
-      const context = await browser.newContext({viewport: {width: 800, height: 600},
-        deviceScaleFactor: 1});
-      const page = await context.newPage();
-      await page.goto(`${server.url}?${slip.query}`);
+      const page = await openPage(slip.query, {width: 800, height: 600});
       await waitForCard(page);
       const card = await promptCard(page);
       assert.match(card.words, /^Enter \[Dist1 value/);
       assert.equal(card.reason, slip.reason);
+      assert.equal(await page.evaluate(() => location.search), slip.address ?? '');
       assert.equal(await page.evaluate(() => document.body.dataset.exitStatus), undefined);
-      await context.close();
+      await page.context().close();
     });
   }
 
@@ -482,6 +562,12 @@ describe('the browser page', () => {
       assert.ok(card.smallestText >= 14, `text of ${card.smallestText} px`);
       assert.equal(card.reason, '');
       await page.screenshot({path: join(options.work, 'prompt-card-laptop.png')});
+      // Keys typed onto the canvas edit the program's line, which the field shows as it
+      // stands: 129, Left, Delete, Home and - leave -12.
+      await page.locator('#screen').focus();
+      await page.keyboard.type('129');
+      for (const key of ['ArrowLeft', 'Delete', 'Home', '-']) await page.keyboard.press(key);
+      assert.equal((await promptCard(page)).field, '-12');
       // 200 is the program's to refuse: the card stays with its message and the value.
       await page.locator('#prompt-card-field').fill('200');
       await page.locator('#prompt-card-field').press('Enter');
@@ -500,6 +586,42 @@ describe('the browser page', () => {
       assert.equal(end.status, '0', page.messages.join('\n'));
       assert.equal(await promptCard(page), null);
       assertSamePicture(await native, await canvasRgb(page), 1280, 'canvas-card-laptop');
+      await page.context().close();
+    });
+
+  // After a slip the card says the program's own refusal of a value, and the slip belongs to
+  // the first prompt alone. Digits typed onto the canvas reach the program once, Start or not;
+  // once the run goes on, the slider and the Dist1 buttons move Dist1 again.
+  test('after a slip the card says each refusal, the slip at the first prompt only',
+    async () => {
+      const page = await openPage({size: '800x600', dist1: 'abc'}, {width: 1366, height: 768});
+      await waitForCard(page);
+      assert.equal((await promptCard(page)).reason, slips[0].reason);
+      const typeOnCanvas = async (text) => {
+        await page.locator('#screen').focus();
+        await page.keyboard.type(text);
+      };
+      const startWith = async (text) => {
+        await typeOnCanvas(text);
+        assert.equal((await promptCard(page)).field, text);
+        await button(page, 'Start').click();
+      };
+      await startWith('200');
+      await page.waitForFunction((slip) => document.getElementById('prompt-card-reason')
+        .textContent !== slip, slips[0].reason, kShortWait);
+      assert.equal((await promptCard(page)).reason, 'Dist1 must lie between -123 and 123.');
+      await startWith('100');
+      await titled(page, 'VA_VAZUV - Dist1 100');
+      assert.equal(await promptCard(page), null);
+      await page.locator('#vv-dist1').fill('-37');
+      await titled(page, 'VA_VAZUV - Dist1 -37');
+      await button(page, 'Dist1 +1').click();
+      await titled(page, 'VA_VAZUV - Dist1 -36');
+      // Enter asks for a new Dist1: the card asks again, and says nothing of the slip.
+      await typeOnCanvas('\n');
+      await waitForCard(page);
+      const card = await promptCard(page);
+      assert.deepEqual([card.reason, card.field], ['', '']);
       await page.context().close();
     });
 
@@ -804,14 +926,19 @@ describe('the browser page', () => {
     await button(page, 'Faster').click();
     await titled(page, 'VA_VAZUV - Dist1 100 - pace 1.8x');
 
-    // The slider: the program is asked once for the value it lands on, and the run starts
-    // again once, with that value; the slider stays there meanwhile.
+    // The slider, dragged past -10 and -20 to -37 between two polls of the program: the
+    // program is asked once, for the value it lands on, and the run starts again once, with
+    // that value; the slider stays there meanwhile.
     await page.evaluate(() => {
       window.shownTitles = [];
       new MutationObserver(() => window.shownTitles.push(document.title)).observe(
         document.querySelector('title'), {childList: true, characterData: true, subtree: true});
+      const slider = document.getElementById('vv-dist1');
+      for (const value of ['-10', '-20', '-37']) {
+        slider.value = value;
+        slider.dispatchEvent(new Event('input', {bubbles: true}));
+      }
     });
-    await page.locator('#vv-dist1').fill('-37');
     assert.equal(await page.locator('#vv-dist1').inputValue(), '-37');
     await titled(page, 'VA_VAZUV - Dist1 -37 - pace 1.8x');
     assert.equal(await page.locator('#vv-dist1').inputValue(), '-37');
@@ -886,8 +1013,9 @@ describe('the browser page', () => {
       JSON.stringify(layout.bar));
   }
 
-  test('a and "Sine fit" show the panel over the canvas, which follows Up, keeps the native ' +
-       'frames, and Escape hides before it quits', async () => {
+  test('a and "Sine fit" show the panel over the canvas, which clicks and the wheel go ' +
+       'through, follows a restart, keeps the native frames, and Escape hides before it quits',
+  async () => {
     const page = await openPage({dist1: 100}, {width: 1366, height: 768});
     await page.waitForFunction(() => Module.frameTimes && Module.frameTimes.composeMs.length >= 2,
       null, kShortWait);
@@ -921,7 +1049,13 @@ describe('the browser page', () => {
       const picture = canvas.getBoundingClientRect();
       const scale = picture.width / canvas.width;
       const offset = [(box.x - picture.x) / scale, (box.y - picture.y) / scale];
+      const drawnColours = new Set();
+      for (let i = 0; i < data.length; i += 4) {
+        if (data[i + 3] !== 0) drawnColours.add(data.slice(i, i + 4).join());
+      }
       return {drawn, share: drawn / (layer.width * layer.height),
+        rect: [...offset.map(Math.round), layer.width, layer.height],
+        colours: drawnColours.size,
         tight: rows.has(0) && rows.has(layer.height - 1) && columns.has(0) &&
             columns.has(layer.width - 1),
         scaledLikeThePicture: Math.abs(box.width - layer.width * scale) < 0.01 &&
@@ -929,17 +1063,40 @@ describe('the browser page', () => {
         // Layout places boxes in 64ths of a CSS pixel.
         offset, wholePixels: offset.every((v) => Math.abs(v - Math.round(v)) * scale <= 1 / 64),
         inside: box.x >= picture.x && box.y >= picture.y && box.right <= picture.right &&
-            box.bottom <= picture.bottom};
+            box.bottom <= picture.bottom,
+        centre: {x: box.x + box.width / 2, y: box.y + box.height / 2}};
     });
     assert.ok(fittedSine.drawn > 100 && fittedSine.share < 0.05 && fittedSine.tight &&
       fittedSine.scaledLikeThePicture && fittedSine.wholePixels && fittedSine.inside,
       JSON.stringify(fittedSine));
+    // The window's layer: the sine of Dist1 100 in the rectangle it covers in the frame
+    // (fittedSineArea), in the one yellow.
+    assert.deepEqual([fittedSine.rect, fittedSine.colours], [[787, 568, 328, 277], 1]);
+    // The panel stands where the window puts it, 16 and 40 picture pixels from the picture's
+    // top-left corner, moved back into the viewport (8 CSS pixels from its edges) where that
+    // leaves it short.
+    const picture = await canvasPlacement(page);
+    const pictureScale = picture.width / 1280;
+    const place = [Math.max(8, picture.x + 16 * pictureScale),
+      Math.max(8, picture.y + 40 * pictureScale)];
+    assert.ok(Math.abs(shown.x - place[0]) <= 1 / 32 && Math.abs(shown.y - place[1]) <= 1 / 32,
+      `the panel at ${shown.x}, ${shown.y}, placed at ${place}`);
     await page.mouse.move(0, 0);
     await page.screenshot({path: join(options.work, 'sine-fit-laptop.png')});
 
-    // Up starts the run again with 101: the panel says 101's figures, and the canvas is the
-    // native frame, with nothing of the panel in it.
-    await page.keyboard.press('ArrowUp');
+    // Clicks and the wheel go through the fitted sine and the panel to the picture: a click
+    // resumes, another pauses; the wheel away from you starts the run again with 101, whose
+    // figures the panel then says, and the canvas is the native frame, with nothing of the
+    // panel in it.
+    const {centre} = fittedSine;
+    assert.ok(centre.x < shown.x || centre.x > shown.x + shown.width || centre.y < shown.y ||
+      centre.y > shown.y + shown.height, 'the middle of the fitted sine is off the panel');
+    await page.mouse.click(centre.x, centre.y);
+    await titled(page, 'VA_VAZUV - Dist1 100');
+    await page.mouse.click(shown.x + shown.width / 2, shown.y + shown.height / 2);
+    await titled(page, 'VA_VAZUV - Dist1 100 - paused');
+    await page.mouse.move(centre.x, centre.y);
+    await page.mouse.wheel(0, -100);
     await titled(page, 'VA_VAZUV - Dist1 101 - paused');
     await page.waitForFunction((before) => {
       const panel = document.getElementById('sine-fit');
@@ -988,6 +1145,36 @@ describe('the browser page', () => {
       await assertPanelInSight(page, panel, 'phone');
       assert.ok(panel.width >= 390 - 16 - 1, `the panel is ${panel.width} wide`);
       await page.screenshot({path: join(options.work, `sine-fit-phone-${deviceScaleFactor}.png`)});
+      await page.context().close();
+    });
+  }
+
+  // A dense laptop screen (two and three device pixels to a CSS pixel) and a large one: the
+  // panel's pixels are whole blocks of the device's, as large as the picture's own.
+  const screens = [
+    {name: 'a laptop at 2 device pixels a pixel', viewport: {width: 1366, height: 768},
+      deviceScaleFactor: 2, block: 1},
+    {name: 'a laptop at 3 device pixels a pixel', viewport: {width: 1366, height: 768},
+      deviceScaleFactor: 3, block: 2},
+    {name: 'a large screen', viewport: {width: 2560, height: 1440}, deviceScaleFactor: 1,
+      block: 1},
+  ];
+  for (const {name, viewport, deviceScaleFactor, block} of screens) {
+    test(`on ${name} the panel's pixels are as large as the picture's`, async () => {
+      const page = await openPage({dist1: 100}, viewport, {deviceScaleFactor});
+      await page.waitForFunction(() => Module.frameTimes && Module.frameTimes.composeMs.length >= 1,
+        null, kShortWait);
+      await page.keyboard.press('a');
+      await panelShown(page, true);
+      const panel = await sineFitPanel(page);
+      const picture = await canvasPlacement(page);
+      const canvasWidth = await page.evaluate(() => document.getElementById('screen').width);
+      // Device pixels a pixel, to a hundredth: layout places boxes in 64ths of a CSS pixel.
+      const blockOf = (width, pixels) => Math.round(width * deviceScaleFactor / pixels * 100) / 100;
+      assert.deepEqual([blockOf(picture.width, canvasWidth), blockOf(panel.width, panel.pixelWidth),
+        panel.rendering],
+      [block, block, 'pixelated'], 'device pixels a pixel of the picture and of the panel');
+      await assertPanelInSight(page, panel, name);
       await page.context().close();
     });
   }
@@ -1201,8 +1388,7 @@ describe('the browser page', () => {
     const context = await browser.newContext({viewport: {width: 640, height: 480}});
     context.setDefaultTimeout(kWaitMs);
     try {
-      const page = await context.newPage();
-      saysWhatItWaitedFor(page);
+      const page = answering(await context.newPage());
       const address = `http://127.0.0.1:${webServer.address().port}/?dist1=10&size=640x480`;
       const keptCaches = () => page.evaluate(async () =>
         (await caches.keys()).filter((name) => name.startsWith('va_vazuv-')));

@@ -17,11 +17,13 @@
 #include <thread>
 #include <vector>
 
+#include "animation/sine_fit_view.h"
 #include "display/caret_look.h"
 #include "display/frame_area.h"
 #include "display/frame_scaler.h"
 #include "display/overlay.h"
 #include "display/run_title.h"
+#include "model/build_model.h"
 #include "raster/draw.h"
 #include "raster/font8x8.h"
 #include "raster/palette.h"
@@ -214,10 +216,14 @@ TEST_F(SdlWindow, TheKeyTableAndTheSineFitShowOverThePictureAndGoAgain) {
     return !shown.empty() && std::all_of(shown.begin(), shown.end(),
                                          [&](std::uint32_t pixel) { return pixel == plain; });
   };
+  SineFitView sineFit(kWidth, kHeight);
+  const Model model = buildModel(100, 0.0);
   const std::function<bool(bool)> shows[] = {
       [&](bool shown) { return backend_->showKeys(shown); },
       [&](bool shown) {
-        return backend_->showSineFit(shown ? std::optional<std::int32_t>(100) : std::nullopt);
+        if (shown) return sineFit.show(*backend_, model);
+        sineFit.hide(*backend_);
+        return sineFit.shown();
       },
   };
   for (const auto& show : shows) {
@@ -486,11 +492,9 @@ TEST_F(SdlLaptopWindow, TheKeyTableAndTheSineFitShowAtTheWindowsPixelsInWholeSte
   };
   Overlay overlay;
   overlay.showKeys(true);
-  const OverlayPanel keyTable = overlay.panelsAt(0)[0];
+  const PictureLayer keyTable = overlay.panelsAt(0)[0];
   const Surface& table = *keyTable.pixels;
-  Overlay sineFitOverlay;
-  sineFitOverlay.showSineFit(100);
-  const OverlayPanel sineFit = sineFitOverlay.panelsAt(0)[0];
+  const Model model = buildModel(100, 0.0);
   const std::string title = Overlay::keyTableLines(animationKeys())[0];
   const Palette& palette = defaultPalette();
   const auto rgb = [&](ColourIndex index) {
@@ -557,7 +561,9 @@ TEST_F(SdlLaptopWindow, TheKeyTableAndTheSineFitShowAtTheWindowsPixelsInWholeSte
         << "the picture shows again where the table was";
 
     // The sine fit's panel, where it lies inside the picture, is its pixels in blocks.
-    ASSERT_TRUE(backend_->showSineFit(100));
+    SineFitView sineFitView(c.width, c.height);
+    ASSERT_TRUE(sineFitView.show(*backend_, model));
+    const PictureLayer sineFit = sineFitView.layers()[0];
     backend_->waitVSync(surface_, keys_);
     const std::vector<std::uint32_t> withFit = shownPixels(window_, windowWidth, windowHeight);
     const PixelRect fitArea = panelArea(sineFit, picture, factor);
@@ -572,7 +578,7 @@ TEST_F(SdlLaptopWindow, TheKeyTableAndTheSineFitShowAtTheWindowsPixelsInWholeSte
       }
     }
     EXPECT_EQ(surface_, drawn);
-    EXPECT_FALSE(backend_->showSineFit(std::nullopt));
+    sineFitView.hide(*backend_);
   }
 }
 

@@ -1,5 +1,5 @@
 // The page's toolbar and its key table, linked in as an Emscripten JS library beside
-// canvas_backend.js: the controls a user finds without reading the manual. The program
+// web/canvas_backend.js and web/page_input.js: the controls a user finds without reading the manual. The program
 // describes them from its key table (web/page_controls.cpp) before the canvas opens, each
 // with its role: a button hands the program the key value of its key, as a key-down event
 // would, or does what the page does itself (fit, full screen, share). The slider asks the
@@ -13,13 +13,12 @@
 // stays. Nothing of it is ever drawn into the canvas.
 
 mergeInto(LibraryManager.library, {
-  $vvToolbar__deps: ['$vvPage'],
+  $vvToolbar__deps: ['$vvPage', '$vvInput', '$vvShare'],
   $vvToolbar: {
     controls: [],      // the buttons as the program describes them, then with their elements
     slider: null,      // the Dist1 slider's description, then its input
-    keyRows: [],       // the key table's rows: [keys, meaning]
     element: null,     // the toolbar
-    keyTable: null,    // the key table over the canvas, while it shows
+    card: null,        // the prompt card (prompt_card.js), once the program has asked
     output: null,      // the slider's value, as text
     resizeObserver: null,
 
@@ -96,7 +95,7 @@ mergeInto(LibraryManager.library, {
     showDist1: function() {
       var input = vvToolbar.slider && vvToolbar.slider.input;
       if (!input) return;
-      if (!vvToolbar.sliding && !vvPage.hasDist1Request() && !vvToolbar.prompting) {
+      if (!vvToolbar.sliding && !vvInput.hasDist1Request() && !vvToolbar.prompting) {
         input.value = String(vvToolbar.status.dist1);
       }
       vvToolbar.output.textContent = input.value;
@@ -106,12 +105,26 @@ mergeInto(LibraryManager.library, {
     // requests handed over before it count with it.
     handleSliderInput: function() {
       var input = vvToolbar.slider.input;
-      if (vvToolbar.prompting && vvPage.promptCard) {
+      if (vvToolbar.prompting && vvToolbar.card) {
         // At the prompt the slider sets the prompt card's value.
-        vvPage.promptCard.set(input.value);
+        vvToolbar.card.set(input.value);
       } else {
-        vvPage.pushKey('', 0, Number(input.value));
+        vvInput.pushKey('', 0, Number(input.value));
       }
+      vvToolbar.output.textContent = input.value;
+    },
+
+    // The prompt card (null: none any more), whose field the Dist1 controls set at the prompt.
+    useCard: function(card) {
+      vvToolbar.card = card;
+      if (vvToolbar.element) vvToolbar.enable();
+    },
+
+    // The slider shows `value`, set elsewhere (the prompt card's field).
+    showSliderAt: function(value) {
+      var input = vvToolbar.slider.input;
+      if (!input) return;
+      input.value = value;
       vvToolbar.output.textContent = input.value;
     },
 
@@ -120,15 +133,15 @@ mergeInto(LibraryManager.library, {
       key: function(control) {
         // At the prompt a Dist1 button steps the prompt card's value.
         var step = vvToolbar.dist1StepOf(control.domKey);
-        if (vvToolbar.prompting && vvPage.promptCard && step !== 0) {
-          vvPage.promptCard.step(step);
+        if (vvToolbar.prompting && vvToolbar.card && step !== 0) {
+          vvToolbar.card.step(step);
         } else {
-          vvPage.pushKey(control.domKey, 0);
+          vvInput.pushKey(control.domKey, 0);
         }
       },
       fit: function() { vvPage.toggleFit(); },
       fullscreen: function() { vvPage.toggleFullscreen(); },
-      share: function() { vvToolbar.share(); },
+      share: function() { vvShare.share(); },
     },
 
     // A button was used: its key goes to the program, or the page does what its key does.
@@ -136,24 +149,6 @@ mergeInto(LibraryManager.library, {
       vvToolbar.roles[control.role](control);
       // Clicked or tapped, the button keeps no focus: Space and the arrows act on the run.
       if (event.detail > 0) vvToolbar.giveFocusBack();
-    },
-
-    // The page's address, which says Dist1: to the system's share sheet where the browser has
-    // one (phones), else to the clipboard, with a note that it went there.
-    share: function() {
-      var address = location.href;
-      var note = Module.note || function() {};
-      if (navigator.share) {
-        navigator.share({title: document.title, url: address}).catch(function() {});
-      } else if (navigator.clipboard && navigator.clipboard.writeText) {
-        navigator.clipboard.writeText(address).then(function() {
-          note('The address is copied to the clipboard: ' + address);
-        }, function() {
-          note('The address could not be copied; it is ' + address);
-        });
-      } else {
-        note('The address of this picture is ' + address);
-      }
     },
 
     giveFocusBack: function() {
@@ -226,7 +221,7 @@ mergeInto(LibraryManager.library, {
       });
       document.body.appendChild(bar);
       vvToolbar.element = bar;
-      vvPage.onKeysTaken = vvToolbar.showDist1;
+      vvInput.whenKeysTaken(vvToolbar.showDist1);
 
       vvPage.addListener(bar, 'mouseenter', function() { vvToolbar.pointerOver = true; });
       vvPage.addListener(bar, 'mouseleave', function() {
@@ -244,8 +239,7 @@ mergeInto(LibraryManager.library, {
       vvToolbar.resizeObserver = new ResizeObserver(function() {
         var height = vvToolbar.element ? vvToolbar.element.offsetHeight : 0;
         document.documentElement.style.setProperty('--toolbar-height', height + 'px');
-        vvPage.reservedBottom = height;
-        vvPage.layout();
+        vvPage.reserveBottom(height);
       });
       vvToolbar.resizeObserver.observe(bar);
       vvToolbar.enable();
@@ -257,11 +251,9 @@ mergeInto(LibraryManager.library, {
       if (vvToolbar.resizeObserver) vvToolbar.resizeObserver.disconnect();
       vvToolbar.resizeObserver = null;
       if (vvToolbar.element) vvToolbar.element.remove();
-      if (vvToolbar.keyTable) vvToolbar.keyTable.remove();
       vvToolbar.element = null;
-      vvToolbar.keyTable = null;
-      vvPage.onKeysTaken = null;
-      vvPage.reservedBottom = 0;
+      vvInput.whenKeysTaken(null);
+      vvPage.reserveBottom(0);
       document.documentElement.style.removeProperty('--toolbar-height');
     },
 
@@ -269,13 +261,13 @@ mergeInto(LibraryManager.library, {
     // prompt card's value: the others' keys would be typed.
     enable: function() {
       var atPrompt = function(control) {
-        return control.atPrompt || (vvPage.promptCard !== null &&
+        return control.atPrompt || (vvToolbar.card !== null &&
             vvToolbar.dist1StepOf(control.domKey) !== 0);
       };
       vvToolbar.controls.forEach(function(control) {
         control.button.disabled = vvToolbar.prompting && !atPrompt(control);
       });
-      vvToolbar.slider.input.disabled = vvToolbar.prompting && vvPage.promptCard === null;
+      vvToolbar.slider.input.disabled = vvToolbar.prompting && vvToolbar.card === null;
     },
 
     setPrompting: function(prompting) {
@@ -301,30 +293,10 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    // The key table over the canvas, made from the program's rows, or no more.
-    showKeys: function(shown) {
+    // The key table (key_table.js) shows, or no more: the toolbar stays meanwhile.
+    keysShownAre: function(shown) {
       vvToolbar.keysShown = shown;
       vvToolbar.showPressed('keys', shown);
-      if (!shown) {
-        if (vvToolbar.keyTable) vvToolbar.keyTable.remove();
-        vvToolbar.keyTable = null;
-        vvToolbar.wake();
-        return;
-      }
-      if (vvToolbar.keyTable) return;
-      var box = vvToolbar.make('div',
-          {id: 'keys', role: 'dialog', 'aria-labelledby': 'keys-heading'});
-      var heading = vvToolbar.make('h2', {id: 'keys-heading'}, 'Keys');
-      var table = document.createElement('table');
-      vvToolbar.keyRows.forEach(function(row) {
-        var line = table.insertRow();
-        line.appendChild(vvToolbar.make('th', {scope: 'row'}, row[0]));
-        line.insertCell().textContent = row[1];
-      });
-      box.appendChild(heading);
-      box.appendChild(table);
-      document.body.appendChild(box);
-      vvToolbar.keyTable = box;
       vvToolbar.wake();
     },
 
@@ -352,15 +324,15 @@ mergeInto(LibraryManager.library, {
 
     // A left click on the picture is Space, as its key table row says (a tap is, too).
     handleClick: function(event) {
-      if (event.button !== 0 || vvToolbar.prompting || !vvPage.isOnPicture(event.target)) {
+      if (event.button !== 0 || vvToolbar.prompting || !vvInput.isOnPicture(event.target)) {
         return;
       }
-      vvPage.pushKey(' ', 0);
+      vvInput.pushKey(' ', 0);
     },
 
     // The wheel over the picture moves Dist1 one a notch, away from you up.
     handleWheel: function(event) {
-      if (event.ctrlKey || !vvPage.isOnPicture(event.target)) return;
+      if (event.ctrlKey || !vvInput.isOnPicture(event.target)) return;
       event.preventDefault();
       if (vvToolbar.prompting) return;
       var pixels = event.deltaMode === 0 ? event.deltaY :
@@ -375,7 +347,7 @@ mergeInto(LibraryManager.library, {
       var down = vvToolbar.slider.stepKeys.find(function(key) { return key.step === -1; });
       while (Math.abs(vvToolbar.wheelTravel) >= notch) {
         var away = vvToolbar.wheelTravel < 0;
-        vvPage.pushKey(away ? up.key : down.key, 0);
+        vvInput.pushKey(away ? up.key : down.key, 0);
         vvToolbar.wheelTravel += away ? notch : -notch;
       }
     },
@@ -399,14 +371,24 @@ mergeInto(LibraryManager.library, {
     vvToolbar.slider.stepKeys.push({step: step, key: UTF8ToString(domKey)});
   },
 
-  vv_page_toolbar_add_key_row__deps: ['$vvToolbar'],
-  vv_page_toolbar_add_key_row: function(keys, meaning) {
-    vvToolbar.keyRows.push([UTF8ToString(keys), UTF8ToString(meaning)]);
+  // A control named as a panel over the picture shows pressed while the panel shows.
+  vv_page_toolbar_pressed__deps: ['$vvToolbar'],
+  vv_page_toolbar_pressed: function(id, pressed) {
+    vvToolbar.showPressed(UTF8ToString(id), pressed !== 0);
   },
 
   vv_page_toolbar_open__deps: ['$vvToolbar'],
   vv_page_toolbar_open: function() { vvToolbar.open(); },
 
-  vv_page_show_keys__deps: ['$vvToolbar'],
-  vv_page_show_keys: function(shown) { vvToolbar.showKeys(shown !== 0); },
+  vv_page_toolbar_close__deps: ['$vvToolbar'],
+  vv_page_toolbar_close: function() { vvToolbar.close(); },
+
+  // The run's Dist1 and whether it is paused, as the program last said.
+  vv_page_toolbar_status__deps: ['$vvToolbar'],
+  vv_page_toolbar_status: function(dist1, paused) { vvToolbar.setStatus(dist1, paused !== 0); },
+
+  // The program waits at the prompt (1), or no longer (0).
+  vv_page_toolbar_prompting__deps: ['$vvToolbar'],
+  vv_page_toolbar_prompting: function(prompting) { vvToolbar.setPrompting(prompting !== 0); },
+
 });
