@@ -66,6 +66,7 @@ FrameLoopEnd runFrame(Screen& screen, KeyQueue& keys, Backend& backend, const Mo
   drawPanels(screen, model, state.frame);
   drawExplanatoryTexts(screen, model, state.frame);
   const std::int32_t unitShift = drawMechanism(screen, model, state.frame);
+  backend.showCrankStep(state.frame.stepIndex);
   if (!holdPicture(screen.surface, keys, backend, state, onHold, keep.picture))
     return FrameLoopEnd::kStopped;
   if (state.settings.paused) {

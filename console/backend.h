@@ -113,6 +113,10 @@ class Backend {
   // it, and when a drag begins and ends: the window shows the pointer so. Draws nothing.
   virtual void showPointerShape(PointerShape shape) { (void)shape; }
 
+  // Called before each frame's hold with the crank step (1..24) its picture shows: a display
+  // with a crank control of its own (the page's slider) follows it. Draws nothing.
+  virtual void showCrankStep(std::int32_t step) { (void)step; }
+
   // Called once, when hasTimeToSpare allows, before the first showLayers with layers of these
   // sizes and names: makes ready what showing them needs, so that their first showing costs
   // what any showing does. Shows nothing.
