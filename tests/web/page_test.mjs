@@ -1040,6 +1040,35 @@ describe('the browser page', () => {
       await page.context().close();
     });
 
+  test('on a phone a finger within its width of the crank centre drags Dist1, and the page ' +
+       'stays where it is', async () => {
+    const page = await openPage({dist1: 100}, {width: 390, height: 844},
+      {hasTouch: true, isMobile: true});
+    await page.waitForFunction(() => Module.frameTimes && Module.frameTimes.composeMs.length >= 2,
+      null, kShortWait);
+    const canvas = await canvasPlacement(page);
+    const scale = canvas.width / 1280;
+    // 20 CSS pixels right of the crank centre (950, 420 in the picture): a finger's press there
+    // takes it; 30 picture pixels down is Dist1 110.
+    const x = canvas.x + 950 * scale + 20;
+    const y = (pictureY) => canvas.y + pictureY * scale;
+    const devtools = await page.context().newCDPSession(page);
+    const touch = (type, pictureY) => devtools.send('Input.dispatchTouchEvent',
+      {type, touchPoints: type === 'touchEnd' ? [] : [{x, y: y(pictureY)}]});
+    await touch('touchStart', 420);
+    await touch('touchMove', 435);
+    await touch('touchMove', 450);
+    await titled(page, 'VA_VAZUV - Dist1 110');
+    await touch('touchEnd');
+    await page.waitForTimeout(300);
+    assert.equal(await page.evaluate(() => document.title), 'VA_VAZUV - Dist1 110',
+      'the drag was no tap');
+    assert.deepEqual(await page.evaluate(() => [scrollX, scrollY, visualViewport.scale]),
+      [0, 0, 1]);
+    assert.deepEqual(await canvasPlacement(page), canvas, 'the canvas stayed where it was');
+    await page.context().close();
+  });
+
   // The sine-fit panel as the page shows it: where it lies (CSS pixels), how it is resampled,
   // its own pixels (base64 RGBA), and whether the button shows pressed; null while none shows.
   const sineFitPanel = (page) => page.evaluate(() => {
