@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 #include <functional>
 
 #include "console/headless_backend.h"
@@ -14,6 +15,19 @@ namespace {
 // as a byte n < kRepeat and n + 1 pixels as they are.
 constexpr std::uint8_t kRepeat = 0x80;
 constexpr std::size_t kShortestRepeat = 3;
+
+// How many pixels from `at` on equal the one there, eight at a time while they can.
+std::size_t runFrom(std::span<const ColourIndex> pixels, std::size_t at) {
+  const ColourIndex pixel = pixels[at];
+  const std::uint64_t eight = 0x0101010101010101ULL * pixel;
+  std::size_t end = at + 1;
+  for (std::uint64_t word = 0; end + 8 <= pixels.size(); end += 8) {
+    std::memcpy(&word, pixels.data() + end, 8);
+    if (word != eight) break;
+  }
+  while (end < pixels.size() && pixels[end] == pixel) ++end;
+  return end - at;
+}
 
 std::vector<std::uint8_t> runLengthCoded(std::span<const ColourIndex> pixels) {
   std::vector<std::uint8_t> coded;
@@ -28,8 +42,7 @@ std::vector<std::uint8_t> runLengthCoded(std::span<const ColourIndex> pixels) {
     }
   };
   for (std::size_t at = 0; at < pixels.size();) {
-    std::size_t run = 1;
-    while (at + run < pixels.size() && pixels[at + run] == pixels[at]) ++run;
+    const std::size_t run = runFrom(pixels, at);
     if (run >= kShortestRepeat) {
       flushLiterals(at);
       coded.push_back(kRepeat);
@@ -78,11 +91,17 @@ void decodeRunLengths(const std::vector<std::uint8_t>& coded, std::span<ColourIn
   assert(out == pixels.end());
 }
 
-// FNV-1a over the pixels.
-std::uint64_t digestOf(std::span<const ColourIndex> pixels) {
-  std::uint64_t digest = 0xcbf29ce484222325ULL;
-  for (const ColourIndex pixel : pixels) digest = (digest ^ pixel) * 0x100000001b3ULL;
-  return digest;
+// Each byte of `to` the exclusive or of the bytes of `a` and `b`, eight at a time.
+void exclusiveOr(std::span<const ColourIndex> a, std::span<const ColourIndex> b,
+                 std::span<ColourIndex> to) {
+  std::size_t i = 0;
+  for (std::uint64_t x = 0, y = 0; i + 8 <= to.size(); i += 8) {
+    std::memcpy(&x, a.data() + i, 8);
+    std::memcpy(&y, b.data() + i, 8);
+    x ^= y;
+    std::memcpy(to.data() + i, &x, 8);
+  }
+  for (; i < to.size(); ++i) to[i] = static_cast<ColourIndex>(a[i] ^ b[i]);
 }
 
 bool sameCursor(const TextCursor& a, const TextCursor& b) {
@@ -103,13 +122,15 @@ void RunHistory::keep(const Screen& screen, const FrameLoopState& state) {
   const auto turn = static_cast<std::size_t>(done / kStepCount);
   if (turn != turns_.size()) return;
   const auto pixels = screen.surface.pixels();
-  TurnStart start{{}, digestOf(pixels), screen.cursor, state.frame, state.echo};
+  TurnStart start{{}, screen.cursor, state.frame, state.echo};
   // A run that stands where it stood at an earlier turn start goes on as it went from there.
+  // The counters come round every 105 turns: only a turn start with the same counters can be
+  // the same, and only its pixels are compared.
   std::vector<ColourIndex> earlierPixels;
   for (std::size_t earlier = 0; earlier < turns_.size(); ++earlier) {
     const TurnStart& kept = turns_[earlier];
-    if (kept.digest != start.digest || !sameCursor(kept.cursor, start.cursor) ||
-        !sameFrame(kept.frame, start.frame) || kept.echo.echoRow != start.echo.echoRow)
+    if (!sameCursor(kept.cursor, start.cursor) || !sameFrame(kept.frame, start.frame) ||
+        kept.echo.echoRow != start.echo.echoRow)
       continue;
     earlierPixels.resize(pixels.size());
     decodeTurn(earlier, earlierPixels);
@@ -122,10 +143,9 @@ void RunHistory::keep(const Screen& screen, const FrameLoopState& state) {
   if (turn % kKeyTurns == 0) {
     start.coded = runLengthCoded(pixels);
   } else {
-    std::vector<ColourIndex> changed(pixels.size());
-    std::transform(pixels.begin(), pixels.end(), lastKept_.begin(), changed.begin(),
-                   std::bit_xor<>{});
-    start.coded = runLengthCoded(changed);
+    // What changed goes where the last turn's pixels were, which become this turn's.
+    exclusiveOr(pixels, lastKept_, lastKept_);
+    start.coded = runLengthCoded(lastKept_);
   }
   lastKept_.assign(pixels.begin(), pixels.end());
   turns_.push_back(std::move(start));

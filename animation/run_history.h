@@ -42,7 +42,6 @@ class RunHistory {
     // Run-length coded: the pixels themselves at every kKeyTurns-th turn, else the pixels'
     // bits that changed since the turn before (the exclusive or).
     std::vector<std::uint8_t> coded;
-    std::uint64_t digest = 0;  // of the pixels, to find a turn start seen before
     TextCursor cursor;
     FrameState frame;
     EchoState echo;

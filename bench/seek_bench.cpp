@@ -53,6 +53,20 @@ BENCHMARK(BM_SeekToFrame)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
 
+// A frame of a run that keeps its history as the frame loop does, before the run repeats (a
+// turn's start kept every 24 frames), beside BM_WholeFrame's frame without it.
+void BM_FrameKeepingHistory(benchmark::State& state) {
+  AnimationFixture animation;
+  RunHistory history;
+  for (auto _ : state) {
+    history.keep(animation.screen, animation.loop);
+    benchmark::DoNotOptimize(animation.runFrame());
+  }
+  state.counters["turns_kept"] = static_cast<double>(history.turnsKept());
+}
+// 100 turns, all before the run repeats.
+BENCHMARK(BM_FrameKeepingHistory)->Iterations(2400)->Unit(benchmark::kMicrosecond);
+
 // A window whose user drags without pause: each wait for keys (the paused hold) brings a
 // retrace's worth of the pointer's moves round the crank pin's circle, and each key poll (a
 // running hold) the moves of a whole hold up and down with the crank centre. The time per
