@@ -41,7 +41,12 @@ bool holdPicture(const Surface& surface, KeyQueue& keys, Backend& backend, Frame
   // A frame a seek shows is held by the pause, which shows it at once.
   const int retraces = state.shownAtOnce ? 0 : state.settings.holdRetraces;
   state.shownAtOnce = false;
-  for (int retrace = 0; retrace < retraces; ++retrace) backend.waitVSync(surface, keys);
+  RunLayers* layers = state.settings.layers;
+  for (int retrace = 0; retrace < retraces; ++retrace) {
+    // The overlay comparison's marks move a retrace at a time, whatever the pace.
+    if (layers != nullptr) layers->advance(backend);
+    backend.waitVSync(surface, keys);
+  }
   return true;
 }
 
@@ -101,10 +106,10 @@ void advanceFrame(FrameState& frame) {
 FrameLoopEnd runFrameLoop(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model,
                           const FrameLoopOptions& options) {
   Model run = model;
-  SineFitView sineFit(screen.surface.width(), screen.surface.height());
+  RunLayers layers(screen.surface.width(), screen.surface.height());
   FrameLoopState state;
   state.Dist1 = run.Dist1;
-  state.settings.sineFit = &sineFit;
+  state.settings.layers = &layers;
   prepareFirstFrame(screen, state);
   backend.showRunStatus(runStatusOf(state));
   RunHistory history;
@@ -124,8 +129,9 @@ FrameLoopEnd runFrameLoop(Screen& screen, KeyQueue& keys, Backend& backend, cons
       if (!fresh) return FrameLoopEnd::kQuit;
       run = std::move(*fresh);
       startRunAgain(state, run.Dist1);
-      // The sine fit follows the run to its new Dist1.
-      state.settings.sineFitShown = state.settings.sineFitShown && sineFit.show(backend, run);
+      // The sine fit and the overlay comparison follow the run to its new Dist1.
+      if (state.settings.layersShown.any())
+        state.settings.layersShown = layers.show(backend, run, state.settings.layersShown, false);
       prepareFirstFrame(screen, state);
       backend.showRunStatus(runStatusOf(state));
       continue;

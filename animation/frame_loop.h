@@ -6,7 +6,7 @@
 #include <string>
 
 #include "animation/linkage_grip.h"
-#include "animation/sine_fit_view.h"
+#include "animation/run_layers.h"
 #include "console/backend.h"
 #include "console/key_queue.h"
 #include "console/pace.h"
@@ -40,9 +40,14 @@ class SteadyLoopMaker {
   virtual std::string loopStatus() = 0;
 };
 
-// Where the keys that keep something hand it: s the picture on screen, r the run's loop.
+// Keeps the linkage of the run of `model` at crank step `step` as a drawing (the d key).
+using DrawingRequest = std::function<void(const Model& model, int step)>;
+
+// Where the keys that keep something hand it: s the picture on screen, d the drawing of the
+// linkage at its step, r the run's loop.
 struct KeepRequests {
   PictureRequest picture;           // without one, s does nothing
+  DrawingRequest drawing;           // without one, d does nothing
   SteadyLoopMaker* loop = nullptr;  // not owned; without one, r does nothing
 };
 
@@ -90,8 +95,8 @@ struct AnimationSettings {
   bool paused = false;
   int holdRetraces = kNormalHoldRetraces;  // the pace: retraces each frame's hold lasts
   bool keysShown = false;                  // the key table shows over the picture (F1)
-  bool sineFitShown = false;               // the sine-fit panel shows over the picture (a)
-  SineFitView* sineFit = nullptr;          // what a shows; not owned (none: a does nothing)
+  LayersShown layersShown;                 // the sine fit (a), the overlay comparison (o)
+  RunLayers* layers = nullptr;             // what a and o show; not owned (none: they do nothing)
   std::string loopStatus;                  // what the title says of a loop being made
   PointerHold pointer;                     // a drag goes on across the restarts it makes
 };

@@ -77,14 +77,12 @@ void showKeys(FrameLoopState& state, Backend& backend, bool shown) {
   state.settings.keysShown = backend.showKeys(shown) && shown;
 }
 
-void showSineFit(FrameLoopState& state, Backend& backend, const Model& model, bool shown) {
-  if (state.settings.sineFitShown == shown || state.settings.sineFit == nullptr) return;
-  if (shown) {
-    state.settings.sineFitShown = state.settings.sineFit->show(backend, model);
-  } else {
-    state.settings.sineFit->hide(backend);
-    state.settings.sineFitShown = false;
-  }
+// Lays the views over the picture that `wanted` names (the sine fit, the overlay comparison);
+// what the backend cannot show stays hidden, and the key that asked does nothing.
+void showLayers(FrameLoopState& state, Backend& backend, const Model& model, LayersShown wanted) {
+  AnimationSettings& settings = state.settings;
+  if (settings.layersShown == wanted || settings.layers == nullptr) return;
+  settings.layersShown = settings.layers->show(backend, model, wanted);
 }
 
 // What the keys act on besides the frame loop's state: the run's picture and model, and where the
@@ -179,26 +177,31 @@ KeyOutcome perform(Key key, const KeyTarget& target, Backend& backend, FrameLoop
       askForFrame(state, frameOfStep(state, key.value));
       break;
     case KeyAction::kQuit:
-      // Escape first hides the keys and the sine fit when they show; it quits only once
-      // nothing does.
-      if (!state.settings.keysShown && !state.settings.sineFitShown) return KeyOutcome::kQuit;
+      // Escape first hides the keys, the sine fit and the overlay comparison when they show; it
+      // quits only once nothing does.
+      if (!state.settings.keysShown && !state.settings.layersShown.any()) return KeyOutcome::kQuit;
       showKeys(state, backend, false);
-      showSineFit(state, backend, target.model, false);
+      showLayers(state, backend, target.model, {});
       break;
     case KeyAction::kShowKeys:
       showKeys(state, backend, !state.settings.keysShown);
       break;
     case KeyAction::kShowSineFit:
-      showSineFit(state, backend, target.model, !state.settings.sineFitShown);
+      showLayers(state, backend, target.model,
+                 {!state.settings.layersShown.sineFit, state.settings.layersShown.overlay});
+      break;
+    case KeyAction::kShowOverlay:
+      showLayers(state, backend, target.model,
+                 {state.settings.layersShown.sineFit, !state.settings.layersShown.overlay});
       break;
     case KeyAction::kPauseOrResume:
       return state.settings.paused ? KeyOutcome::kResume : KeyOutcome::kPause;
     case KeyAction::kStep:
       return state.settings.paused ? KeyOutcome::kStep : KeyOutcome::kPause;
     case KeyAction::kPromptDist1:
-      // The prompt is typed on the picture itself; the sine fit comes back with the new run.
+      // The prompt is typed on the picture itself; the views over it come back with the new run.
       showKeys(state, backend, false);
-      if (state.settings.sineFitShown) state.settings.sineFit->hide(backend);
+      if (state.settings.layersShown.any()) state.settings.layers->show(backend, target.model, {});
       state.restart.prompt = true;
       return KeyOutcome::kRestart;
     case KeyAction::kFaster:
@@ -217,6 +220,10 @@ KeyOutcome perform(Key key, const KeyTarget& target, Backend& backend, FrameLoop
       } else if (target.keep.picture) {
         target.keep.picture(target.surface, state.Dist1, state.frameOfRun());
       }
+      break;
+    case KeyAction::kKeepDrawing:
+      // The step of the picture s keeps: paused, the held one's; running, the next hold's.
+      if (target.keep.drawing) target.keep.drawing(target.model, state.frame.stepIndex);
       break;
     case KeyAction::kKeepLoop:
       if (target.keep.loop != nullptr) {
@@ -261,7 +268,7 @@ KeyOutcome performKey(Key key, const KeyTarget& target, KeyQueue& keys, Backend&
 FrameLoopEnd pollFrameLoopKeys(const Surface& surface, const Model& model, KeyQueue& keys,
                                Backend& backend, FrameLoopState& state, const KeepRequests& keep) {
   followLoop(state, backend, keep);
-  if (state.settings.sineFit != nullptr) state.settings.sineFit->prepareAhead(backend);
+  if (state.settings.layers != nullptr) state.settings.layers->prepareAhead(backend);
   const auto key = pollKeyPress(keys, backend);
   if (!key) return FrameLoopEnd::kGoOn;
   switch (performKey(*key, KeyTarget{surface, model, keep}, keys, backend, state)) {
@@ -289,6 +296,12 @@ FrameLoopEnd holdWhilePaused(const Surface& surface, const Model& model, KeyQueu
   for (;;) {
     followLoop(state, backend, keep);
     const auto key = keys.pop();
+    if (!key && state.settings.layers != nullptr && state.settings.layers->moving()) {
+      // The overlay comparison's marks move on while the picture is held.
+      state.settings.layers->advance(backend);
+      backend.waitVSync(surface, keys);
+      continue;
+    }
     if (!key) {
       if (backend.waitForKeys(surface, keys, std::nullopt)) continue;
       state.settings.paused = false;

@@ -47,7 +47,7 @@ void SineFitView::prepareAhead(Backend& backend) {
   backend.prepareLayers(layers_);
 }
 
-bool SineFitView::show(Backend& backend, const Model& model) {
+void SineFitView::draw(const Model& model) {
   prepare();
   const SineFit fit = isDist1InRange(model.Dist1) ? sweep_->at(model.Dist1) : fitTracedWaves(model);
   drawSineFitPanel(*panel_, fit, *sweep_);
@@ -60,6 +60,10 @@ bool SineFitView::show(Backend& backend, const Model& model) {
   const WaveFit& resultant = fit[TracedWave::kResultant];
   drawFittedSine(*fittedSine_, resultant);
   layers_[1].area = insideRect(fittedSineArea(resultant), {0, 0, frameWidth_, frameHeight_});
+}
+
+bool SineFitView::show(Backend& backend, const Model& model) {
+  draw(model);
   shown_ = backend.showLayers(layers_);
   return shown_;
 }

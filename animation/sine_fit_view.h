@@ -23,8 +23,11 @@ class SineFitView {
   // For a run drawn on a frame of frameWidth x frameHeight.
   SineFitView(int frameWidth, int frameHeight);
 
-  // Lays the sine fit of the run of `model` over the picture, drawn anew in place when it
-  // showed already; returns whether the backend shows it.
+  // Draws the sine fit of the run of `model` into its pictures, anew in place when it showed
+  // already (layers() then holds them).
+  void draw(const Model& model);
+  // Lays the sine fit of the run of `model` over the picture, drawn anew; returns whether the
+  // backend shows it.
   bool show(Backend& backend, const Model& model);
   // Takes it away again, if it shows.
   void hide(Backend& backend);

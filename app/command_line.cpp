@@ -14,7 +14,7 @@
 namespace vv {
 namespace {
 
-using StoreResult = std::optional<std::string>;
+using StoreResult = std::optional<ValueProblem>;
 
 template <typename Int>
 std::optional<Int> parseInteger(std::string_view text) {
@@ -28,9 +28,14 @@ std::optional<Int> parseInteger(std::string_view text) {
   return value;
 }
 
+// The value is not what the option takes (OptionSpec::allowed).
+ValueProblem notAllowed() {
+  return {};
+}
+
 StoreResult storeDist1(Options& options, std::string_view text) {
   const auto Dist1 = parseDist1Argument(text);
-  if (!Dist1) return Dist1.failure().message;
+  if (!Dist1) return ValueProblem{Dist1.failure().message};
   options.dist1 = *Dist1;
   return std::nullopt;
 }
@@ -41,8 +46,7 @@ StoreResult storeSize(Options& options, std::string_view text) {
   const auto height =
       x == std::string_view::npos ? std::nullopt : parseInteger<int>(text.substr(x + 1));
   const auto fits = [](std::optional<int> side) { return side && *side >= 1 && *side <= kMaxSide; };
-  if (!fits(width) || !fits(height))
-    return message("'", text, "' is not WIDTHxHEIGHT with sides 1 to ", kMaxSide);
+  if (!fits(width) || !fits(height)) return notAllowed();
   options.width = *width;
   options.height = *height;
   return std::nullopt;
@@ -50,23 +54,29 @@ StoreResult storeSize(Options& options, std::string_view text) {
 
 StoreResult storeFrames(Options& options, std::string_view text) {
   const auto frames = parseInteger<long>(text);
-  if (!frames || *frames < 0) return message("'", text, "' is not a count of frames (0 or more)");
+  if (!frames || *frames < 0) return notAllowed();
   options.frames = *frames;
   return std::nullopt;
 }
 
 StoreResult storeZoom(Options& options, std::string_view text) {
   const auto zoom = parseInteger<int>(text);
-  if (!zoom || *zoom < 1 || *zoom > kMaxZoom)
-    return message("'", text, "' is not a zoom factor from 1 to ", kMaxZoom);
+  if (!zoom || *zoom < 1 || *zoom > kMaxZoom) return notAllowed();
   options.zoom = *zoom;
+  return std::nullopt;
+}
+
+StoreResult storeStep(Options& options, std::string_view text) {
+  const auto step = parseInteger<int>(text);
+  if (!step || *step < 1 || *step > kStepCount) return notAllowed();
+  options.step = *step;
   return std::nullopt;
 }
 
 // An option whose value names a file: anything but empty.
 template <auto member>
 StoreResult storePath(Options& options, std::string_view text) {
-  if (text.empty()) return std::string("needs a non-empty value");
+  if (text.empty()) return ValueProblem{"needs a non-empty value", true};
   options.*member = std::string(text);
   return std::nullopt;
 }
@@ -75,6 +85,14 @@ template <bool Options::*member>
 StoreResult storeFlag(Options& options, std::string_view /*value*/) {
   options.*member = true;
   return std::nullopt;
+}
+
+// The file an option names, when given; "-" gives standard output where `dash` says so.
+template <auto member, bool dash = false>
+std::optional<std::filesystem::path> fileOf(const Options& options) {
+  const auto& value = options.*member;
+  if (!value || (dash && *value == "-")) return std::nullopt;
+  return std::filesystem::path(*value);
 }
 
 // Every option, its help said with the limits and defaults the run plan uses.
@@ -114,14 +132,14 @@ std::vector<OptionSpec> makeOptions() {
                  "write the last frame as shown during its hold (what the\n"
                  "s key saves) as an indexed PNG; with --frames 0 the\n"
                  "start-up picture",
-                 storePath<&Options::screenshot>},
+                 storePath<&Options::screenshot>, "", fileOf<&Options::screenshot>},
       OptionSpec{"--record", "", "PATH",
                  "record every frame as shown during its hold: to an\n"
                  "animated GIF when PATH ends in .gif; as PNG frames\n"
                  "PATH/frame-0001.png, PATH/frame-0002.png, ... when PATH\n"
                  "is an existing directory, ends in / or has no extension;\n"
                  "any other extension is refused",
-                 storePath<&Options::record>},
+                 storePath<&Options::record>, "", fileOf<&Options::record>},
       OptionSpec{"--loop", "", "",
                  "with --record: record exactly one period of the animation\n"
                  "once its traces are complete, so that the recording loops\n"
@@ -131,19 +149,35 @@ std::vector<OptionSpec> makeOptions() {
           "--tables", "", "FILE",
           message("write the ", kStepCount, "-step coordinate tables as CSV (- for standard\n") +
               "output) and exit (not with --record or --screenshot)",
-          storePath<&Options::tables>},
+          storePath<&Options::tables>, "", fileOf<&Options::tables, true>},
       OptionSpec{"--analysis", "", "FILE",
                  message("write how close the traced waves come to a sine as CSV\n(- for standard "
                          "output): harmonics 1 to ",
                          kHarmonicCount,
                          " of each wave,\nits distortion and largest distance "
                          "from its sine; and exit"),
-                 storePath<&Options::analysis>},
+                 storePath<&Options::analysis>, "", fileOf<&Options::analysis, true>},
       OptionSpec{"--sweep", "", "FILE",
                  message("write the distortion of the traced waves for every Dist1\n(", dist1Range,
                          ") as CSV, or as a chart when FILE ends in .png\n") +
                      "(- for standard output: CSV); and exit (not with --dist1)",
-                 storePath<&Options::sweep>},
+                 storePath<&Options::sweep>, "", fileOf<&Options::sweep, true>},
+      OptionSpec{"--proof", "", "FILE",
+                 "write the overlay comparison as CSV (- for standard\n"
+                 "output): per crank step the left twine wave flipped\n"
+                 "across the centre line, run backwards and shifted one\n"
+                 "step, beside the right twine wave, as drawn and\n"
+                 "unrounded, then the largest distances; and exit",
+                 storePath<&Options::proof>, "", fileOf<&Options::proof, true>},
+      OptionSpec{"--drawing", "", "FILE",
+                 "write the linkage at a crank step (--step) with the waves\n"
+                 "of its turn as a drawing for a CAD program: DXF when FILE\n"
+                 "ends in .dxf, SVG when it ends in .svg; and exit",
+                 storePath<&Options::drawing>, "", fileOf<&Options::drawing>},
+      OptionSpec{
+          "--step", "", "N",
+          message("with --drawing: the crank step it shows, 1 to ", kStepCount, "\n(default 1)"),
+          storeStep, message("a crank step from 1 to ", kStepCount)},
       OptionSpec{"--help", "-h", "", "show this help and exit", storeFlag<&Options::help>},
       OptionSpec{"--version", "", "", "show the version and exit", storeFlag<&Options::version>},
   };
@@ -163,30 +197,45 @@ const OptionSpec* findOption(std::string_view name) {
   return found == table.end() ? nullptr : &*found;
 }
 
-// A store's refusal as a value: what it says after the value it quotes first ("'500' is out
-// of range; ..."), or all of it.
-OptionRefusal refusalOf(const OptionSpec& option, std::string_view value, std::string_view said) {
-  constexpr std::string_view kAfterQuote = "' ";
-  if (said.starts_with("'")) {
-    if (const auto end = said.find(kAfterQuote, 1); end != std::string_view::npos)
-      said.remove_prefix(end + kAfterQuote.size());
-  }
-  return OptionRefusal{std::string(option.name), std::string(value), std::string(said),
-                       option.allowed};
-}
-
 Failure badUsage(std::string why) {
   return Failure{ExitStatus::kBadUsage, std::move(why)};
 }
 
 }  // namespace
 
+std::string addressKey(std::string_view option) {
+  return std::string(option.substr(std::min(option.find_first_not_of('-'), option.size())));
+}
+
+std::string refusalLine(const OptionRefusal& refusal, Wording wording) {
+  if (wording == Wording::kAddress) {
+    return message(addressKey(refusal.option), "=", shortened(refusal.value), " in the address ",
+                   refusal.problem);
+  }
+  if (refusal.valueMissing) return message("option ", refusal.option, ": ", refusal.problem);
+  return message("option ", refusal.option, ": ", inQuotes(refusal.value), " ", refusal.problem);
+}
+
+std::string flagAsSet(std::string_view flag, Wording wording) {
+  if (wording == Wording::kAddress) return message(addressKey(flag), "=1 in the address");
+  return std::string(flag);
+}
+
 std::span<const OptionSpec> optionTable() {
   return options();
 }
 
+std::vector<NamedFile> filesNamed(const Options& options) {
+  std::vector<NamedFile> files;
+  for (const OptionSpec& option : optionTable()) {
+    if (option.writes == nullptr) continue;
+    if (auto file = option.writes(options)) files.push_back({option.name, std::move(*file)});
+  }
+  return files;
+}
+
 Result<Options> parseCommandLine(const std::vector<std::string_view>& args,
-                                 OptionRefusal* refusal) {
+                                 std::vector<OptionRefusal>* refused) {
   Options options;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string_view name = args[i];
@@ -200,8 +249,8 @@ Result<Options> parseCommandLine(const std::vector<std::string_view>& args,
     const OptionSpec* option = findOption(name);
     if (option == nullptr) {
       if (name.starts_with("-"))
-        return badUsage(message("unknown option '", name, "' (try --help)"));
-      return badUsage(message("unexpected argument '", name, "' (try --help)"));
+        return badUsage(message("unknown option ", inQuotes(name), " (try --help)"));
+      return badUsage(message("unexpected argument ", inQuotes(name), " (try --help)"));
     }
     if (option->valueName.empty()) {
       if (value) return badUsage(message("option ", name, " takes no value"));
@@ -210,10 +259,13 @@ Result<Options> parseCommandLine(const std::vector<std::string_view>& args,
         return badUsage(message("option ", name, " needs a value (try --help)"));
       value = args[++i];
     }
-    if (auto error = option->store(options, value.value_or(std::string_view{}))) {
-      if (refusal != nullptr)
-        *refusal = refusalOf(*option, value.value_or(std::string_view{}), *error);
-      return badUsage(message("option ", name, ": ", *error));
+    const std::string_view given = value.value_or(std::string_view{});
+    if (auto problem = option->store(options, given)) {
+      OptionRefusal refusal{std::string(option->name), std::string(given),
+                            problem->said.empty() ? "is not " + option->allowed : problem->said,
+                            option->allowed, problem->valueMissing};
+      if (refused == nullptr) return badUsage(refusalLine(refusal, Wording::kCommandLine));
+      refused->push_back(std::move(refusal));
     }
   }
   // --loop decides which frames are recorded, and records nothing on its own.
@@ -226,14 +278,24 @@ Result<Options> parseCommandLine(const std::vector<std::string_view>& args,
   // A tables run draws nothing, so a picture asked for with it could never be written.
   if (options.tables && (options.record || options.screenshot))
     return badUsage("option --tables cannot be combined with --record or --screenshot");
-  // The sine fit's outputs likewise, and each of these runs writes one thing.
-  if ((options.analysis || options.sweep) && (options.record || options.screenshot)) {
-    return badUsage(message("option ", options.analysis ? "--analysis" : "--sweep",
-                            " cannot be combined with --record or --screenshot"));
+  // The measures' outputs and the drawing likewise, and each of these runs writes one thing.
+  const std::string_view writesAndExits = options.analysis  ? "--analysis"
+                                          : options.sweep   ? "--sweep"
+                                          : options.proof   ? "--proof"
+                                          : options.drawing ? "--drawing"
+                                                            : "";
+  if (!writesAndExits.empty() && (options.record || options.screenshot)) {
+    return badUsage(
+        message("option ", writesAndExits, " cannot be combined with --record or --screenshot"));
   }
-  if (int{options.tables.has_value()} + options.analysis.has_value() + options.sweep.has_value() >
-      1)
-    return badUsage("options --tables, --analysis and --sweep each write and exit: give one");
+  if (int{options.tables.has_value()} + options.analysis.has_value() + options.sweep.has_value() +
+          options.proof.has_value() + options.drawing.has_value() >
+      1) {
+    return badUsage(
+        "options --tables, --analysis, --sweep, --proof and --drawing each write and exit: give "
+        "one");
+  }
+  if (options.step && !options.drawing) return badUsage("option --step needs --drawing");
   if (options.sweep && options.dist1)
     return badUsage("option --sweep covers every Dist1: it cannot be combined with --dist1");
   return options;

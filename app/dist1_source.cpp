@@ -8,15 +8,12 @@
 namespace vv {
 namespace {
 
-// Long texts are quoted by their start; the whole would only bury the message.
-constexpr std::size_t kMaxQuoted = 40;
-
-std::string quoted(std::string_view text) {
+// A line of standard input, quoted without the blanks and tabs around it.
+std::string quotedLine(std::string_view text) {
   const auto blank = [](char c) { return c == ' ' || c == '\t'; };
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  if (text.size() <= kMaxQuoted) return message("'", text, "'");
-  return message("'", text.substr(0, kMaxQuoted), "...'");
+  return inQuotes(text);
 }
 
 Failure refused(std::string why) {
@@ -30,21 +27,19 @@ bool isDigit(char c) {
 }  // namespace
 
 Result<std::int32_t> parseDist1Argument(std::string_view text) {
+  const std::string range = message("; Dist1 must lie between ", kDist1Min, " and ", kDist1Max);
   std::string_view digits = text;
   const bool negative = !digits.empty() && digits.front() == '-';
   if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
   if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isDigit))
-    return refused(message(quoted(text), " is not a whole number; Dist1 must lie between ",
-                           kDist1Min, " and ", kDist1Max));
+    return refused("is not a whole number" + range);
   // Any magnitude beyond the range is refused, so the digits never need more than that.
   std::int32_t magnitude = 0;
   for (const char digit : digits) {
     magnitude = std::min(magnitude * 10 + (digit - '0'), kDist1Max + 1);
   }
   const std::int32_t Dist1 = negative ? -magnitude : magnitude;
-  if (!isDist1InRange(Dist1))
-    return refused(message(quoted(text), " is out of range; Dist1 must lie between ", kDist1Min,
-                           " and ", kDist1Max));
+  if (!isDist1InRange(Dist1)) return refused("is out of range" + range);
   return Dist1;
 }
 
@@ -69,7 +64,7 @@ Result<std::string> readDist1Line(std::istream& in) {
 }
 
 std::string dist1LineOutOfRange(std::string_view line) {
-  return message("Dist1 ", quoted(line), " is out of range; it must lie between ", kDist1Min,
+  return message("Dist1 ", quotedLine(line), " is out of range; it must lie between ", kDist1Min,
                  " and ", kDist1Max);
 }
 

@@ -17,8 +17,8 @@ namespace vv {
 inline constexpr std::size_t kMaxDist1LineLength = 4096;
 
 // The value of --dist1: an optional sign and decimal digits, within -123..123. Refuses
-// anything else ("'+-1' is not a whole number") and says "out of range" for a whole
-// number outside the range, however large; a refusal is a bad usage.
+// anything else ("is not a whole number; ...") and says "is out of range; ..." for a whole
+// number outside the range, however large: a bad usage, said as it follows the value.
 Result<std::int32_t> parseDist1Argument(std::string_view text);
 
 // One line of `in` without its line end ("\n" or "\r\n"; the last line may lack it).

@@ -44,6 +44,10 @@ class FileOutputs {
   virtual Result<std::string> keepPicture(const Surface& picture,
                                           std::string_view fileName) const = 0;
 
+  // Keeps `bytes` the d key asked for as a new file `fileName` beside the pictures the s key
+  // keeps, never over one that exists: returns where it went, for a note, or why it could not.
+  virtual Result<std::string> keepFile(std::string_view bytes, std::string_view fileName) const = 0;
+
   // Opens the recorder for `target` (a .gif file or a directory, created when missing) for
   // frames of width x height; fails when the target is unusable.
   virtual Result<std::unique_ptr<FrameRecorder>> openRecorder(const std::filesystem::path& target,

@@ -42,11 +42,6 @@ class Host {
   // desktop, beside the animation; nothing when the build makes no loops.
   virtual std::unique_ptr<SteadyLoopJob> startSteadyLoop(const Model& model, int width,
                                                          int height) const = 0;
-
-  // Hears why an option's value was refused, as a value: natively before the run ends with
-  // the line that says it; in the page, where a refused value is a slip in its address and
-  // the run starts at the prompt without it, to say it in the address's words.
-  virtual void optionRefused(const OptionRefusal& refusal) const { (void)refusal; }
 };
 
 }  // namespace vv

@@ -4,6 +4,8 @@
 #include <optional>
 #include <sstream>
 
+#include "analysis/overlay_comparison.h"
+#include "analysis/overlay_csv.h"
 #include "analysis/sine_fit.h"
 #include "analysis/sine_fit_csv.h"
 #include "analysis/sweep_chart.h"
@@ -11,6 +13,7 @@
 #include "animation/parameter_input.h"
 #include "animation/steady_loop.h"
 #include "app/dist1_source.h"
+#include "app/drawing_format.h"
 #include "app/messages.h"
 #include "app/run_outputs.h"
 #include "app/run_plan.h"
@@ -23,9 +26,12 @@
 #include "console/dist1_range.h"
 #include "console/headless_backend.h"
 #include "console/read_integer.h"
+#include "encode/dxf_encoder.h"
+#include "encode/svg_encoder.h"
 #include "model/build_model.h"
 #include "model/tables_csv.h"
 #include "scene/initial_traces.h"
+#include "scene/linkage_drawing.h"
 
 namespace vv {
 namespace {
@@ -94,6 +100,27 @@ Result<> writeDist1Table(const Options& options, ProgramStreams& streams,
   }
   writeSineFitCsv(csv, fitTracedWaves(model));
   return writeTextOutput(*options.analysis, csv.str(), streams, files);
+}
+
+// --proof: the overlay comparison of the Dist1 given, as CSV, without drawing anything.
+Result<> writeProof(const Options& options, ProgramStreams& streams, const FileOutputs& files) {
+  const auto Dist1 = dist1GivenOrRead(options, streams);
+  if (!Dist1) return Dist1.failure();
+  std::ostringstream csv;
+  writeOverlayCsv(csv, compareOverlay(buildModel(*Dist1, 0.0)));
+  return writeTextOutput(*options.proof, csv.str(), streams, files);
+}
+
+// --drawing: the linkage of the Dist1 given at the step asked for, as DXF or SVG.
+Result<> writeDrawing(const Options& options, ProgramStreams& streams, const FileOutputs& files) {
+  const auto Dist1 = dist1GivenOrRead(options, streams);
+  if (!Dist1) return Dist1.failure();
+  const CadDrawing drawing =
+      linkageDrawing(buildModel(*Dist1, 0.0), options.step.value_or(1), kCompositionHeight);
+  const std::filesystem::path target = *options.drawing;
+  return files.writeTextFile(target, drawingFormat(target) == DrawingFormat::kDxf
+                                         ? encodeDxf(drawing)
+                                         : encodeSvg(drawing));
 }
 
 // --sweep: the distortions of every Dist1 the input accepts, as CSV or as the chart.
@@ -179,6 +206,7 @@ Result<> animate(Screen& screen, KeyQueue& keys, Backend& backend, const Model& 
   loop.keep.picture = [&](const Surface& picture, std::int32_t Dist1, long frame) {
     outputs.keepPicture(picture, Dist1, frame);
   };
+  loop.keep.drawing = [&](const Model& ofRun, int step) { outputs.keepDrawing(ofRun, step); };
   loop.keep.loop = &loops;
   runFrameLoop(screen, keys, backend, model, loop);
   loops.stop();
@@ -191,7 +219,7 @@ Result<> run(const RunPlan& plan, Backend& backend, ProgramStreams& streams,
              const Messages& messages, const Host& host) {
   const DesktopMode& desktop = plan.desktop;
   if (!plan.headless && !plan.fit) {
-    if (auto note = cutOffNote(desktop, plan.zoom)) messages.note(*note);
+    if (auto note = cutOffNote(desktop, plan.zoom, messages.wording)) messages.note(*note);
   }
   streams.out << sizeLine(desktop);
   if (auto flushed = flushStandardOutput(streams); !flushed) return flushed;
@@ -218,15 +246,10 @@ Result<> run(const RunPlan& plan, Backend& backend, ProgramStreams& streams,
   return animate(screen, keys, backend, model, **outputs, loops, planned->frames);
 }
 
-// The program's steps: parse, check the outputs, choose the screen, plan, run.
-Result<> runSteps(const std::vector<std::string_view>& args, ProgramStreams& streams,
-                  const Host& host, const Messages& messages) {
-  OptionRefusal refusal;
-  const auto options = parseCommandLine(args, &refusal);
-  if (!options) {
-    if (!refusal.option.empty()) host.optionRefused(refusal);
-    return options.failure();
-  }
+// The program's steps after the parse: check the outputs, choose the screen, plan, run.
+Result<> runSteps(const Result<Options>& options, ProgramStreams& streams, const Host& host,
+                  const Messages& messages) {
+  if (!options) return options.failure();
   if (options->help || options->version)
     return printHelpOrVersion(*options, messages.programName, streams);
   // Outputs named on the command line are checked before anything is drawn or written.
@@ -234,6 +257,8 @@ Result<> runSteps(const std::vector<std::string_view>& args, ProgramStreams& str
   if (auto checked = files.checkOutputs(*options); !checked) return checked;
   if (options->tables || options->analysis) return writeDist1Table(*options, streams, files);
   if (options->sweep) return writeSweep(*options->sweep, streams, files);
+  if (options->proof) return writeProof(*options, streams, files);
+  if (options->drawing) return writeDrawing(*options, streams, files);
 
   auto chosen = openWindowIfAsked(*options, host);
   if (!chosen) return chosen.failure();
@@ -260,8 +285,13 @@ Result<> runSteps(const std::vector<std::string_view>& args, ProgramStreams& str
 
 int runProgram(std::string_view programName, const std::vector<std::string_view>& args,
                ProgramStreams streams, const Host& host) {
-  const Messages messages{streams.err, programName};
-  return exitStatusOf(runSteps(args, streams, host, messages), messages);
+  return runProgram(programName, parseCommandLine(args), Wording::kCommandLine, streams, host);
+}
+
+int runProgram(std::string_view programName, const Result<Options>& options, Wording wording,
+               ProgramStreams streams, const Host& host) {
+  const Messages messages{streams.err, programName, wording};
+  return exitStatusOf(runSteps(options, streams, host, messages), messages);
 }
 
 }  // namespace vv

@@ -29,4 +29,9 @@ struct ProgramStreams {
 int runProgram(std::string_view programName, const std::vector<std::string_view>& args,
                ProgramStreams streams, const Host& host);
 
+// The program for options parsed already, its lines worded where they were given: the
+// page's, whose address the page's entry has parsed (optionsFromAddress).
+int runProgram(std::string_view programName, const Result<Options>& options, Wording wording,
+               ProgramStreams streams, const Host& host);
+
 }  // namespace vv

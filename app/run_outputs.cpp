@@ -2,12 +2,20 @@
 
 #include <utility>
 
+#include "app/startup.h"
 #include "base/message.h"
+#include "encode/dxf_encoder.h"
+#include "encode/svg_encoder.h"
+#include "scene/linkage_drawing.h"
 
 namespace vv {
 
 std::string keptPictureName(std::int32_t Dist1, long frame) {
   return message("va_vazuv-dist1-", Dist1, "-frame-", frame, ".png");
+}
+
+std::string keptDrawingName(std::int32_t Dist1, int step) {
+  return message("va_vazuv-dist1-", Dist1, "-step-", step < 10 ? "0" : "", step);
 }
 
 std::string keptLoopName(std::int32_t Dist1) {
@@ -48,6 +56,19 @@ bool RunOutputs::held(const Surface& surface, long frame) {
 void RunOutputs::keepPicture(const Surface& picture, std::int32_t Dist1, long frame) const {
   const auto kept = files_.keepPicture(picture, keptPictureName(Dist1, frame));
   messages_.note(kept ? "saved the picture as " + *kept : kept.failure().message);
+}
+
+void RunOutputs::keepDrawing(const Model& model, int step) const {
+  const CadDrawing drawing = linkageDrawing(model, step, kCompositionHeight);
+  const std::string name = keptDrawingName(model.Dist1, step);
+  const auto dxf = files_.keepFile(encodeDxf(drawing), name + ".dxf");
+  if (!dxf) {
+    messages_.note(dxf.failure().message);
+    return;
+  }
+  const auto svg = files_.keepFile(encodeSvg(drawing), name + ".svg");
+  messages_.note(svg ? "saved the drawing as " + *dxf + " and " + *svg
+                     : "saved the drawing as " + *dxf + "; " + svg.failure().message);
 }
 
 Result<> RunOutputs::finish(const Surface& screen) {

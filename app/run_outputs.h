@@ -12,12 +12,17 @@
 #include "app/progress.h"
 #include "app/run_plan.h"
 #include "base/result.h"
+#include "model/model.h"
 #include "raster/surface.h"
 
 namespace vv {
 
 // The name a picture kept with the s key gets: va_vazuv-dist1-100-frame-46.png.
 std::string keptPictureName(std::int32_t Dist1, long frame);
+
+// The name a drawing kept with the d key gets, before its extension:
+// va_vazuv-dist1-100-step-07.
+std::string keptDrawingName(std::int32_t Dist1, int step);
 
 // The name the seamless loop kept with the r key gets: va_vazuv-dist1-100-loop.gif.
 std::string keptLoopName(std::int32_t Dist1);
@@ -44,6 +49,10 @@ class RunOutputs {
   // The s key: keeps `picture`, frame `frame` of the run with `Dist1`, and says where it went
   // or why it could not; the run goes on either way.
   void keepPicture(const Surface& picture, std::int32_t Dist1, long frame) const;
+
+  // The d key: keeps the linkage of the run of `model` at crank step `step` as a DXF and an
+  // SVG drawing, and says where they went or why they could not; the run goes on either way.
+  void keepDrawing(const Model& model, int step) const;
 
   // After the frame loop: completes the recording and writes the screenshot (the last frame held,
   // or `screen` when no frame was). Fails when a recording failed, or when a --loop run ended

@@ -36,7 +36,7 @@ double ovalAspectFor(int screenW, int screenH) {
   return 0.0;
 }
 
-std::optional<std::string> cutOffNote(const DesktopMode& frame, int zoom) {
+std::optional<std::string> cutOffNote(const DesktopMode& frame, int zoom, Wording wording) {
   const int columns = kCompositionWidth - frame.width;
   const int rows = kCompositionHeight - frame.height;
   if (columns <= 0 && rows <= 0) return std::nullopt;
@@ -49,7 +49,9 @@ std::optional<std::string> cutOffNote(const DesktopMode& frame, int zoom) {
   return message(zoomed, "the window shows ", frame.width, "x", frame.height, " of the ",
                  kCompositionWidth, "x", kCompositionHeight,
                  " pixels the composition covers: ", lost, lostSingleLine ? " is" : " are",
-                 " cut off", zoom > 1 ? " (a smaller --zoom shows more)" : " (--fit shows all)");
+                 " cut off",
+                 zoom > 1 ? " (a smaller --zoom shows more)"
+                          : message(" (", flagAsSet("--fit", wording), " shows all)"));
 }
 
 }  // namespace vv

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/command_line.h"
 #include "console/backend.h"
 
 namespace vv {
@@ -21,7 +22,8 @@ std::string sizeLine(const DesktopMode& desktop);
 double ovalAspectFor(int screenW, int screenH);
 
 // What a window of `frame` pixels (each shown zoom x zoom) cuts off the composition, as a
-// note for the user; nothing when the whole composition shows.
-std::optional<std::string> cutOffNote(const DesktopMode& frame, int zoom);
+// note for the user, worded where the options were given (--fit shows all); nothing when
+// the whole composition shows.
+std::optional<std::string> cutOffNote(const DesktopMode& frame, int zoom, Wording wording);
 
 }  // namespace vv

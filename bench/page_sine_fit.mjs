@@ -6,7 +6,10 @@
 // the first one after, less the run's median time between pictures (the normal hold).
 //
 //   node bench/page_sine_fit.mjs [--page build/web] [--deps build/web-test]
-//     [--restarts 8] [--chromium /usr/bin/chromium]
+//     [--restarts 8] [--key a] [--chromium /usr/bin/chromium]
+//
+// With --key o the same for the overlay comparison, and the holds while its marks move (the
+// longest of them in the second after it first shows).
 //
 // Needs the page (scripts/web --build) and playwright-core (scripts/web-deps test).
 // Target: showing, following and hiding make no hold longer than normal by more than one
@@ -18,8 +21,11 @@ import {parseArgs} from 'node:util';
 import {median, openProgram, pageOptions, servedPage, withPage} from './page_browser.mjs';
 
 const {values: options} = parseArgs({
-  options: {...pageOptions, restarts: {type: 'string', default: '8'}},
+  options: {...pageOptions, restarts: {type: 'string', default: '8'},
+    key: {type: 'string', default: 'a'}},
 });
+const viewKey = options.key;
+const viewName = viewKey === 'o' ? 'the overlay comparison' : 'the sine fit';
 const restarts = Number(options.restarts);
 const kRetraceMs = 1000 / 60;
 
@@ -55,13 +61,18 @@ async function measure(page) {
     return extras;
   };
   const without = await restartsExtra();
-  const firstShow = await extraAfter(page, 'a', normalMs);
+  const before = await page.evaluate(() => Module.frameTimes.shownAtMs.length);
+  const firstShow = await extraAfter(page, viewKey, normalMs);
+  // The holds of the second after it showed, while the overlay comparison's marks move.
+  await page.waitForTimeout(1200);
+  const moved = await page.evaluate((before) => Module.frameTimes.shownAtMs.slice(before), before);
+  const moving = Math.max(...moved.slice(1).map((at, i) => at - moved[i])) - normalMs;
   await pause();
   const following = await restartsExtra();
-  const hiding = await extraAfter(page, 'a', normalMs);
+  const hiding = await extraAfter(page, viewKey, normalMs);
   await pause();
-  const showingAgain = await extraAfter(page, 'a', normalMs);
-  return {normalMs, without, firstShow, following, hiding, showingAgain};
+  const showingAgain = await extraAfter(page, viewKey, normalMs);
+  return {normalMs, without, firstShow, moving, following, hiding, showingAgain};
 }
 
 const server = await servedPage(options.page);
@@ -75,9 +86,10 @@ try {
     // Picture times are whole retraces on the browser's clock, give or take its rounding.
     const withinTarget = (ms) => ms <= kRetraceMs + 0.5 ? 'within one retrace' : 'OVER one retrace';
     const followingCost = Math.max(...result.following) - Math.max(...result.without);
-    console.log(`the sine fit in the page at ${viewport.width}x${viewport.height}: a hold is ` +
+    console.log(`${viewName} in the page at ${viewport.width}x${viewport.height}: a hold is ` +
       `${result.normalMs.toFixed(1)} ms; beyond it:`);
     console.log(`  first show      ${fmt(result.firstShow)} (${withinTarget(result.firstShow)})`);
+    console.log(`  while moving    ${fmt(result.moving)} (${withinTarget(result.moving)})`);
     console.log(`  show again      ${fmt(result.showingAgain)} ` +
       `(${withinTarget(result.showingAgain)})`);
     console.log(`  hide            ${fmt(result.hiding)} (${withinTarget(result.hiding)})`);

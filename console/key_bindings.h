@@ -31,6 +31,8 @@ enum class KeyAction {
   kToggleFit,         // the window's picture fitted to the desktop, or 1:1
   kShowKeys,          // the key table over the picture, or no more
   kShowSineFit,       // how close the traced waves come to a sine, over the picture, or no more
+  kShowOverlay,       // the left twine wave moved onto the right one, over the picture, or no more
+  kKeepDrawing,       // save the linkage at the step on screen as a drawing for a CAD program
   kSetDist1,          // Dist1 = the value the request carries (keys::dist1Request), no key's
   kSetCrankStep,      // show the crank step the request carries (keys::crankStepRequest)
   // The pointer's drags on the linkage, listed with the keys; the frame loop reads the

@@ -7,7 +7,7 @@
 namespace vv {
 
 std::string runTitle(const RunStatus& status) {
-  std::string title = "VA_VAZUV - Dist1 " + std::to_string(status.Dist1);
+  std::string title = std::string(kProductName) + " - Dist1 " + std::to_string(status.Dist1);
   if (status.paused) title += " - paused";
   if (status.holdRetraces != kNormalHoldRetraces && status.holdRetraces > 0) {
     char pace[32];

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "animation/frame_loop.h"
@@ -13,14 +15,20 @@
 #include "console/headless_backend.h"
 #include "fuzz/fuzz_input.h"
 #include "model/build_model.h"
+#include "scene/frame_state.h"
 #include "scene/initial_traces.h"
 
 namespace {
 
-// A small window keeps each frame cheap; the composition is clipped at its edges.
+// A small window keeps each frame cheap; the composition is clipped at its edges. It is as
+// tall as the composition's rows of text (52): on a shorter screen the texts below it print
+// at the bottom row and scroll the whole screen, line after line, every frame. A frame
+// costs about a millisecond whatever the window (most of it the texts' glyphs), so each
+// input runs only as many frames as the erase pass's colours take to come round once, and
+// one more to hold the picture after: keys can go into any of them, and several into one.
 constexpr int kWidth = 320;
-constexpr int kHeight = 240;
-constexpr long kMaxFrames = 10;
+constexpr int kHeight = 416;
+constexpr long kMaxFrames = vv::kCycleColourCount + 1;
 
 // The keys of the running animation, and a few others. Enter is left out: what the user
 // types at its prompt (refused values, edits) shows on the screen, as at start-up.
@@ -37,10 +45,12 @@ void check(bool condition) {
   if (!condition) std::abort();
 }
 
+// The standard library's hash, which the fuzzer does not instrument: a loop of our own over
+// the pixels would call the fuzzer's comparison hooks for every one.
 std::uint64_t digestOf(const vv::Surface& surface) {
-  std::uint64_t digest = 1469598103934665603ULL;
-  for (const vv::ColourIndex pixel : surface.pixels()) digest = (digest ^ pixel) * 1099511628211ULL;
-  return digest;
+  const auto pixels = surface.pixels();
+  return std::hash<std::string_view>{}(
+      std::string_view(reinterpret_cast<const char*>(pixels.data()), pixels.size()));
 }
 
 vv::Screen startScreen(const vv::Model& model) {
@@ -50,7 +60,7 @@ vv::Screen startScreen(const vv::Model& model) {
   return screen;
 }
 
-// The pictures a fresh run of each Dist1 holds, computed as far as asked.
+// The pictures a fresh run of each Dist1 holds, computed once each, as far as asked.
 class FreshRuns {
  public:
   std::uint64_t held(std::int32_t Dist1, long frame) {
@@ -109,7 +119,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
-  FreshRuns fresh;
+  // What a fresh run holds depends on nothing but its Dist1, so the runs are kept from one
+  // input to the next rather than made again for each.
+  static FreshRuns fresh;
   const vv::Model model = vv::buildModel(Dist1, 0.0);
   vv::Screen screen = startScreen(model);
   vv::KeyQueue keys;

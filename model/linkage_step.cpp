@@ -8,7 +8,7 @@
 namespace vv {
 
 template <std::floating_point Real>
-StepValues computeStepIn(const Model& model, std::int32_t AngCR) {
+StepValues computeStepIn(const Model& model, std::int32_t AngCR, UnroundedFreePoints* unrounded) {
   using Int = std::int64_t;
   const auto round = [](Real x) { return roundHalfEvenToInt64(x); };
   const auto round32 = [](Real x) { return roundHalfEvenToInt32(x); };
@@ -58,20 +58,38 @@ StepValues computeStepIn(const Model& model, std::int32_t AngCR) {
   const Int yT = Int{model.yCrosshair1} + mirror * v.yTsmall;
   v.xC = saturateToInt32(xC);
   v.yC = saturateToInt32(yC);
-  v.xL = round32(Real(xT) - Real(mirror) * k);
-  v.yL = round32(Real(yT) + Real(mirror) * s);
-  v.xR = round32(Real(xT) + Real(mirror) * k);
-  v.yR = round32(Real(yT) - Real(mirror) * s);
+  const Real xL = Real(xT) - Real(mirror) * k;
+  const Real yL = Real(yT) + Real(mirror) * s;
+  const Real xR = Real(xT) + Real(mirror) * k;
+  const Real yR = Real(yT) - Real(mirror) * s;
+  v.xL = round32(xL);
+  v.yL = round32(yL);
+  v.xR = round32(xR);
+  v.yR = round32(yR);
 
   // Triple scale: T is three times the rounded unit-scale offsets; L and R are not mirrored.
   const Int xTBig = Int{model.xCenterBig} + mirror * model.bigScale * v.xTsmall;
   const Int yTBig = Int{model.yPivotBig} + mirror * model.bigScale * v.yTsmall;
   v.xTBig = saturateToInt32(xTBig);
   v.yTBig = saturateToInt32(yTBig);
-  v.xLBig = round32(Real(xTBig) - k * Real(model.bigScale));
-  v.yLBig = round32(Real(yTBig) + s * Real(model.bigScale));
-  v.xRBig = round32(Real(xTBig) + k * Real(model.bigScale));
-  v.yRBig = round32(Real(yTBig) - s * Real(model.bigScale));
+  const Real xLBig = Real(xTBig) - k * Real(model.bigScale);
+  const Real yLBig = Real(yTBig) + s * Real(model.bigScale);
+  const Real xRBig = Real(xTBig) + k * Real(model.bigScale);
+  const Real yRBig = Real(yTBig) - s * Real(model.bigScale);
+  v.xLBig = round32(xLBig);
+  v.yLBig = round32(yLBig);
+  v.xRBig = round32(xRBig);
+  v.yRBig = round32(yRBig);
+  if (unrounded) {
+    *unrounded = {.xL = double(xL),
+                  .yL = double(yL),
+                  .xR = double(xR),
+                  .yR = double(yR),
+                  .xLBig = double(xLBig),
+                  .yLBig = double(yLBig),
+                  .xRBig = double(xRBig),
+                  .yRBig = double(yRBig)};
+  }
   v.xCBig = saturateToInt32(Int{model.xCenterBig} + model.bigScale * v.a);
   v.yCBig = saturateToInt32(Int{model.yCrankBig} - model.bigScale * v.b1);
 
@@ -83,7 +101,7 @@ StepValues computeStepIn(const Model& model, std::int32_t AngCR) {
   return v;
 }
 
-template StepValues computeStepIn<long double>(const Model&, std::int32_t);
-template StepValues computeStepIn<double>(const Model&, std::int32_t);
+template StepValues computeStepIn<long double>(const Model&, std::int32_t, UnroundedFreePoints*);
+template StepValues computeStepIn<double>(const Model&, std::int32_t, UnroundedFreePoints*);
 
 }  // namespace vv

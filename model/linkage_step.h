@@ -37,6 +37,13 @@ struct StepValues {
   friend bool operator==(const StepValues&, const StepValues&) = default;
 };
 
+// The free points where the computation places them, before they are rounded to the pixels
+// of the step tables.
+struct UnroundedFreePoints {
+  double xL = 0, yL = 0, xR = 0, yR = 0;              // unit scale
+  double xLBig = 0, yLBig = 0, xRBig = 0, yRBig = 0;  // triple scale
+};
+
 // The linkage of `model`'s constants (everything but its tables) at crank angle AngCR in
 // whole degrees, its reals evaluated in `Real` and every rounding half to even.
 // Where the formulas have no value it decides:
@@ -47,12 +54,21 @@ struct StepValues {
 //   radicand of W is taken as 0, so L and R fall onto T.
 // Table entries outside the 32-bit range saturate. Defined for every model buildModel makes;
 // provided for Real = long double (the model's own) and double (to check the two agree).
+// When `unrounded` is given, it receives the free points before their rounding.
 template <std::floating_point Real>
-StepValues computeStepIn(const Model& model, std::int32_t AngCR);
+StepValues computeStepIn(const Model& model, std::int32_t AngCR,
+                         UnroundedFreePoints* unrounded = nullptr);
 
 // The model's own precision: reals with a 64-bit mantissa.
 inline StepValues computeStep(const Model& model, std::int32_t AngCR) {
   return computeStepIn<long double>(model, AngCR);
+}
+
+// The free points of computeStep before their rounding.
+inline UnroundedFreePoints unroundedFreePoints(const Model& model, std::int32_t AngCR) {
+  UnroundedFreePoints points;
+  computeStepIn<long double>(model, AngCR, &points);
+  return points;
 }
 
 }  // namespace vv

@@ -47,6 +47,14 @@ Result<std::string> FilesOnDisk::keepPicture(const Surface& picture,
   return keepPicture_(picture, fileName);
 }
 
+Result<std::string> FilesOnDisk::keepFile(std::string_view bytes, std::string_view fileName) const {
+  auto opened = OutputFile::openNew(picturesFolder(), fileName);
+  if (!opened) return opened.failure();
+  if (auto written = opened->write(bytes); !written) return written.failure();
+  if (auto committed = opened->commit(); !committed) return committed.failure();
+  return opened->path().string();
+}
+
 Result<std::unique_ptr<FrameRecorder>> FilesOnDisk::openRecorder(
     const std::filesystem::path& target, int width, int height) const {
   return openFrameRecorder(target, width, height);

@@ -30,6 +30,7 @@ class FilesOnDisk final : public FileOutputs {
   Result<> writeScreenshot(const Surface& surface,
                            const std::filesystem::path& path) const override;
   Result<std::string> keepPicture(const Surface& picture, std::string_view fileName) const override;
+  Result<std::string> keepFile(std::string_view bytes, std::string_view fileName) const override;
   Result<std::unique_ptr<FrameRecorder>> openRecorder(const std::filesystem::path& target,
                                                       int width, int height) const override;
 

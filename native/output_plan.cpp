@@ -1,5 +1,6 @@
 #include "native/output_plan.h"
 
+#include "app/drawing_format.h"
 #include "app/sweep_format.h"
 #include "base/message.h"
 #include "export/output_target.h"
@@ -58,30 +59,27 @@ std::optional<std::string> checkRecordWritable(const fs::path& record) {
   return std::nullopt;
 }
 
-// A run that writes one table or chart and exits writes nothing else.
-std::optional<std::string> checkWriteAndExit(std::string_view option, const std::string& target) {
-  if (target == "-") return std::nullopt;
-  return checkWritable(option, target);
-}
-
 std::optional<std::string> firstOutputProblem(const Options& options) {
-  if (options.tables) return checkWriteAndExit("--tables", *options.tables);
-  if (options.analysis) return checkWriteAndExit("--analysis", *options.analysis);
-  if (options.sweep) {
-    if (sweepFormat(*options.sweep) == SweepFormat::kUnsupported) {
-      return message("option --sweep: cannot write ", *options.sweep,
-                     ": give FILE.csv, FILE.png for the chart, or - for standard output");
-    }
-    return checkWriteAndExit("--sweep", *options.sweep);
-  }
   // What is asked for first, then whether the system lets it be written.
   std::optional<std::string> error;
-  if (options.screenshot) error = checkScreenshotFormat(*options.screenshot);
+  if (options.sweep && sweepFormat(*options.sweep) == SweepFormat::kUnsupported) {
+    error = message("option --sweep: cannot write ", *options.sweep,
+                    ": give FILE.csv, FILE.png for the chart, or - for standard output");
+  }
+  if (!error && options.drawing && drawingFormat(*options.drawing) == DrawingFormat::kUnsupported) {
+    error =
+        message("option --drawing: cannot write ", *options.drawing, ": give FILE.dxf or FILE.svg");
+  }
+  if (!error && options.screenshot) error = checkScreenshotFormat(*options.screenshot);
   if (!error && options.record) error = checkRecordFormat(*options.record, options.frames);
   if (!error && options.screenshot && options.record)
     error = checkDistinct(*options.screenshot, *options.record);
-  if (!error && options.screenshot) error = checkWritable("--screenshot", *options.screenshot);
-  if (!error && options.record) error = checkRecordWritable(*options.record);
+  // Each file named (the recording may be a directory of frames).
+  for (const NamedFile& named : filesNamed(options)) {
+    if (error) break;
+    error = named.option == "--record" ? checkRecordWritable(named.file)
+                                       : checkWritable(named.option, named.file);
+  }
   return error;
 }
 

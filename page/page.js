@@ -30,11 +30,6 @@ function keep(entry) {
   if (!entry.isConnected) note.appendChild(entry);
 }
 
-// The program's message in the address's words.
-function inAddressWords(line) {
-  return line.replace(/^va_vazuv: /, '').replace(/--fit\b/g, 'fit=1 in the address');
-}
-
 // The slips in the address that the page finds itself: each key that slipped and why.
 function addressSlips(query) {
   var slips = [];
@@ -109,14 +104,17 @@ if ('serviceWorker' in navigator && window.isSecureContext) {
 }
 
 var lastMessage = null;  // the program's latest line on standard error, shown
+// The product's name as the program says it; until the program has loaded, the page's title.
+var productName = document.title;
 var Module = {
   // Why the address could not be run as given, for the prompt card; the program adds the
-  // values it refuses (onOptionRefused).
+  // values it refuses (onAddressSlip).
   addressSlip: addressSlip,
   canvas: document.getElementById('screen'),
   // The program starts once the page knows from it how large the composition is.
   noInitialRun: true,
   onRuntimeInitialized: function () {
+    productName = Module.UTF8ToString(Module._vv_product_name());
     var fitting = fitsByDefault(
         {width: Module._vv_composition_width(), height: Module._vv_composition_height()});
     Module.fitCanvas = fitting;
@@ -125,30 +123,29 @@ var Module = {
   print: function (text) { console.log(text); },
   printErr: function (text) {
     console.error(text);
-    lastMessage = say(inAddressWords(text), false);
+    // The program words its lines for the page: no program's name, the address's keys.
+    lastMessage = say(text, false);
   },
   onProgramEnd: function (status) {
     // A failed run's last line says why: it stays, with the end.
     var failed = status !== 0;
     if (failed && lastMessage) keep(lastMessage);
-    say('VA_VAZUV has ended. Reload the page to start again.', failed);
-    document.title = 'VA_VAZUV - ended';
+    say(productName + ' has ended. Reload the page to start again.', failed);
+    document.title = productName + ' - ended';
     document.body.dataset.exitStatus = String(status);
   },
   // A passing note from the page itself (the toolbar's).
   note: function (line) { say(line, false); },
-  // The program refused the value of a key of the address, as it tells it:
-  // {option: '--dist1', value: '500', problem: 'is out of range; ...', allowed: '...'}. A slip:
-  // the program starts at the prompt without it, and the prompt card says why.
-  onOptionRefused: function (refusal) {
-    var key = refusal.option.replace(/^--/, '');
-    var reason = key + '=' + refusal.value + ' in the address ' + refusal.problem;
-    console.error(reason);
-    Module.addressSlip = Module.addressSlip ? Module.addressSlip + '\n' + reason : reason;
-    dropFromAddress(query, [key, 'dist1']);
+  // The program refused the value of a key of the address, in the address's words:
+  // {key: 'dist1', reason: 'dist1=500 in the address is out of range; ...'}. A slip: the
+  // program starts at the prompt without it, and the prompt card says why.
+  onAddressSlip: function (slip) {
+    console.error(slip.reason);
+    Module.addressSlip = Module.addressSlip ? Module.addressSlip + '\n' + slip.reason : slip.reason;
+    dropFromAddress(query, [slip.key, 'dist1']);
   },
   onAbort: function (what) {
-    say('VA_VAZUV stopped on an error: ' + what, true);
+    say(productName + ' stopped on an error: ' + what, true);
     document.body.dataset.exitStatus = 'abort';
   },
 };

@@ -5,10 +5,9 @@
 #include "page/page_loop.h"
 #include "web/canvas_backend.h"
 
-// The page side, in page_host.js (and page.js's Module.onOptionRefused and onProgramEnd).
+// The page side, in page_host.js (and page.js's Module.onAddressSlip and onProgramEnd).
 extern "C" {
-void vv_page_option_refused(const char* option, const char* value, const char* problem,
-                            const char* allowed);
+void vv_page_address_slip(const char* key, const char* reason);
 void vv_page_download(const std::uint8_t* bytes, int size, const char* fileName);
 void vv_page_program_ended(int status);
 }
@@ -19,9 +18,8 @@ ScreenChoice PageHost::openScreen(const Options& /*options*/) const {
   return std::make_unique<WebBackend>();
 }
 
-void PageHost::optionRefused(const OptionRefusal& refusal) const {
-  vv_page_option_refused(refusal.option.c_str(), refusal.value.c_str(), refusal.problem.c_str(),
-                         refusal.allowed.c_str());
+void PageHost::tellSlip(const AddressSlip& slip) const {
+  vv_page_address_slip(slip.key.c_str(), slip.reason.c_str());
 }
 
 std::unique_ptr<SteadyLoopJob> PageHost::startSteadyLoop(const Model& model, int width,

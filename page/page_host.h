@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "app/address_options.h"
 #include "app/host.h"
 #include "page/page_outputs.h"
 
@@ -17,7 +18,9 @@ class PageHost final : public Host {
   const FileOutputs& files() const override { return outputs_; }
   std::unique_ptr<SteadyLoopJob> startSteadyLoop(const Model& model, int width,
                                                  int height) const override;
-  void optionRefused(const OptionRefusal& refusal) const override;
+
+  // Tells the page of a slip in its address, which it then takes out of the address.
+  void tellSlip(const AddressSlip& slip) const;
 
  private:
   PageOutputs outputs_;

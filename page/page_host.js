@@ -1,6 +1,6 @@
 // The page side of the page's host (page/page_host.cpp, page/page_loop.cpp), linked in as an
 // Emscripten JS library beside web/canvas_backend.js: downloads, the loop maker in the page's
-// worker, an option's refusal, said as a value, and the program's end.
+// worker, a slip in the page's address as the program words it, and the program's end.
 
 mergeInto(LibraryManager.library, {
   $vvHost: {
@@ -77,12 +77,11 @@ mergeInto(LibraryManager.library, {
   vv_page_loop_state__deps: ['$vvLoop'],
   vv_page_loop_state: function() { return vvLoop.state; },
 
-  // An option's value was refused (page_host.cpp): the page hears it as a value, a slip in
-  // its address.
-  vv_page_option_refused: function(option, value, problem, allowed) {
-    if (Module.onOptionRefused) {
-      Module.onOptionRefused({option: UTF8ToString(option), value: UTF8ToString(value),
-        problem: UTF8ToString(problem), allowed: UTF8ToString(allowed)});
+  // A value of the page's address was refused (page_host.cpp): the key that slipped and why,
+  // in the address's words.
+  vv_page_address_slip: function(key, reason) {
+    if (Module.onAddressSlip) {
+      Module.onAddressSlip({key: UTF8ToString(key), reason: UTF8ToString(reason)});
     }
   },
 });

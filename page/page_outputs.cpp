@@ -1,6 +1,7 @@
 #include "page/page_outputs.h"
 
 #include <string>
+#include <vector>
 
 #include "encode/indexed_png.h"
 #include "page/page_host.h"
@@ -10,21 +11,16 @@ namespace {
 
 constexpr const char* kNoFiles = "this build writes no files";
 
-Failure noFiles(ExitStatus status, const char* option = "") {
-  return Failure{status, std::string(option) + kNoFiles};
+Failure noFiles(ExitStatus status, const std::string& option = "") {
+  return Failure{status, option + kNoFiles};
 }
 
 }  // namespace
 
 Result<> PageOutputs::checkOutputs(const Options& options) const {
-  if (options.screenshot) return noFiles(ExitStatus::kBadUsage, "option --screenshot: ");
-  if (options.record) return noFiles(ExitStatus::kBadUsage, "option --record: ");
-  if (options.tables && *options.tables != "-")
-    return noFiles(ExitStatus::kBadUsage, "option --tables: ");
-  if (options.analysis && *options.analysis != "-")
-    return noFiles(ExitStatus::kBadUsage, "option --analysis: ");
-  if (options.sweep && *options.sweep != "-")
-    return noFiles(ExitStatus::kBadUsage, "option --sweep: ");
+  const std::vector<NamedFile> files = filesNamed(options);
+  if (!files.empty())
+    return noFiles(ExitStatus::kBadUsage, "option " + std::string(files.front().option) + ": ");
   return {};
 }
 
@@ -45,6 +41,11 @@ Result<> PageOutputs::writeScreenshot(const Surface& /*surface*/,
 Result<std::string> PageOutputs::keepPicture(const Surface& picture,
                                              std::string_view fileName) const {
   offerDownload(encodeIndexedPng(picture), fileName);
+  return "downloaded " + std::string(fileName);
+}
+
+Result<std::string> PageOutputs::keepFile(std::string_view bytes, std::string_view fileName) const {
+  offerDownload({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, fileName);
   return "downloaded " + std::string(fileName);
 }
 

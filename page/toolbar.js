@@ -59,6 +59,10 @@ mergeInto(LibraryManager.library, {
           '0h2v2h-2zM7 13h10v2H7z',
       'sine-fit': 'M2 3h2v16h18v2H2zM5 11C7 4 9 4 11 11S15 18 17 11L17 13C15 20 13 20 11 13C9 ' +
           '6 7 6 5 13z',
+      'overlay-comparison': 'M11 2h2v20h-2zM3.6 7.4L8.2 12l-4.6 4.6 1.4 1.4 6-6-6-6zM20.4 7.4 ' +
+          '15.8 12l4.6 4.6-1.4 1.4-6-6 6-6z',
+      'save-drawing': 'M3 21V3l18 18zm2-4.8V19h2.8zM5 8v5.4L10.6 19H16zM15 3h2v5l2-2 1.4 1.4L16 ' +
+          '11.8l-4.4-4.4L13 6l2 2z',
       'share': 'M18 3a3 3 0 1 0 0 6 3 3 0 0 0 0-6zM6 9a3 3 0 1 0 0 6 3 3 0 0 0 0-6zm12 6a3 3 ' +
           '0 1 0 0 6 3 3 0 0 0 0-6zM8.3 9.9L15 6.6l.7 1.4-6.7 3.4zM9 12.6l6.7 3.3-.7 1.5-6.7-3.4z',
     },
@@ -250,8 +254,8 @@ mergeInto(LibraryManager.library, {
     groupOf: {'dist1-down': 0, 'dist1-up': 0, 'pause': 1, 'step-back': 1, 'step': 1,
       'slower': 1, 'faster': 1},
 
-    open: function() {
-      var bar = vvToolbar.make('div', {id: 'toolbar', role: 'toolbar', 'aria-label': 'VA_VAZUV'});
+    open: function(name) {
+      var bar = vvToolbar.make('div', {id: 'toolbar', role: 'toolbar', 'aria-label': name});
       var groups = [0, 1, 2, 3].map(function() {
         return bar.appendChild(vvToolbar.make('div', {class: 'vv-group'}));
       });
@@ -435,7 +439,7 @@ mergeInto(LibraryManager.library, {
   },
 
   vv_page_toolbar_open__deps: ['$vvToolbar'],
-  vv_page_toolbar_open: function() { vvToolbar.open(); },
+  vv_page_toolbar_open: function(name) { vvToolbar.open(UTF8ToString(name)); },
 
   vv_page_toolbar_close__deps: ['$vvToolbar'],
   vv_page_toolbar_close: function() { vvToolbar.close(); },

@@ -7,24 +7,6 @@
 #include "scene/pixel_point.h"
 
 namespace vv {
-namespace {
-
-// A point label: its text's top-left corner stands (dx, dy) from the point (x, y) of the linkage.
-struct PointLabel {
-  std::string_view text;
-  std::int64_t LinkageAtStep::*x;
-  std::int64_t LinkageAtStep::*y;
-  std::int32_t dx, dy;
-};
-
-constexpr std::array<PointLabel, 3> kPointLabels{{
-    {kCalcPointLabel, &LinkageAtStep::xTBig, &LinkageAtStep::yTBig, 5, 5},
-    {kLeftFreeLabel, &LinkageAtStep::xLBig, &LinkageAtStep::yLBig, -50, 15},
-    {kRightFreeLabel, &LinkageAtStep::xRBig, &LinkageAtStep::yRBig, 5, 15},
-}};
-
-}  // namespace
-
 void drawPointLabels(Surface& s, const LinkageAtStep& p, ColourIndex colour) {
   for (const PointLabel& label : kPointLabels) {
     drawText(s, pixelPoint(p.*label.x + label.dx, p.*label.y + label.dy), label.text, colour);

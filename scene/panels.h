@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "console/screen.h"
@@ -21,6 +23,20 @@ inline constexpr std::string_view kSubtitleText =
 inline constexpr std::string_view kCalcPointLabel = "Calc. Point";
 inline constexpr std::string_view kLeftFreeLabel = "L.FREE";
 inline constexpr std::string_view kRightFreeLabel = "R.FREE";
+
+// A point label: its text's top-left corner stands (dx, dy) from the point (x, y) of the linkage.
+struct PointLabel {
+  std::string_view text;
+  std::int64_t LinkageAtStep::*x;
+  std::int64_t LinkageAtStep::*y;
+  std::int32_t dx, dy;
+};
+
+inline constexpr std::array<PointLabel, 3> kPointLabels{{
+    {kCalcPointLabel, &LinkageAtStep::xTBig, &LinkageAtStep::yTBig, 5, 5},
+    {kLeftFreeLabel, &LinkageAtStep::xLBig, &LinkageAtStep::yLBig, -50, 15},
+    {kRightFreeLabel, &LinkageAtStep::xRBig, &LinkageAtStep::yRBig, 5, 15},
+}};
 
 // The three point labels at the step of `p`: white when drawn, the panel's grey when the erase
 // pass takes them away again. drawText clips those that leave the window.

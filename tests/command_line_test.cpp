@@ -85,42 +85,111 @@ TEST(CommandLine, RejectsBadOptionsWithAMessageNamingThem) {
   }
 }
 
-// A refused value is also told as a value: the option, the value as given, what is wrong
-// as the message says it, and what the option takes. Other usage errors tell none.
-TEST(CommandLine, ARefusedValueIsToldAsAValue) {
+// A refused value is told as a value: the option, the value as given, what is wrong and
+// what the option takes; the line that says it is made of that, on the command line and in
+// the page's address, in one line however the value looks.
+TEST(CommandLine, ARefusedValueIsToldAsAValueAndSaidInOneLine) {
   struct Case {
     std::vector<std::string_view> args;
     OptionRefusal refusal;
+    std::string line;
+    std::string inAddress;
   };
+  const std::string longSize(50, '9');
   const Case cases[] = {
       {{"--dist1", "500"},
        {"--dist1", "500", "is out of range; Dist1 must lie between -123 and 123",
-        "a whole number from -123 to 123"}},
+        "a whole number from -123 to 123"},
+       "option --dist1: '500' is out of range; Dist1 must lie between -123 and 123",
+       "dist1=500 in the address is out of range; Dist1 must lie between -123 and 123"},
       {{"--dist1=abc"},
        {"--dist1", "abc", "is not a whole number; Dist1 must lie between -123 and 123",
-        "a whole number from -123 to 123"}},
+        "a whole number from -123 to 123"},
+       "option --dist1: 'abc' is not a whole number; Dist1 must lie between -123 and 123",
+       "dist1=abc in the address is not a whole number; Dist1 must lie between -123 and 123"},
       {{"--size", "12"},
        {"--size", "12", "is not WIDTHxHEIGHT with sides 1 to 16384",
-        "WIDTHxHEIGHT with sides 1 to 16384"}},
+        "WIDTHxHEIGHT with sides 1 to 16384"},
+       "option --size: '12' is not WIDTHxHEIGHT with sides 1 to 16384",
+       "size=12 in the address is not WIDTHxHEIGHT with sides 1 to 16384"},
       {{"--frames", "-1"},
-       {"--frames", "-1", "is not a count of frames (0 or more)", "a count of frames (0 or more)"}},
-      {{"--record="}, {"--record", "", "needs a non-empty value", ""}},
-      {{"--bogus"}, {}},
-      {{"--loop"}, {}},
+       {"--frames", "-1", "is not a count of frames (0 or more)", "a count of frames (0 or more)"},
+       "option --frames: '-1' is not a count of frames (0 or more)",
+       "frames=-1 in the address is not a count of frames (0 or more)"},
+      {{"--zoom=9"},
+       {"--zoom", "9", "is not a zoom factor from 1 to 8", "a zoom factor from 1 to 8"},
+       "option --zoom: '9' is not a zoom factor from 1 to 8",
+       "zoom=9 in the address is not a zoom factor from 1 to 8"},
+      {{"--record="},
+       {"--record", "", "needs a non-empty value", "", true},
+       "option --record: needs a non-empty value",
+       "record= in the address needs a non-empty value"},
+      {{"--frames", "1\n2\t\x1b"},
+       {"--frames", "1\n2\t\x1b", "is not a count of frames (0 or more)",
+        "a count of frames (0 or more)"},
+       "option --frames: '1\\n2\\t\\x1b' is not a count of frames (0 or more)",
+       "frames=1\\n2\\t\\x1b in the address is not a count of frames (0 or more)"},
+      {{"--size", longSize},
+       {"--size", longSize, "is not WIDTHxHEIGHT with sides 1 to 16384",
+        "WIDTHxHEIGHT with sides 1 to 16384"},
+       "option --size: '" + std::string(40, '9') + "...' is not WIDTHxHEIGHT with sides 1 to 16384",
+       "size=" + std::string(40, '9') +
+           "... in the address is not WIDTHxHEIGHT with sides 1 to "
+           "16384"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front());
-    OptionRefusal refusal;
-    const auto parsed = parseCommandLine(c.args, &refusal);
-    ASSERT_FALSE(parsed);
+    std::vector<OptionRefusal> refused;
+    ASSERT_TRUE(parseCommandLine(c.args, &refused));
+    ASSERT_EQ(refused.size(), 1u);
+    const OptionRefusal& refusal = refused.front();
     EXPECT_EQ(refusal.option, c.refusal.option);
     EXPECT_EQ(refusal.value, c.refusal.value);
     EXPECT_EQ(refusal.problem, c.refusal.problem);
     EXPECT_EQ(refusal.allowed, c.refusal.allowed);
-    if (!refusal.option.empty()) {
-      EXPECT_NE(parsed.failure().message.find(refusal.problem), std::string::npos);
-    }
+    EXPECT_EQ(refusal.valueMissing, c.refusal.valueMissing);
+    EXPECT_EQ(parse(c.args).failure().message, c.line);
+    EXPECT_EQ(refusalLine(refusal, Wording::kAddress), c.inAddress);
   }
+}
+
+// Told to record them, the parser records every refused value and goes on without it;
+// what is wrong otherwise still fails the parse.
+TEST(CommandLine, RecordsEachRefusedValueAndGoesOn) {
+  std::vector<OptionRefusal> refused;
+  const auto parsed = parseCommandLine(
+      {"--dist1", "abc", "--size", "12", "--frames", "5", "--size", "640x480", "--fit"}, &refused);
+  ASSERT_TRUE(parsed) << parsed.failure().message;
+  ASSERT_EQ(refused.size(), 2u);
+  EXPECT_EQ(refused[0].option, "--dist1");
+  EXPECT_EQ(refused[1].option, "--size");
+  EXPECT_EQ(parsed->dist1, std::nullopt);
+  EXPECT_EQ(parsed->frames, 5);
+  EXPECT_EQ(parsed->width, 640);
+  EXPECT_TRUE(parsed->fit);
+
+  for (const std::vector<std::string_view>& args : std::vector<std::vector<std::string_view>>{
+           {"--bogus"}, {"--loop"}, {"--dist1"}, {"--zoom", "9", "--fit=1"}}) {
+    refused.clear();
+    EXPECT_FALSE(parseCommandLine(args, &refused)) << args.front();
+  }
+}
+
+// The options that write files name them, and only they, for the checks of the outputs.
+TEST(CommandLine, NamesTheFilesTheRunWrites) {
+  const auto named = [](std::vector<std::string_view> args) {
+    std::vector<std::string> files;
+    for (const NamedFile& file : filesNamed(*parse(args)))
+      files.push_back(message(file.option, " ", file.file.string()));
+    return files;
+  };
+  EXPECT_EQ(named({"--dist1", "5", "--screenshot", "a.png", "--record", "b.gif", "--frames", "3"}),
+            (std::vector<std::string>{"--screenshot a.png", "--record b.gif"}));
+  EXPECT_EQ(named({"--tables", "t.csv"}), std::vector<std::string>{"--tables t.csv"});
+  EXPECT_EQ(named({"--sweep", "s.png"}), std::vector<std::string>{"--sweep s.png"});
+  // Standard output is no file; a screenshot named "-" is one.
+  EXPECT_EQ(named({"--analysis", "-"}), std::vector<std::string>{});
+  EXPECT_EQ(named({"--screenshot", "-"}), std::vector<std::string>{"--screenshot -"});
 }
 
 TEST(CommandLine, AcceptsTheEndsOfTheDist1Range) {

@@ -53,8 +53,7 @@ TEST(Dist1Source, TheOptionTakesOneSignAndDecimalDigits) {
   EXPECT_EQ(*parseDist1Argument("+123"), 123);
   EXPECT_EQ(*parseDist1Argument("-0050"), -50);
   EXPECT_EQ(parseDist1Argument("-99999999999999999999").failure().message,
-            "'-99999999999999999999' is out of range; Dist1 must lie between "
-            "-123 and 123");
+            "is out of range; Dist1 must lie between -123 and 123");
   for (const char* bad : {"+-1", "-+1", "1.5", " 1", "&H10", "-", ""}) {
     EXPECT_NE(parseDist1Argument(bad).failure().message.find("not a whole number"),
               std::string::npos)

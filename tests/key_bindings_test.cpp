@@ -55,6 +55,10 @@ const std::vector<Pressed>& promisedKeys() {
       {"?", {Key{'?'}}, KeyAction::kShowKeys},
       {"a", {Key{'a'}}, KeyAction::kShowSineFit},
       {"A", {Key{'A'}}, KeyAction::kShowSineFit},
+      {"o", {Key{'o'}}, KeyAction::kShowOverlay},
+      {"O", {Key{'O'}}, KeyAction::kShowOverlay},
+      {"d", {Key{'d'}}, KeyAction::kKeepDrawing},
+      {"D", {Key{'D'}}, KeyAction::kKeepDrawing},
       {"Escape", {keys::kEscape}, KeyAction::kQuit},
       {"Alt+Enter", {keys::kEnter, true}, KeyAction::kToggleFullscreen},
       {"close button", {keys::kCloseRequest}, KeyAction::kNone},
@@ -102,26 +106,14 @@ TEST(KeyBindings, TheTableBindsEachKeyOnceAndReachesEveryAction) {
   for (const Pressed& pressed : promisedKeys()) {
     EXPECT_EQ(std::count(bound.begin(), bound.end(), pressed.chord), 1) << pressed.name;
   }
-  for (const KeyAction action : {KeyAction::kQuit,
-                                 KeyAction::kPauseOrResume,
-                                 KeyAction::kStep,
-                                 KeyAction::kStepBack,
-                                 KeyAction::kDragDist1,
-                                 KeyAction::kTurnCrank,
-                                 KeyAction::kToggleFullscreen,
-                                 KeyAction::kDist1Up,
-                                 KeyAction::kDist1Down,
-                                 KeyAction::kDist1PageUp,
-                                 KeyAction::kDist1PageDown,
-                                 KeyAction::kPromptDist1,
-                                 KeyAction::kFaster,
-                                 KeyAction::kSlower,
-                                 KeyAction::kNormalPace,
-                                 KeyAction::kKeepPicture,
-                                 KeyAction::kKeepLoop,
-                                 KeyAction::kToggleFit,
-                                 KeyAction::kShowKeys,
-                                 KeyAction::kShowSineFit}) {
+  for (const KeyAction action :
+       {KeyAction::kQuit, KeyAction::kPauseOrResume, KeyAction::kStep, KeyAction::kStepBack,
+        KeyAction::kDragDist1, KeyAction::kTurnCrank, KeyAction::kToggleFullscreen,
+        KeyAction::kDist1Up, KeyAction::kDist1Down, KeyAction::kDist1PageUp,
+        KeyAction::kDist1PageDown, KeyAction::kPromptDist1, KeyAction::kFaster, KeyAction::kSlower,
+        KeyAction::kNormalPace, KeyAction::kKeepPicture, KeyAction::kKeepLoop,
+        KeyAction::kToggleFit, KeyAction::kShowKeys, KeyAction::kShowSineFit,
+        KeyAction::kShowOverlay, KeyAction::kKeepDrawing}) {
     EXPECT_EQ(actions.count(action), 1u) << "action " << static_cast<int>(action);
   }
 }

@@ -90,8 +90,7 @@ TEST_F(OutputPlan, UsableOutputsPass) {
     EXPECT_TRUE(checked) << checked.failure().message;
   }
   Options tables;
-  tables.tables = "-";
-  tables.screenshot = "ignored.jpg";  // a tables run writes nothing else
+  tables.tables = "-";  // standard output
   EXPECT_TRUE(checkOutputs(tables));
 }
 

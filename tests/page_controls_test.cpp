@@ -40,6 +40,8 @@ TEST(PageControls, EachButtonDoesWhatTheKeysItNamesDo) {
       {"Full screen", "Alt+Enter", KeyAction::kToggleFullscreen, PageControlUse::kFullscreen, true},
       {"Keys", "F1, ?", KeyAction::kShowKeys, PageControlUse::kKey, false},
       {"Sine fit", "a", KeyAction::kShowSineFit, PageControlUse::kKey, false},
+      {"Overlay comparison", "o", KeyAction::kShowOverlay, PageControlUse::kKey, false},
+      {"Save drawing", "d", KeyAction::kKeepDrawing, PageControlUse::kKey, false},
       {"Share", "", KeyAction::kNone, PageControlUse::kShare, true},
   };
   const auto controls = pageControls();

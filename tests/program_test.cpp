@@ -16,6 +16,7 @@
 #include "native/native_host.h"
 #include "raster/palette.h"
 #include "tests/gif_decode.h"
+#include "tests/pictures_directory_variable.h"
 #include "tests/png_decode.h"
 #include "tests/recording_window.h"
 #include "tests/scratch_directory.h"
@@ -402,6 +403,24 @@ TEST_F(Program, AKeptPictureIsNamedByItsRunsDist1AndFrame) {
   EXPECT_EQ(r.err, "va_vazuv: saved the picture as kept/va_vazuv-dist1-101-frame-2.png\n");
 }
 
+// The d key keeps the linkage at the step of the picture the s key would keep, as a DXF and an
+// SVG drawing in the pictures folder, never over a drawing kept before.
+TEST_F(Program, TheDrawingKeyKeepsTheStepOnScreenAsDxfAndSvg) {
+  const PicturesDirectoryVariable folder(dir_.string());
+  const RunResult r =
+      runPressing({"--dist1", "100", "--frames", "3"}, {{1, {Key{'d'}}}, {2, {Key{'D'}}}});
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::string first = path("va_vazuv-dist1-100-step-02");
+  const std::string second = path("va_vazuv-dist1-100-step-03");
+  EXPECT_EQ(r.err, "va_vazuv: saved the drawing as " + first + ".dxf and " + first +
+                       ".svg\nva_vazuv: saved the drawing as " + second + ".dxf and " + second +
+                       ".svg\n");
+  EXPECT_EQ(read(first + ".dxf").rfind("999\nVA_VAZUV linkage, Dist1 100, crank step 2\n", 0), 0u);
+  const RunResult again = runPressing({"--dist1", "100", "--frames", "2"}, {{1, {Key{'d'}}}});
+  EXPECT_NE(again.err.find("step-02-2.dxf and "), std::string::npos) << again.err;
+  EXPECT_EQ(entries(), 6u);
+}
+
 // On a terminal, the progress line shows for the runs that render frames to a file or without
 // a window to watch them in: a headless run, and a run in a window that records. A run in a
 // window that only shows its frames writes nothing there.
@@ -534,6 +553,50 @@ TEST_F(Program, SineFitAndSweepGoToStandardOutputOrAFile) {
   const DecodedPng chart = readPng(path("sweep.PNG"));
   EXPECT_EQ(chart.width, kSweepPictureWidth);
   EXPECT_EQ(chart.height, kSweepPictureHeight);
+  EXPECT_EQ(entries(), 2u);
+}
+
+// The overlay comparison goes to standard output or a file like the sine fit; the drawing to
+// a file, DXF or SVG by its name, of the crank step asked for; bad combinations are one line.
+TEST_F(Program, TheProofAndTheDrawingAreWrittenAndTheRunExits) {
+  const RunResult proof = run({"--dist1", "100", "--proof", "-"});
+  ASSERT_EQ(proof.status, 0) << proof.err;
+  EXPECT_EQ(proof.out.rfind("step,left_px,right_px,moved_left_px,difference_px,", 0), 0u);
+  EXPECT_NE(proof.out.find("\n1,-261,261,261,0,"), std::string::npos) << proof.out;
+  EXPECT_TRUE(proof.out.ends_with("xLBig,xRBig,0,0.0000\nxResultant,xResultant,0,0.0000\n"));
+  EXPECT_EQ(run({"--proof", "-"}, "100\n").out, proof.out);
+
+  ASSERT_EQ(run({"--dist1", "100", "--drawing", path("step7.DXF"), "--step", "7"}).status, 0);
+  const std::string dxf = read(path("step7.DXF"));
+  EXPECT_EQ(dxf.rfind("999\nVA_VAZUV linkage, Dist1 100, crank step 7\n0\nSECTION\n", 0), 0u);
+  ASSERT_EQ(run({"--drawing", path("step1.svg")}, "-5\n").status, 0);
+  EXPECT_NE(read(path("step1.svg")).find("<title>VA_VAZUV linkage, Dist1 -5, crank step 1</title>"),
+            std::string::npos);
+  EXPECT_EQ(entries(), 2u);
+
+  struct Refused {
+    std::vector<std::string> args;
+    std::string line;
+  };
+  const Refused refused[] = {
+      {{"--dist1", "1", "--drawing", path("d.png")},
+       "va_vazuv: option --drawing: cannot write " + path("d.png") +
+           ": give FILE.dxf or FILE.svg\n"},
+      {{"--dist1", "1", "--step", "3"}, "va_vazuv: option --step needs --drawing\n"},
+      {{"--dist1", "1", "--drawing", path("d.dxf"), "--step", "25"},
+       "va_vazuv: option --step: '25' is not a crank step from 1 to 24\n"},
+      {{"--dist1", "1", "--proof", "-", "--tables", "-"},
+       "va_vazuv: options --tables, --analysis, --sweep, --proof and --drawing each write and "
+       "exit: give one\n"},
+      {{"--dist1", "1", "--proof", "-", "--record", path("r.gif")},
+       "va_vazuv: option --proof cannot be combined with --record or --screenshot\n"},
+      {{"--dist1", "1", "--drawing", path("no/d.svg")}, ""},
+  };
+  for (const Refused& r : refused) {
+    const RunResult result = run(std::vector<std::string_view>(r.args.begin(), r.args.end()));
+    EXPECT_EQ(result.status, 2) << r.args.back();
+    if (!r.line.empty()) EXPECT_EQ(result.err, r.line);
+  }
   EXPECT_EQ(entries(), 2u);
 }
 

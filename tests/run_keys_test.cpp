@@ -67,16 +67,26 @@ class StatusWindow : public HeadlessBackend {
     keysShown.push_back(shown);
     return true;
   }
-  // The Dist1 each sine-fit panel laid over the picture names in its title (none: taken away).
+  // The Dist1 each sine-fit panel and each overlay comparison's panel laid over the picture
+  // names in its title (none: taken away), each time it changes; and how many times the
+  // layers were laid.
   bool showLayers(std::span<const PictureLayer> layers) override {
-    if (layers.empty()) {
-      sineFits.push_back(std::nullopt);
-      return true;
+    ++layings;
+    std::optional<std::int32_t> sineFit, overlay;
+    for (const PictureLayer& layer : layers) {
+      if (layer.scale != LayerScale::kScreen) continue;
+      const std::string title = textAt(*layer.pixels, 8, 8, 32, 15, 1);
+      for (const auto& [named, shown] :
+           {std::pair{std::string_view("Sine fit of Dist1 "), &sineFit},
+            {"Overlay comparison of Dist1 ", &overlay}}) {
+        if (title.rfind(named, 0) == 0) *shown = std::stoi(title.substr(named.size()));
+      }
+      EXPECT_TRUE(sineFit || overlay) << title;
     }
-    const std::string title = textAt(*layers[0].pixels, 8, 8, 22, 15, 1);
-    constexpr std::string_view kNamed = "Sine fit of Dist1 ";
-    EXPECT_EQ(title.rfind(kNamed, 0), 0u) << title;
-    sineFits.push_back(std::stoi(title.substr(kNamed.size())));
+    if (sineFits.empty() || sineFits.back() != sineFit) sineFits.push_back(sineFit);
+    if (overlays.empty() || overlays.back() != overlay) overlays.push_back(overlay);
+    if (sineFits.size() == 1 && !sineFit) sineFits.clear();
+    if (overlays.size() == 1 && !overlay) overlays.clear();
     return true;
   }
 
@@ -84,6 +94,8 @@ class StatusWindow : public HeadlessBackend {
   int fitToggles = 0;
   std::vector<bool> keysShown;
   std::vector<std::optional<std::int32_t>> sineFits;
+  std::vector<std::optional<std::int32_t>> overlays;
+  int layings = 0;
 };
 
 struct KeyedRun {
@@ -96,6 +108,8 @@ struct KeyedRun {
   int fitToggles = 0;
   std::vector<bool> keysShown;  // what the window was asked to show of the key table
   std::vector<std::optional<std::int32_t>> sineFits;  // the sine-fit panels it was asked for
+  std::vector<std::optional<std::int32_t>> overlays;  // the overlay comparisons likewise
+  int layings = 0;                                    // the times it laid layers
 };
 
 // Runs `frames` frames from Dist1 `Dist1`'s start: `atHold[n]` are pressed during the hold
@@ -127,6 +141,8 @@ KeyedRun runWithKeys(std::int32_t Dist1, long frames, std::map<long, std::vector
   run.fitToggles = window.fitToggles;
   run.keysShown = window.keysShown;
   run.sineFits = window.sineFits;
+  run.overlays = window.overlays;
+  run.layings = window.layings;
   return run;
 }
 
@@ -380,6 +396,61 @@ TEST(RunKeys, TheSineFitFollowsTheRunAndHidesBeforeEscapeQuits) {
     EXPECT_EQ(run.sineFits, c.sineFits);
     EXPECT_EQ(run.held, freshRuns(c.expected));
   }
+}
+
+// The o key shows the overlay comparison of the Dist1 on screen beside the sine fit; it
+// follows every restart, o hides it, and Escape hides it with the sine fit before it quits.
+// Its marks move for a second of retraces, running or paused, then stand; frames are those
+// of a run without it.
+TEST(RunKeys, TheOverlayComparisonMovesFollowsTheRunAndHidesBeforeEscapeQuits) {
+  using Shown = std::vector<std::optional<std::int32_t>>;
+  const Key kO{'o'};
+  struct Case {
+    const char* name;
+    std::map<long, std::vector<Key>> atHold;
+    std::deque<Key> whenWaiting;
+    FrameLoopEnd end;
+    Shown overlays;
+    Shown sineFits;
+    std::vector<std::pair<std::int32_t, long>> expected;  // fresh runs (Dist1, frames)
+  };
+  const Case cases[] = {
+      {"o, Up, Escape, Escape",
+       {{1, {kO}}, {7, {keys::kUp}}, {8, {keys::kEscape}}, {9, {keys::kEscape}}},
+       {},
+       FrameLoopEnd::kQuit,
+       {100, 101, std::nullopt},
+       {},
+       {{100, 7}, {101, 2}}},
+      {"o, a, one Escape hides both",
+       {{1, {kO}}, {2, {Key{'a'}}}, {8, {keys::kEscape}}},
+       {},
+       FrameLoopEnd::kLastFrame,
+       {100, std::nullopt},
+       {100, std::nullopt},
+       {{100, 10}}},
+      {"o, O",
+       {{1, {kO}}, {8, {Key{'O'}}}},
+       {},
+       FrameLoopEnd::kLastFrame,
+       {100, std::nullopt},
+       {},
+       {{100, 10}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const KeyedRun run = runWithKeys(100, 10, c.atHold, c.whenWaiting);
+    EXPECT_EQ(run.end, c.end);
+    EXPECT_EQ(run.overlays, c.overlays);
+    if (!c.sineFits.empty()) EXPECT_EQ(run.sineFits, c.sineFits);
+    EXPECT_EQ(run.held, freshRuns(c.expected));
+  }
+  // Laid once as it shows, then once a retrace while the marks move.
+  EXPECT_EQ(runWithKeys(100, 10, {{1, {kO}}}).layings, 1 + kAssumedRefreshHz);
+  // Paused, the marks move on all the same, and the pause waits for its key after them.
+  const KeyedRun paused = runWithKeys(100, 3, {{1, {kSpace, kO}}}, {kSpace});
+  EXPECT_EQ(paused.layings, 1 + kAssumedRefreshHz);
+  EXPECT_EQ(paused.held, freshRuns({{100, 3}}));
 }
 
 // Keys of another kind stop the counting together: the key after them waits for the next

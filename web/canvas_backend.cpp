@@ -48,7 +48,7 @@ void vv_page_toolbar_set_slider(const char* name, const char* keys, int min, int
 void vv_page_toolbar_add_step_key(int step, const char* domKey);
 void vv_page_toolbar_set_crank(const char* name, const char* keys, int maxDegrees, int stepDegrees);
 void vv_page_toolbar_crank(int degrees);
-void vv_page_toolbar_open();
+void vv_page_toolbar_open(const char* name);
 void vv_page_toolbar_close();
 void vv_page_toolbar_status(int dist1, int paused);
 void vv_page_toolbar_pressed(const char* id, int pressed);
@@ -118,7 +118,8 @@ struct PagePacing {
   void sleepUntil(double untilMs) { vv_page_wait_key(static_cast<int>(untilMs - nowMs())); }
 };
 
-// Tells the page its toolbar and key table, from the program's key table, and opens it.
+// Tells the page its toolbar and key table, from the program's key table, and opens it
+// under the product's name.
 void openToolbar() {
   const auto text = [](std::string_view view) { return std::string(view); };
   for (const PageControl& control : pageControls()) {
@@ -139,7 +140,7 @@ void openToolbar() {
   for (const KeyHelp& row : pageKeyRows()) {
     vv_page_key_table_add_row(text(row.keys).c_str(), row.meaning.c_str());
   }
-  vv_page_toolbar_open();
+  vv_page_toolbar_open(kProductName);
 }
 
 }  // namespace
@@ -270,6 +271,9 @@ void WebBackend::prepareLayers(std::span<const PictureLayer> layers) {
 // A panel goes whole, a layer in the picture's pixels the rectangle it covers, its clear colour
 // transparent; the page lays each over the canvas, which keeps the program's frame as it is.
 bool WebBackend::showLayers(std::span<const PictureLayer> layers) {
+  // The layers before stay for the retraces already waited for, as a picture does: laid a
+  // retrace at a time (the overlay comparison's marks on their way), each shows for one.
+  settle();
   std::size_t pixels = 0;
   for (const PictureLayer& layer : layers) {
     const PixelRect part = layer.scale == LayerScale::kPicture

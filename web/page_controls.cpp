@@ -63,6 +63,8 @@ std::vector<PageControl> pageControls() {
               PageControlUse::kFullscreen, true),
       control("keys", "Keys", KeyAction::kShowKeys),
       control("sine-fit", "Sine fit", KeyAction::kShowSineFit),
+      control("overlay-comparison", "Overlay comparison", KeyAction::kShowOverlay),
+      control("save-drawing", "Save drawing", KeyAction::kKeepDrawing),
       // The page's address, which says Dist1, to the system's share sheet or the clipboard.
       pageOnly("share", "Share"),
   };

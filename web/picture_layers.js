@@ -13,20 +13,23 @@ mergeInto(LibraryManager.library, {
     canvases: {},
     laid: [],
 
-    // The canvas named `name`, made with `label` for a screen reader (none: it decorates the
-    // picture only) the first time.
+    // The canvas named `name`, made the first time, saying `label` to a screen reader (none: it
+    // decorates the picture only); a label that changed with the picture is said anew.
     canvasOf: function(name, label) {
       var canvas = vvLayers.canvases[name];
-      if (canvas) return canvas;
-      canvas = document.createElement('canvas');
-      canvas.id = name;
-      if (label) {
+      if (!canvas) {
+        canvas = document.createElement('canvas');
+        canvas.id = name;
+        canvas.className = 'picture-layer';
+        vvLayers.canvases[name] = canvas;
+      }
+      if (label && canvas.getAttribute('aria-label') !== label) {
         canvas.setAttribute('role', 'img');
         canvas.setAttribute('aria-label', label);
-      } else {
+        canvas.removeAttribute('aria-hidden');
+      } else if (!label) {
         canvas.setAttribute('aria-hidden', 'true');
       }
-      vvLayers.canvases[name] = canvas;
       return canvas;
     },
 
@@ -70,13 +73,23 @@ mergeInto(LibraryManager.library, {
         var factor = fit;  // device pixels per panel pixel
         if (fit >= 1 && Math.floor(fit) >= 0.6 * fit) {
           factor = Math.min(Math.floor(fit), Math.max(1, Math.floor(pictureScale * ratio)));
+          // Under a finger (a phone), where the picture is shrunk, a panel that fits at a CSS
+          // pixel a pixel takes that much, so that its 8x8 text stays readable.
+          var coarse = window.matchMedia && window.matchMedia('(pointer: coarse)').matches;
+          if (coarse && Math.floor(fit) >= ratio) factor = Math.max(factor, Math.floor(ratio));
         }
         var width = layer.width * factor / ratio;
         var height = layer.height * factor / ratio;
         var left = vvLayers.along(place.across, pictureLeft, canvas.width * pictureScale, width,
             place.insetAcross * pictureScale);
+        var pictureBottom = pictureTop + canvas.height * pictureScale;
         var top = vvLayers.along(place.down, pictureTop, canvas.height * pictureScale, height,
             place.insetDown * pictureScale);
+        // A panel at the picture's foot goes below it where the viewport has room there (an
+        // upright phone), leaving the picture it speaks of in sight.
+        if (place.down === 2 && viewHeight - margin - pictureBottom >= height + margin) {
+          top = pictureBottom + margin;
+        }
         left = Math.max(margin, Math.min(left, viewWidth - margin - width));
         top = Math.max(margin, Math.min(top, viewHeight - margin - height));
         layer.style.left = left + 'px';

@@ -10,7 +10,8 @@
 // the next hold and goes on from it when shown; on a laptop and on a phone every control of the
 // toolbar does what its key does, reached by Tab, by a click or by a tap, and the canvas
 // after them equals the native frame; the sine fit shows over the canvas, never in it, follows
-// a restart and goes on Escape before Escape quits. A page that stops answering fails the test
+// a restart and goes on Escape before Escape quits; so does the overlay comparison, its figures
+// also as text, and "Save drawing" downloads the native drawings. A page that stops answering fails the test
 // within seconds, naming the call it left unanswered.
 //
 //   node tests/web/page_test.mjs --page build/web --program build/debug/va_vazuv \
@@ -1271,7 +1272,7 @@ describe('the browser page', () => {
       await page.waitForFunction(() => Module.frameTimes && Module.frameTimes.composeMs.length >= 1,
         null, kShortWait);
       const reached = [];
-      for (let i = 0; i < 16; ++i) {
+      for (let i = 0; i < 18; ++i) {
         await page.keyboard.press('Tab');
         reached.push(await page.evaluate(() => {
           const focused = document.activeElement;
@@ -1282,7 +1283,7 @@ describe('the browser page', () => {
       assert.deepEqual(reached.map((control) => control.name),
         ['Dist1 -1', 'Dist1', 'Dist1 +1', 'Pause', 'Previous frame', 'Next frame', 'Slower',
           'Faster', 'Crank', 'Save picture', 'Save loop', 'Fit', 'Full screen', 'Keys',
-          'Sine fit', 'Share']);
+          'Sine fit', 'Overlay comparison', 'Save drawing', 'Share']);
       assert.ok(reached.every((control) => control.outline !== 'none'), JSON.stringify(reached));
       // The slider's own keys move it, and with it Dist1; a focused button's Space is its own.
       await page.locator('#vv-dist1').focus();
@@ -1345,7 +1346,7 @@ describe('the browser page', () => {
       await page.keyboard.type('100');
       await page.keyboard.press('Enter');
       await titled(page, 'VA_VAZUV - Dist1 100');
-      assert.equal((await working()).length, 16);
+      assert.equal((await working()).length, 18);
       await page.mouse.move(610, 310);
       await waitUntilResting(page);
       await page.context().close();
@@ -1526,6 +1527,42 @@ describe('the browser page', () => {
       assert.ok(page.messages.some((line) =>
         /the loop of Dist1 100 is still being made; r ignored/.test(line)),
         page.messages.join('\n'));
+      assert.deepEqual(policyRefusals(page), []);
+      await page.context().close();
+    });
+  test('"Overlay comparison" lays the comparison over the canvas with its figures as text, ' +
+       'Escape takes it away; "Save drawing" downloads the native drawings of the step',
+    async () => {
+      const page = await openPage({dist1: 100, size: '800x600'}, {width: 800, height: 600});
+      await titled(page, 'VA_VAZUV - Dist1 100');
+      await button(page, 'Overlay comparison').click();
+      await page.waitForFunction(() => {
+        const panel = document.getElementById('overlay-comparison');
+        return panel && panel.isConnected && document.getElementById('overlay-marks')?.isConnected;
+      }, null, kShortWait);
+      const label = await page.evaluate(
+        () => document.getElementById('overlay-comparison').getAttribute('aria-label'));
+      assert.match(label, /^Overlay comparison of Dist1 100: .* lies 0 px \(0\.0000 px unrounded\)/);
+      assert.equal(await button(page, 'Overlay comparison').getAttribute('aria-pressed'), 'true');
+      const downloads = [];
+      page.on('download', (download) => downloads.push(download));
+      await button(page, 'Save drawing').click();
+      for (let i = 0; i < 50 && downloads.length < 2; ++i) await page.waitForTimeout(100);
+      const names = downloads.map((download) => download.suggestedFilename()).sort();
+      assert.equal(names.length, 2, names.join(', '));
+      const step = /^va_vazuv-dist1-100-step-(\d\d)\.dxf$/.exec(names[0]);
+      assert.ok(step, names[0]);
+      assert.equal(names[1], `va_vazuv-dist1-100-step-${step[1]}.svg`);
+      for (const download of downloads) {
+        const file = join(options.work, `page-${download.suggestedFilename()}`);
+        await download.saveAs(file);
+        const native = join(options.work, `native-${download.suggestedFilename()}`);
+        await runNative(['--dist1', '100', '--drawing', native, '--step', String(Number(step[1]))]);
+        assert.ok(readFileSync(file).equals(readFileSync(native)), `${file}: the native bytes`);
+      }
+      await page.keyboard.press('Escape');
+      await page.waitForFunction(() => !document.getElementById('overlay-comparison'), null,
+        kShortWait);
       assert.deepEqual(policyRefusals(page), []);
       await page.context().close();
     });
