@@ -4,6 +4,7 @@
 
 #include "animation/frame_loop_keys.h"
 #include "animation/fresh_start.h"
+#include "animation/run_history.h"
 #include "raster/draw.h"
 #include "scene/explanatory_texts.h"
 #include "scene/mechanism_drawing.h"
@@ -37,8 +38,11 @@ bool holdPicture(const Surface& surface, KeyQueue& keys, Backend& backend, Frame
   if (state.keepNextPicture && onKeepPicture)
     onKeepPicture(surface, state.Dist1, state.frameOfRun());
   state.keepNextPicture = false;
+  // A frame a seek shows is held by the pause, which shows it at once.
+  const int retraces = state.shownAtOnce ? 0 : state.settings.holdRetraces;
+  state.shownAtOnce = false;
   RunLayers* layers = state.settings.layers;
-  for (int retrace = 0; retrace < state.settings.holdRetraces; ++retrace) {
+  for (int retrace = 0; retrace < retraces; ++retrace) {
     // The overlay comparison's marks move a retrace at a time, whatever the pace.
     if (layers != nullptr) layers->advance(backend);
     backend.waitVSync(surface, keys);
@@ -67,6 +71,7 @@ FrameLoopEnd runFrame(Screen& screen, KeyQueue& keys, Backend& backend, const Mo
   drawPanels(screen, model, state.frame);
   drawExplanatoryTexts(screen, model, state.frame);
   const std::int32_t unitShift = drawMechanism(screen, model, state.frame);
+  backend.showCrankStep(state.frame.stepIndex);
   if (!holdPicture(screen.surface, keys, backend, state, onHold, keep.picture))
     return FrameLoopEnd::kStopped;
   if (state.settings.paused) {
@@ -107,10 +112,19 @@ FrameLoopEnd runFrameLoop(Screen& screen, KeyQueue& keys, Backend& backend, cons
   state.settings.layers = &layers;
   prepareFirstFrame(screen, state);
   backend.showRunStatus(runStatusOf(state));
+  RunHistory history;
   while (!options.maxFrames || state.frameNumber < *options.maxFrames) {
+    history.keep(screen, state);
     const FrameLoopEnd end =
         runFrame(screen, keys, backend, run, state, options.onHold, options.keep);
+    if (end == FrameLoopEnd::kSeek) {
+      history.restore(screen, state, run, *state.seek);
+      state.seek.reset();
+      state.shownAtOnce = true;
+      continue;
+    }
     if (end == FrameLoopEnd::kRestart) {
+      history = RunHistory{};
       auto fresh = startAgain(screen, keys, backend, state.restart, run.ovalAspect);
       if (!fresh) return FrameLoopEnd::kQuit;
       run = std::move(*fresh);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "animation/linkage_grip.h"
 #include "animation/run_layers.h"
 #include "console/backend.h"
 #include "console/key_queue.h"
@@ -57,12 +58,14 @@ enum class FrameLoopEnd {
   kLastFrame,  // the frame loop ran the frames it was asked for
   kStopped,    // the hold observer stopped it
   kRestart,    // a frame only: a key asked to start the run again (FrameLoopState::restart)
+  kSeek,       // a frame only: a key or a drag asked for another frame (FrameLoopState::seek)
 };
 
 struct FrameLoopOptions {
   // The frame loop ends after the key poll of this frame, counting the frames held since it
   // began (restarts do not start the count again); 0 (or less) ends it right after the
-  // set-up before the first frame. Without it only Escape ends the frame loop.
+  // set-up before the first frame. A frame a seek shows counts as one more. Without it only
+  // Escape ends the frame loop.
   std::optional<long> maxFrames;
   // Called once per frame, before the first retrace of the hold, with the same count.
   HoldObserver onHold;
@@ -76,6 +79,14 @@ struct RestartRequest {
   bool prompt = false;                // with the Dist1 the user types at the prompt
 };
 
+// The pointer on the linkage: the point it holds down, and whether it has moved since the
+// press (a press let go where it was is a click); how it shows.
+struct PointerHold {
+  std::optional<Grip> grip;
+  bool moved = false;
+  PointerShape shape = PointerShape::kArrow;  // as the window was last told
+};
+
 // What the keys and the loop being made set for the whole animation, which a restart of the
 // run keeps as it is.
 struct AnimationSettings {
@@ -87,6 +98,7 @@ struct AnimationSettings {
   LayersShown layersShown;                 // the sine fit (a), the overlay comparison (o)
   RunLayers* layers = nullptr;             // what a and o show; not owned (none: they do nothing)
   std::string loopStatus;                  // what the title says of a loop being made
+  PointerHold pointer;                     // a drag goes on across the restarts it makes
 };
 
 // What the frame loop carries from one frame to the next. A restart starts the run's part
@@ -101,6 +113,8 @@ struct FrameLoopState {
   std::int32_t Dist1 = 0;        // the run's, which the Dist1 keys change
   bool keepNextPicture = false;  // s while running: keep the next frame's hold
   RestartRequest restart;        // the keys asked to start again
+  std::optional<long> seek;      // the frame of the run a key or a drag asked to show
+  bool shownAtOnce = false;      // the frame a seek shows: paused, its hold waits no retraces
   AnimationSettings settings;
 
   // The frame begun last, counted from 1 since the run started (again).
@@ -119,7 +133,8 @@ void prepareFirstFrame(Screen& screen, FrameLoopState& state);
 // lamp, the counter update, the rainbow captions, the waveform grid and one key poll. The
 // hold observer sees the frame with state.frameNumber. Returns kQuit when that poll found
 // Escape, kStopped when the hold observer stopped the frame (before its hold), kRestart when
-// keys asked to start again, else kGoOn. The keys act as animationKeys() says (see
+// keys asked to start again, kSeek when they asked for another frame of the run, else kGoOn.
+// The keys act as animationKeys() says (see
 // animation/frame_loop_keys.h).
 [[nodiscard]] FrameLoopEnd runFrame(Screen& screen, KeyQueue& keys, Backend& backend,
                                     const Model& model, FrameLoopState& state,
@@ -133,7 +148,9 @@ void advanceFrame(FrameState& frame);
 // The animation from `model`'s start-up picture on `screen`: the set-up, then frames until
 // a key poll finds Escape (or until options.maxFrames), or until the hold observer stops
 // it. A key that changes Dist1 starts the run again as a fresh start with that value would
-// (fresh_start.h), keeping the settings.
+// (fresh_start.h), keeping the settings. A key or a drag that asks for another frame of the
+// run (a step back, a turn of the crank by hand) shows it at once, paused, as the run drew
+// it (run_history.h).
 FrameLoopEnd runFrameLoop(Screen& screen, KeyQueue& keys, Backend& backend, const Model& model,
                           const FrameLoopOptions& options);
 

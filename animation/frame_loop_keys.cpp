@@ -20,17 +20,50 @@ enum class KeyOutcome {
   kResume,   // paused: run on
   kStep,     // paused: let this frame finish and hold the next
   kRestart,  // start the run again (state.restart says how)
+  kSeek,     // show another frame of the run (state.seek says which)
 };
-
-// Keys that count together with those queued after them.
-bool countsTogether(KeyAction action) {
-  return dist1StepOf(action) != 0 || action == KeyAction::kSetDist1 ||
-         action == KeyAction::kFaster || action == KeyAction::kSlower ||
-         action == KeyAction::kNormalPace;
-}
 
 KeyAction actionOf(Key key) {
   return actionOfKey(KeyChord{key});
+}
+
+// Keys that count together with those queued after them: those of Dist1 and the pace, the
+// crank slider's and the pointer's moves.
+bool countsTogether(Key key) {
+  const KeyAction action = actionOf(key);
+  return dist1StepOf(action) != 0 || action == KeyAction::kSetDist1 ||
+         action == KeyAction::kFaster || action == KeyAction::kSlower ||
+         action == KeyAction::kNormalPace || action == KeyAction::kSetCrankStep ||
+         (keys::isPointerEvent(key) && key.code == keys::kPointerMoveCode);
+}
+
+// Dist1 `wanted`, within its range, for the restart: none when the run has it already.
+void askForDist1(FrameLoopState& state, std::int32_t wanted) {
+  const std::int32_t to = std::clamp(wanted, kDist1Min, kDist1Max);
+  if (to != state.Dist1) {
+    state.restart.Dist1 = to;
+  } else {
+    state.restart.Dist1.reset();
+  }
+}
+
+// Frame `frame` of the run, shown paused: none when it is the one held already.
+void askForFrame(FrameLoopState& state, long frame) {
+  if (state.settings.paused && frame == state.frameOfRun()) {
+    state.seek.reset();
+  } else {
+    state.seek = frame;
+  }
+}
+
+// The crank step of the frame on screen: the run's frames go round from step 1.
+std::int32_t stepOnScreen(const FrameLoopState& state) {
+  return static_cast<std::int32_t>((state.frameOfRun() - 1) % kStepCount) + 1;
+}
+
+// The frame of crank step `step` within the turn of the frame on screen.
+long frameOfStep(const FrameLoopState& state, std::int32_t step) {
+  return state.frameOfRun() - stepOnScreen(state) + std::clamp(step, 1, kStepCount);
 }
 
 void setPace(FrameLoopState& state, Backend& backend, int holdRetraces) {
@@ -69,22 +102,80 @@ void followLoop(FrameLoopState& state, Backend& backend, const KeepRequests& kee
   backend.showRunStatus(runStatusOf(state));
 }
 
+// The pointer shows whether it can take hold of what lies under it, or holds it.
+void showPointerOver(const KeyTarget& target, Backend& backend, FrameLoopState& state, Key at) {
+  PointerHold& hold = state.settings.pointer;
+  PointerShape shape = PointerShape::kGrabbing;
+  if (!hold.grip) {
+    const bool over =
+        gripAt(target.model, stepOnScreen(state), at.x, at.y, keys::kMouseReach).has_value();
+    shape = over ? PointerShape::kGrab : PointerShape::kArrow;
+  }
+  if (shape == hold.shape) return;
+  hold.shape = shape;
+  backend.showPointerShape(shape);
+}
+
+// A click, where the pointer holds nothing to drag: pause, or resume.
+KeyOutcome click(const FrameLoopState& state) {
+  return state.settings.paused ? KeyOutcome::kResume : KeyOutcome::kPause;
+}
+
+// Does what an event of the pointer does: a press on a point of the linkage takes hold of
+// it (on the crank pin pausing the run at the frame on screen), a press elsewhere clicks; a
+// move drags what it holds; a release lets go, a click when it did not move.
+KeyOutcome performPointer(Key key, const KeyTarget& target, Backend& backend,
+                          FrameLoopState& state) {
+  PointerHold& hold = state.settings.pointer;
+  switch (key.code) {
+    case keys::kPointerPressCode:
+      hold.grip = gripAt(target.model, stepOnScreen(state), key.x, key.y, key.value);
+      hold.moved = false;
+      showPointerOver(target, backend, state, key);
+      if (!hold.grip) return click(state);
+      if (hold.grip->point == GripPoint::kCrankPin) askForFrame(state, state.frameOfRun());
+      return KeyOutcome::kNothing;
+    case keys::kPointerMoveCode:
+      if (!hold.grip) break;
+      hold.moved = true;
+      if (hold.grip->point == GripPoint::kCrankPin) {
+        askForFrame(state,
+                    frameOfStep(state, crankStepOfDrag(target.model, *hold.grip, key.x, key.y)));
+      } else {
+        askForDist1(state, dist1OfDrag(*hold.grip, key.y));
+      }
+      return KeyOutcome::kNothing;
+    case keys::kPointerReleaseCode: {
+      const bool clicked = hold.grip && !hold.moved && hold.grip->point != GripPoint::kCrankPin;
+      hold.grip.reset();
+      showPointerOver(target, backend, state, key);
+      if (clicked) return click(state);
+      return KeyOutcome::kNothing;
+    }
+    default:
+      break;
+  }
+  showPointerOver(target, backend, state, key);
+  return KeyOutcome::kNothing;
+}
+
 // Does what `key` does to the run `target` shows.
 KeyOutcome perform(Key key, const KeyTarget& target, Backend& backend, FrameLoopState& state) {
+  if (keys::isPointerEvent(key)) return performPointer(key, target, backend, state);
   const KeyAction action = actionOf(key);
   const std::int32_t step = dist1StepOf(action);
   if (step != 0 || action == KeyAction::kSetDist1) {
     const std::int32_t from = state.restart.Dist1.value_or(state.Dist1);
-    const std::int32_t wanted = action == KeyAction::kSetDist1 ? key.value : from + step;
-    const std::int32_t to = std::clamp(wanted, kDist1Min, kDist1Max);
-    if (to != state.Dist1) {
-      state.restart.Dist1 = to;
-    } else {
-      state.restart.Dist1.reset();
-    }
+    askForDist1(state, action == KeyAction::kSetDist1 ? key.value : from + step);
     return KeyOutcome::kNothing;
   }
   switch (action) {
+    case KeyAction::kStepBack:
+      askForFrame(state, std::max(1L, state.frameOfRun() - 1));
+      break;
+    case KeyAction::kSetCrankStep:
+      askForFrame(state, frameOfStep(state, key.value));
+      break;
     case KeyAction::kQuit:
       // Escape first hides the keys, the sine fit and the overlay comparison when they show; it
       // quits only once nothing does.
@@ -156,7 +247,7 @@ void takeKeysThatCountTogether(const KeyTarget& target, KeyQueue& keys, Backend&
                                FrameLoopState& state) {
   for (;;) {
     const auto next = keys.peek();
-    if (!next || !countsTogether(actionOf(*next))) return;
+    if (!next || !countsTogether(*next)) return;
     keys.pop();
     perform(*next, target, backend, state);
   }
@@ -166,8 +257,9 @@ void takeKeysThatCountTogether(const KeyTarget& target, KeyQueue& keys, Backend&
 KeyOutcome performKey(Key key, const KeyTarget& target, KeyQueue& keys, Backend& backend,
                       FrameLoopState& state) {
   KeyOutcome outcome = perform(key, target, backend, state);
-  if (countsTogether(actionOf(key))) takeKeysThatCountTogether(target, keys, backend, state);
+  if (countsTogether(key)) takeKeysThatCountTogether(target, keys, backend, state);
   if (outcome == KeyOutcome::kNothing && state.restart.Dist1) outcome = KeyOutcome::kRestart;
+  if (outcome == KeyOutcome::kNothing && state.seek) outcome = KeyOutcome::kSeek;
   return outcome;
 }
 
@@ -188,6 +280,10 @@ FrameLoopEnd pollFrameLoopKeys(const Surface& surface, const Model& model, KeyQu
       state.settings.paused = true;
       backend.showRunStatus(runStatusOf(state));
       break;
+    case KeyOutcome::kSeek:
+      state.settings.paused = true;
+      backend.showRunStatus(runStatusOf(state));
+      return FrameLoopEnd::kSeek;
     default:
       break;
   }
@@ -217,6 +313,8 @@ FrameLoopEnd holdWhilePaused(const Surface& surface, const Model& model, KeyQueu
         return FrameLoopEnd::kQuit;
       case KeyOutcome::kRestart:
         return FrameLoopEnd::kRestart;
+      case KeyOutcome::kSeek:
+        return FrameLoopEnd::kSeek;
       case KeyOutcome::kResume:
         state.settings.paused = false;
         backend.showRunStatus(runStatusOf(state));

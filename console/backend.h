@@ -46,6 +46,10 @@ struct RunStatus {
   friend bool operator==(const RunStatus&, const RunStatus&) = default;
 };
 
+// What the pointer looks like over the picture: as usual, a hand that can take hold of the
+// point under it, or a hand holding the point it drags.
+enum class PointerShape { kArrow, kGrab, kGrabbing };
+
 // The window system as the program sees it. The program draws only into its own
 // Surface; a backend shows that surface (through the palette) whenever the program
 // waits, and turns window events into keys. The SDL window (sdl/), the page's canvas (web/)
@@ -104,6 +108,14 @@ class Backend {
     (void)layers;
     return false;
   }
+
+  // Called when the pointer comes over a point of the linkage it can take hold of or leaves
+  // it, and when a drag begins and ends: the window shows the pointer so. Draws nothing.
+  virtual void showPointerShape(PointerShape shape) { (void)shape; }
+
+  // Called before each frame's hold with the crank step (1..24) its picture shows: a display
+  // with a crank control of its own (the page's slider) follows it. Draws nothing.
+  virtual void showCrankStep(std::int32_t step) { (void)step; }
 
   // Called once, when hasTimeToSpare allows, before the first showLayers with layers of these
   // sizes and names: makes ready what showing them needs, so that their first showing costs

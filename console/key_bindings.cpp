@@ -57,6 +57,8 @@ std::vector<KeyBinding> makeAnimationKeys() {
           "pause, holding the frame's picture; again to resume"),
       row(A::kStep, {chord(keys::kRight, "Right")},
           "show the next frame and hold it (pauses if running)"),
+      row(A::kStepBack, {chord(keys::kLeft, "Left")},
+          "show the frame before and hold it (pauses if running)"),
       row(A::kDist1Up, {chord(keys::kUp, "Up")},
           "Dist1 one more or one less (" + dist1Range + "), starting again", 1),
       row(A::kDist1Down, {chord(keys::kDown, "Down")}, {}, -1),
@@ -65,6 +67,11 @@ std::vector<KeyBinding> makeAnimationKeys() {
       row(A::kDist1Up, {chord(keys::kWheelAway, "wheel")},
           "Dist1 one more a notch away from you, one less towards you", 1),
       row(A::kDist1Down, {chord(keys::kWheelToward, "wheel")}, {}, -1),
+      // The crank centre is the hub the crank turns on.
+      row(A::kDragDist1, {chord(keys::pointerPress(0, 0, 0), "drag hub or pivot")},
+          "up or down: Dist1 follows (" + dist1Range + "), starting again"),
+      row(A::kTurnCrank, {chord(keys::pointerMove(0, 0), "drag crank pin")},
+          "round the crank: that step of the turn shows, held"),
       row(A::kPromptDist1, {chord(keys::kEnter, "Enter")},
           "type a new Dist1 at the prompt, as at start-up"),
       row(A::kFaster, {chord(Key{']'}, "]"), chord(Key{'+'}, "+")},
@@ -109,7 +116,9 @@ std::span<const KeyBinding> animationKeys() {
 
 KeyAction actionOfKey(KeyChord chord) {
   if (chord == KeyChord{}) return KeyAction::kNone;
+  if (keys::isPointerEvent(chord.key)) return KeyAction::kNone;
   if (keys::isDist1Request(chord.key) && !chord.alt) return KeyAction::kSetDist1;
+  if (keys::isCrankStepRequest(chord.key) && !chord.alt) return KeyAction::kSetCrankStep;
   // Iterator algorithms rather than std::ranges ones: the browser build's library lacks them.
   const auto& keys = table();
   const auto found = std::find_if(keys.begin(), keys.end(), [&](const KeyBinding& binding) {

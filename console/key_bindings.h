@@ -16,6 +16,7 @@ enum class KeyAction {
   kQuit,              // end the program
   kPauseOrResume,     // hold the frame's picture until pressed again
   kStep,              // show the next frame and hold it
+  kStepBack,          // show the frame before and hold it
   kToggleFullscreen,  // the window's own: it switches at once, whatever the program does
   kDist1Up,           // Dist1 + 1, and the run starts again with it
   kDist1Down,         // Dist1 - 1
@@ -33,6 +34,11 @@ enum class KeyAction {
   kShowOverlay,       // the left twine wave moved onto the right one, over the picture, or no more
   kKeepDrawing,       // save the linkage at the step on screen as a drawing for a CAD program
   kSetDist1,          // Dist1 = the value the request carries (keys::dist1Request), no key's
+  kSetCrankStep,      // show the crank step the request carries (keys::crankStepRequest)
+  // The pointer's drags on the linkage, listed with the keys; the frame loop reads the
+  // pointer's events (keys::pointerPress) itself, so no key does these.
+  kDragDist1,  // the crank centre or the pivot dragged up or down: Dist1 follows
+  kTurnCrank,  // the crank pin dragged round: the crank step nearest the pointer shows
 };
 
 // A key as the keyboard gives it, and whether Alt was held with it. The default chord
@@ -76,8 +82,9 @@ struct KeyBinding {
 // before the program sees the key.
 std::span<const KeyBinding> animationKeys();
 
-// What `chord` does while the animation runs: kNone for a key the table does not name;
-// kSetDist1 for a Dist1 request, which no key of the table makes.
+// What `chord` does while the animation runs: kNone for a key the table does not name and for
+// the pointer's events; kSetDist1 for a Dist1 request and kSetCrankStep for a crank step
+// request, which no key of the table makes.
 KeyAction actionOfKey(KeyChord chord);
 
 // The names of the keys of the first row that does `action`, as the help says them

@@ -9,6 +9,12 @@ std::string keyText(Key key) {
 }
 
 bool KeyQueue::push(Key key) {
+  // Only where the pointer went counts: a move right after another takes its place.
+  const auto isMove = [](Key k) { return k.extended && k.code == keys::kPointerMoveCode; };
+  if (isMove(key) && !keys_.empty() && isMove(keys_.back())) {
+    keys_.back() = key;
+    return true;
+  }
   if (keys_.size() >= kCapacity) return false;
   keys_.push_back(key);
   return true;

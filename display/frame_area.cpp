@@ -42,4 +42,14 @@ PixelRect frameArea(FrameLayout layout, int frameWidth, int frameHeight, int win
   return {0, 0, frameWidth, frameHeight};
 }
 
+FramePixel framePixelAt(const PixelRect& area, int frameWidth, int frameHeight, int x, int y) {
+  assert(area.width > 0 && area.height > 0);
+  // Rounded down, also left of and above the area.
+  const auto scaled = [](std::int64_t offset, std::int64_t frame, std::int64_t shown) {
+    const std::int64_t product = offset * frame;
+    return static_cast<int>(product >= 0 ? product / shown : -((-product + shown - 1) / shown));
+  };
+  return {scaled(x - area.x, frameWidth, area.width), scaled(y - area.y, frameHeight, area.height)};
+}
+
 }  // namespace vv

@@ -29,4 +29,15 @@ PixelRect fittedArea(int frameWidth, int frameHeight, int windowWidth, int windo
 PixelRect frameArea(FrameLayout layout, int frameWidth, int frameHeight, int windowWidth,
                     int windowHeight);
 
+// The frame pixel that shows at window pixel (x, y) when the frame of frameWidth x frameHeight
+// shows scaled into `area` of the window; outside the frame (even negative) where the window
+// pixel lies outside the area.
+struct FramePixel {
+  int x = 0;
+  int y = 0;
+
+  friend bool operator==(const FramePixel&, const FramePixel&) = default;
+};
+FramePixel framePixelAt(const PixelRect& area, int frameWidth, int frameHeight, int x, int y);
+
 }  // namespace vv

@@ -17,6 +17,8 @@ mergeInto(LibraryManager.library, {
   $vvToolbar: {
     controls: [],      // the buttons as the program describes them, then with their elements
     slider: null,      // the Dist1 slider's description, then its input
+    crank: null,       // the crank slider's description, then its input and output
+    cranking: false,   // a pointer drags the crank slider
     element: null,     // the toolbar
     card: null,        // the prompt card (prompt_card.js), once the program has asked
     output: null,      // the slider's value, as text
@@ -45,6 +47,7 @@ mergeInto(LibraryManager.library, {
       'pause': 'M6 5h4v14H6zM14 5h4v14h-4z',
       'resume': 'M7 5v14l12-7z',
       'step': 'M5 5v14l10-7zM16 5h3v14h-3z',
+      'step-back': 'M19 5v14L9 12zM5 5h3v14H5z',
       'slower': 'M11 6v12L3 12zM20 6v12l-8-6z',
       'faster': 'M4 6v12l8-6zM13 6v12l8-6z',
       'save': 'M11 3h2v9.2l3.3-3.3 1.4 1.4-5.7 5.7-5.7-5.7 1.4-1.4 3.3 3.3zM4 18h16v3H4z',
@@ -182,47 +185,86 @@ mergeInto(LibraryManager.library, {
           vvToolbar.icon(paused ? 'resume' : control.id), button.firstChild);
     },
 
-    makeSlider: function() {
-      var slider = vvToolbar.slider;
-      var group = vvToolbar.make('div', {class: 'vv-dist1'});
-      var label = vvToolbar.make('label', {for: 'vv-dist1'}, slider.name);
-      var input = vvToolbar.make('input', {type: 'range', id: 'vv-dist1', min: slider.min,
-        max: slider.max, step: 1, value: vvToolbar.status.dist1,
-        title: slider.name + ' (' + slider.keys + ')'});
+    // A slider with its label and its value as text: its id, name and keys (for the
+    // tooltip), its class, its range and value, what a move does, and `held`, told true while
+    // a pointer drags it and false once let go (when the keys go back to the run).
+    makeRange: function(id, name, keys, className, range, text, onInput, held) {
+      var group = vvToolbar.make('div', {class: className});
+      var label = vvToolbar.make('label', {for: id}, name);
+      var input = vvToolbar.make('input', Object.assign({type: 'range', id: id,
+        title: name + ' (' + keys + ')'}, range));
       // The slider says its value itself.
-      var output = vvToolbar.make('output', {for: 'vv-dist1', 'aria-hidden': 'true'}, input.value);
-      vvPage.addListener(input, 'input', vvToolbar.handleSliderInput);
-      // Dragged or tapped, the slider gives the keys back to the run once let go.
-      vvPage.addListener(input, 'pointerdown', function() { vvToolbar.sliding = true; });
+      var output = vvToolbar.make('output', {for: id, 'aria-hidden': 'true'}, text);
+      vvPage.addListener(input, 'input', onInput);
+      vvPage.addListener(input, 'pointerdown', function() { held(true); });
       ['pointerup', 'pointercancel'].forEach(function(type) {
         vvPage.addListener(input, type, function() {
-          vvToolbar.sliding = false;
+          held(false);
           vvToolbar.giveFocusBack();
-          vvToolbar.showDist1();
         });
       });
       group.appendChild(label);
       group.appendChild(input);
       group.appendChild(output);
-      slider.input = input;
-      vvToolbar.output = output;
-      return group;
+      return {group: group, input: input, output: output};
+    },
+
+    makeSlider: function() {
+      var slider = vvToolbar.slider;
+      var made = vvToolbar.makeRange('vv-dist1', slider.name, slider.keys, 'vv-dist1',
+        {min: slider.min, max: slider.max, step: 1, value: vvToolbar.status.dist1},
+        String(vvToolbar.status.dist1), vvToolbar.handleSliderInput, function(held) {
+          vvToolbar.sliding = held;
+          if (!held) vvToolbar.showDist1();
+        });
+      slider.input = made.input;
+      vvToolbar.output = made.output;
+      return made.group;
+    },
+
+    // The crank slider: the crank step in degrees. Set, it asks the program for that step of
+    // the turn on screen (which pauses); it follows the step the program shows.
+    makeCrank: function() {
+      var crank = vvToolbar.crank;
+      var made = vvToolbar.makeRange('vv-crank', crank.name, crank.keys, 'vv-dist1 vv-crank',
+        {min: 0, max: crank.maxDegrees, step: crank.stepDegrees, value: 0}, '0\u00b0',
+        function() {
+          vvInput.pushEvent(vvInput.events.crank, Number(crank.input.value) /
+              crank.stepDegrees + 1);
+          crank.output.textContent = crank.input.value + '\u00b0';
+        },
+        function(held) { vvToolbar.cranking = held; });
+      crank.input = made.input;
+      crank.output = made.output;
+      return made.group;
+    },
+
+    // The crank step the program shows, in degrees: the crank slider stands there, unless a
+    // pointer drags it.
+    showCrank: function(degrees) {
+      var crank = vvToolbar.crank;
+      if (!crank || !crank.input || vvToolbar.cranking) return;
+      crank.input.value = String(degrees);
+      crank.output.textContent = degrees + '\u00b0';
     },
 
     // The toolbar in groups that wrap as wholes on a narrow screen: Dist1 (its buttons
-    // beside the slider), the run's pace, then the picture and the page.
-    groupOf: {'dist1-down': 0, 'dist1-up': 0, 'pause': 1, 'step': 1, 'slower': 1, 'faster': 1},
+    // beside the slider), the run's pace and frames, the crank, then the picture and the
+    // page.
+    groupOf: {'dist1-down': 0, 'dist1-up': 0, 'pause': 1, 'step-back': 1, 'step': 1,
+      'slower': 1, 'faster': 1},
 
     open: function(name) {
       var bar = vvToolbar.make('div', {id: 'toolbar', role: 'toolbar', 'aria-label': name});
-      var groups = [0, 1, 2].map(function() {
+      var groups = [0, 1, 2, 3].map(function() {
         return bar.appendChild(vvToolbar.make('div', {class: 'vv-group'}));
       });
       vvToolbar.controls.forEach(function(control) {
-        var group = groups[control.id in vvToolbar.groupOf ? vvToolbar.groupOf[control.id] : 2];
+        var group = groups[control.id in vvToolbar.groupOf ? vvToolbar.groupOf[control.id] : 3];
         group.appendChild(vvToolbar.makeButton(control));
         if (control.id === 'dist1-down') group.appendChild(vvToolbar.makeSlider());
       });
+      if (vvToolbar.crank) groups[2].appendChild(vvToolbar.makeCrank());
       Module.canvas.parentNode.appendChild(bar);
       vvToolbar.element = bar;
       vvInput.whenKeysTaken(vvToolbar.showDist1);
@@ -275,6 +317,9 @@ mergeInto(LibraryManager.library, {
         control.button.disabled = vvToolbar.prompting && !atPrompt(control);
       });
       vvToolbar.slider.input.disabled = vvToolbar.prompting && vvToolbar.card === null;
+      if (vvToolbar.crank && vvToolbar.crank.input) {
+        vvToolbar.crank.input.disabled = vvToolbar.prompting;
+      }
     },
 
     setPrompting: function(prompting) {
@@ -329,9 +374,11 @@ mergeInto(LibraryManager.library, {
       }, Module.toolbarRestMs || vvToolbar.restMs);
     },
 
-    // A left click on the picture is Space, as its key table row says (a tap is, too).
+    // A left click on the black around the picture is Space, as its key table row says (a
+    // tap is, too); on the canvas the press was the pointer's, which the program takes.
     handleClick: function(event) {
-      if (event.button !== 0 || vvToolbar.prompting || !vvInput.isOnPicture(event.target)) {
+      if (event.button !== 0 || vvToolbar.prompting || !vvInput.isOnPicture(event.target) ||
+          event.target === Module.canvas) {
         return;
       }
       vvInput.pushKey(' ', 0);
@@ -372,6 +419,16 @@ mergeInto(LibraryManager.library, {
     vvToolbar.slider = {name: UTF8ToString(name), keys: UTF8ToString(keys), min: min, max: max,
       stepKeys: [], input: null};
   },
+
+  vv_page_toolbar_set_crank__deps: ['$vvToolbar'],
+  vv_page_toolbar_set_crank: function(name, keys, maxDegrees, stepDegrees) {
+    vvToolbar.crank = {name: UTF8ToString(name), keys: UTF8ToString(keys),
+      maxDegrees: maxDegrees, stepDegrees: stepDegrees, input: null, output: null};
+  },
+
+  // The crank step on screen, in degrees from the first.
+  vv_page_toolbar_crank__deps: ['$vvToolbar'],
+  vv_page_toolbar_crank: function(degrees) { vvToolbar.showCrank(degrees); },
 
   vv_page_toolbar_add_step_key__deps: ['$vvToolbar'],
   vv_page_toolbar_add_step_key: function(step, domKey) {

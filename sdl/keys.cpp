@@ -17,8 +17,6 @@ void queueKeyEvent(const SDL_Event& event, KeyQueue& keys) {
         keysForWheel(event.wheel.y, event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED);
     for (int left = wheel.count; left > 0 && keys.push(wheel.key); --left) {
     }
-  } else if (event.type == SDL_MOUSEBUTTONDOWN) {
-    if (const auto key = keyForButton(event.button.button)) keys.push(*key);
   }
 }
 

@@ -109,6 +109,7 @@ constexpr WheelKeys keysForWheel(int y, bool flipped) {
 }
 
 // The key of a mouse button pressed: the left one (or a tap) clicks, the others do nothing.
+// The window queues the clicking button's presses and releases as the pointer's events.
 constexpr std::optional<Key> keyForButton(std::uint8_t button) {
   if (button == 1) return keys::kLeftClick;  // SDL_BUTTON_LEFT
   return std::nullopt;
@@ -116,9 +117,9 @@ constexpr std::optional<Key> keyForButton(std::uint8_t button) {
 
 // Queues the keys of one keyboard or mouse event: key-down events (repeats of a held key
 // included) by keyForKeyDown, text input by cp437FromUtf8, each notch of the wheel as
-// kWheelAway or kWheelToward, a press of the left button (or a tap) as kLeftClick. Other
-// events and the full-screen toggle queue nothing. A key that finds the queue full is
-// dropped.
+// kWheelAway or kWheelToward. Other events (the pointer's are the window's, which knows
+// where the frame shows) and the full-screen toggle queue nothing. A key that finds the queue full
+// is dropped.
 void queueKeyEvent(const SDL_Event& event, KeyQueue& keys);
 
 }  // namespace vv

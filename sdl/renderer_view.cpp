@@ -54,6 +54,17 @@ void SdlRendererView::applyLayout(FrameLayout layout) {
   }
 }
 
+FramePixel SdlRendererView::framePixelAt(int x, int y) const {
+  // Stretched or in whole steps, SDL reports the pointer in the renderer's logical size, the
+  // frame's own pixels.
+  if (!isPlaced(layout_)) return {x, y};
+  int outputWidth = 0;
+  int outputHeight = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &outputWidth, &outputHeight);
+  return placedFramePixelAt(SDL_RenderGetWindow(renderer_.get()), outputWidth, outputHeight,
+                            layout_, width_, height_, x, y);
+}
+
 void SdlRendererView::changeLayout(FrameLayout layout) {
   applyLayout(layout);
   if (isPlaced(layout) && placeForOutput()) textureLost_ = true;

@@ -48,6 +48,7 @@ class SdlRendererView final : public SdlView {
   bool presentsAtRetrace() const override { return presentWaitsForRetrace_; }
   bool showAgain() override;
   void texturesLost() override { textureLost_ = true; }
+  FramePixel framePixelAt(int x, int y) const override;
 
  private:
   SdlRendererView(RendererPtr renderer, int width, int height, bool atRetrace);

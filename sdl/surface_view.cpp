@@ -56,6 +56,15 @@ SDL_Surface* SdlSurfaceView::windowPixels() {
   return pixels;
 }
 
+FramePixel SdlSurfaceView::framePixelAt(int x, int y) const {
+  // Unless placed, the window is as large as the frame.
+  if (!isPlaced(layout_)) return {x, y};
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSizeInPixels(window_, &width, &height);
+  return placedFramePixelAt(window_, width, height, layout_, width_, height_, x, y);
+}
+
 bool SdlSurfaceView::fitsWindow() const {
   // A placed frame is placed anew in whatever size the window takes.
   if (isPlaced(layout_)) return true;

@@ -35,6 +35,7 @@ class SdlSurfaceView final : public SdlView {
   void changeLayout(FrameLayout layout) override;
   bool presentsAtRetrace() const override { return false; }
   bool showAgain() override { return false; }
+  FramePixel framePixelAt(int x, int y) const override;
 
  private:
   SdlSurfaceView(SDL_Window* window, int width, int height, FrameLayout layout)

@@ -9,6 +9,8 @@
 #include "display/presenter.h"
 #include "raster/surface.h"
 
+struct SDL_Window;
+
 namespace vv {
 
 // How the frame buffer reaches the window: straight into the window's own pixels
@@ -41,6 +43,15 @@ class SdlView {
 
   // The renderer lost its textures (a device reset): they are made anew by the next show.
   virtual void texturesLost() {}
+
+  // The frame pixel under the pointer where SDL reports it at (x, y) of the window.
+  virtual FramePixel framePixelAt(int x, int y) const = 0;
 };
+
+// The frame pixel under the pointer at (x, y) of `window`, whose pixels (outputWidth x
+// outputHeight of them, which may be finer than its size) show a frame of frameWidth x
+// frameHeight placed as `layout` says; (x, y) itself when they are not known.
+FramePixel placedFramePixelAt(SDL_Window* window, int outputWidth, int outputHeight,
+                              FrameLayout layout, int frameWidth, int frameHeight, int x, int y);
 
 }  // namespace vv

@@ -58,6 +58,10 @@ void SdlBackend::WindowDeleter::operator()(SDL_Window* window) const {
   SDL_DestroyWindow(window);
 }
 
+void SdlBackend::CursorDeleter::operator()(SDL_Cursor* cursor) const {
+  SDL_FreeCursor(cursor);
+}
+
 // The retraces of a window whose view does not wait for them: beats of the display's refresh
 // period on SDL's millisecond clock, slept off with SDL_Delay; the window's events are taken
 // after each sleep.
@@ -270,12 +274,47 @@ void SdlBackend::handleEvent(const SDL_Event& event, KeyQueue& keys) {
       break;
     case SDL_TEXTINPUT:
     case SDL_MOUSEWHEEL:
-    case SDL_MOUSEBUTTONDOWN:
       queueKeyEvent(event, keys);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+      queuePointerEvent(event, keys);
       break;
     default:
       break;
   }
+}
+
+void SdlBackend::queuePointerEvent(const SDL_Event& event, KeyQueue& keys) {
+  if (!view_) return;
+  if (event.type == SDL_MOUSEMOTION) {
+    const FramePixel at = view_->view().framePixelAt(event.motion.x, event.motion.y);
+    keys.push(keys::pointerMove(at.x, at.y));
+    return;
+  }
+  // Only the button that clicks (a finger's tap is SDL's left button too) takes hold.
+  if (!keyForButton(event.button.button)) return;
+  const FramePixel at = view_->view().framePixelAt(event.button.x, event.button.y);
+  if (event.type == SDL_MOUSEBUTTONUP) {
+    keys.push(keys::pointerRelease(at.x, at.y));
+    return;
+  }
+  const int reach =
+      event.button.which == SDL_TOUCH_MOUSEID ? keys::kFingerReach : keys::kMouseReach;
+  keys.push(keys::pointerPress(at.x, at.y, reach));
+}
+
+void SdlBackend::showPointerShape(PointerShape shape) {
+  const auto cursor = [](std::unique_ptr<SDL_Cursor, CursorDeleter>& made,
+                         SDL_SystemCursor system) {
+    if (!made) made.reset(SDL_CreateSystemCursor(system));
+    return made.get();
+  };
+  SDL_Cursor* shown = SDL_GetDefaultCursor();
+  if (shape == PointerShape::kGrab) shown = cursor(grabCursor_, SDL_SYSTEM_CURSOR_HAND);
+  if (shape == PointerShape::kGrabbing) shown = cursor(draggingCursor_, SDL_SYSTEM_CURSOR_SIZEALL);
+  if (shown != nullptr) SDL_SetCursor(shown);
 }
 
 // The close request is a key the program ignores: the window stays, and its title says how

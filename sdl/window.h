@@ -14,6 +14,7 @@
 #include "display/window_title.h"
 #include "sdl/view_choice.h"
 
+struct SDL_Cursor;
 struct SDL_Window;
 union SDL_Event;
 
@@ -85,6 +86,9 @@ class SdlBackend final : public Backend {
   bool showKeys(bool shown) override;
   // The run's layers over the picture, or none, from the next picture presented.
   bool showLayers(std::span<const PictureLayer> layers) override;
+  // The system's hand over a point that can be dragged; its four-way arrows while dragging
+  // (SDL has no closed hand).
+  void showPointerShape(PointerShape shape) override;
 
   // How many times a new picture (changed pixels, a caret that appeared, moved, blinked or
   // went, or a repaint) was sent to the window so far; a hold without changes adds one at
@@ -102,6 +106,9 @@ class SdlBackend final : public Backend {
   struct WindowDeleter {
     void operator()(SDL_Window* window) const;
   };
+  struct CursorDeleter {
+    void operator()(SDL_Cursor* cursor) const;
+  };
   struct Pacing;   // the window's clock and sleeps, as the pacer uses them
   struct KeyWait;  // the window's keys, picture and sleep, as waitForKeysBlinking uses them
 
@@ -109,6 +116,9 @@ class SdlBackend final : public Backend {
 
   void handleEvents(KeyQueue& keys);
   void handleEvent(const SDL_Event& event, KeyQueue& keys);
+  // Queues the left button's (or a finger's) presses, the pointer's moves and the releases at
+  // the frame pixel under the pointer.
+  void queuePointerEvent(const SDL_Event& event, KeyQueue& keys);
   void closeRequested(KeyQueue& keys);
   void toggleFullscreen();
   // The window lost what it showed: the next presentation sends everything.
@@ -140,6 +150,9 @@ class SdlBackend final : public Backend {
   bool fitted_ = false;         // fitting: the frame fitted rather than 1:1
   WindowTitle title_;
   Overlay overlay_;  // the key table, the first hint and the run's layers, over the picture
+  // The pointer's shapes besides the arrow, made when first shown.
+  std::unique_ptr<SDL_Cursor, CursorDeleter> grabCursor_;
+  std::unique_ptr<SDL_Cursor, CursorDeleter> draggingCursor_;
   std::uint64_t presentations_ = 0;
   std::uint64_t pixelsSent_ = 0;
 };

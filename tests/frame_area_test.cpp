@@ -38,5 +38,22 @@ TEST(FrameArea, TopLeftIsTheFrameItselfWhateverTheWindow) {
             fittedArea(1280, 1024, 1366, 768));
 }
 
+// The pointer over a fitted frame: each window pixel is the frame pixel shown there.
+TEST(FrameArea, AWindowPixelIsTheFramePixelShownThere) {
+  // 1280 x 1010 enlarged twice into 2560 x 2020 with 40 pixels of border left and right.
+  const PixelRect twice{40, 0, 2560, 2020};
+  EXPECT_EQ(framePixelAt(twice, 1280, 1010, 40, 0), (FramePixel{0, 0}));
+  EXPECT_EQ(framePixelAt(twice, 1280, 1010, 41, 1), (FramePixel{0, 0}));
+  EXPECT_EQ(framePixelAt(twice, 1280, 1010, 42, 2019), (FramePixel{1, 1009}));
+  EXPECT_EQ(framePixelAt(twice, 1280, 1010, 39, 0), (FramePixel{-1, 0}));  // on the border
+  EXPECT_EQ(framePixelAt(twice, 1280, 1010, 2600, 0), (FramePixel{1280, 0}));
+  // Shrunk to 640 x 505: a window pixel covers two frame pixels, the first of them.
+  const PixelRect half{0, 10, 640, 505};
+  EXPECT_EQ(framePixelAt(half, 1280, 1010, 320, 262), (FramePixel{640, 504}));
+  // 1:1 from the top-left: the window's pixels are the frame's.
+  EXPECT_EQ(framePixelAt(PixelRect{0, 0, 1280, 1010}, 1280, 1010, 950, 420),
+            (FramePixel{950, 420}));
+}
+
 }  // namespace
 }  // namespace vv

@@ -29,6 +29,10 @@ const std::vector<Pressed>& promisedKeys() {
       {"Space", {Key{' '}}, KeyAction::kPauseOrResume},
       {"left click", {keys::kLeftClick}, KeyAction::kPauseOrResume},
       {"Right", {keys::kRight}, KeyAction::kStep},
+      {"Left", {keys::kLeft}, KeyAction::kStepBack},
+      // The drags are listed with the keys; the frame loop reads the pointer itself.
+      {"drag hub or pivot", {keys::pointerPress(0, 0, 0)}, KeyAction::kNone},
+      {"drag crank pin", {keys::pointerMove(0, 0)}, KeyAction::kNone},
       {"Up", {keys::kUp}, KeyAction::kDist1Up},
       {"Down", {keys::kDown}, KeyAction::kDist1Down},
       {"Page Up", {keys::kPageUp}, KeyAction::kDist1PageUp},
@@ -70,8 +74,9 @@ TEST(KeyBindings, EveryKeyDoesWhatItsHelpPromises) {
   const KeyChord unbound[] = {{},
                               {Key{'b'}},
                               {Key{'q'}},
-                              {keys::kLeft},
                               {keys::kHome},
+                              {keys::pointerPress(5, 7, 8)},
+                              {keys::pointerRelease(5, 7)},
                               {Key{0x3C, true}},
                               {Key{'s'}, true},
                               {Key{' '}, true},
@@ -102,7 +107,8 @@ TEST(KeyBindings, TheTableBindsEachKeyOnceAndReachesEveryAction) {
     EXPECT_EQ(std::count(bound.begin(), bound.end(), pressed.chord), 1) << pressed.name;
   }
   for (const KeyAction action :
-       {KeyAction::kQuit, KeyAction::kPauseOrResume, KeyAction::kStep, KeyAction::kToggleFullscreen,
+       {KeyAction::kQuit, KeyAction::kPauseOrResume, KeyAction::kStep, KeyAction::kStepBack,
+        KeyAction::kDragDist1, KeyAction::kTurnCrank, KeyAction::kToggleFullscreen,
         KeyAction::kDist1Up, KeyAction::kDist1Down, KeyAction::kDist1PageUp,
         KeyAction::kDist1PageDown, KeyAction::kPromptDist1, KeyAction::kFaster, KeyAction::kSlower,
         KeyAction::kNormalPace, KeyAction::kKeepPicture, KeyAction::kKeepLoop,

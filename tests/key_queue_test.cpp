@@ -21,6 +21,25 @@ TEST(KeyQueue, KeepsOrderAndDropsKeysWhenFull) {
   EXPECT_TRUE(queue.push(keys::kEscape));
 }
 
+// A pointer moving as fast as it reports takes one place: each move replaces the one queued
+// just before it, so where it went is kept and no key after it is dropped.
+TEST(KeyQueue, AMoveOfThePointerReplacesTheMoveQueuedJustBeforeIt) {
+  KeyQueue queue;
+  queue.push(keys::pointerPress(1, 2, keys::kMouseReach));
+  for (int x = 0; x < 1000; ++x) ASSERT_TRUE(queue.push(keys::pointerMove(x, -x)));
+  queue.push(keys::kUp);
+  queue.push(keys::pointerMove(5, 5));
+  queue.push(keys::pointerRelease(5, 5));
+  EXPECT_EQ(queue.pop(), keys::pointerPress(1, 2, keys::kMouseReach));
+  EXPECT_EQ(queue.pop(), keys::pointerMove(999, -999));
+  EXPECT_EQ(queue.pop(), keys::kUp);
+  EXPECT_EQ(queue.pop(), keys::pointerMove(5, 5));
+  EXPECT_EQ(queue.pop(), keys::pointerRelease(5, 5));
+  // Far outside the picture, a position stops at the ends of the range it is carried in.
+  EXPECT_EQ(keys::pointerMove(100000, -100000),
+            (Key{keys::kPointerMoveCode, true, 0, 32767, -32768}));
+}
+
 TEST(KeyQueue, KeyTextIsOneCharacterOrTwoForExtendedKeys) {
   EXPECT_EQ(keyText(keys::kEscape), "\x1B");
   EXPECT_EQ(keyText(Key{'a', false}), "a");

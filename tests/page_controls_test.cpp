@@ -30,6 +30,7 @@ TEST(PageControls, EachButtonDoesWhatTheKeysItNamesDo) {
       {"Dist1 -1", "Down", KeyAction::kDist1Down, PageControlUse::kKey, false},
       {"Dist1 +1", "Up", KeyAction::kDist1Up, PageControlUse::kKey, false},
       {"Pause", "Space, left click", KeyAction::kPauseOrResume, PageControlUse::kKey, false},
+      {"Previous frame", "Left", KeyAction::kStepBack, PageControlUse::kKey, false},
       {"Next frame", "Right", KeyAction::kStep, PageControlUse::kKey, false},
       {"Slower", "[, -", KeyAction::kSlower, PageControlUse::kKey, false},
       {"Faster", "], +", KeyAction::kFaster, PageControlUse::kKey, false},
@@ -74,6 +75,15 @@ TEST(PageControls, TheSliderMovesDist1ByItsKeys) {
     EXPECT_EQ(dist1StepOf(actionOfDomKey(key.domKey)), key.step) << key.domKey;
   }
   EXPECT_EQ(steps, (std::vector<std::int32_t>{10, -10, 1, -1}));
+}
+
+// The crank slider sets the steps of a turn in degrees, as the drag of the crank pin does.
+TEST(PageControls, TheCrankSliderGoesRoundATurnInTheCranksSteps) {
+  const CrankSlider crank = crankSlider();
+  EXPECT_EQ(crank.name, "Crank");
+  EXPECT_EQ(crank.keys, "drag crank pin");
+  EXPECT_EQ(crank.stepDegrees, 15);
+  EXPECT_EQ(crank.maxDegrees, 345);
 }
 
 // The page lists every help row but the window's close button.

@@ -595,7 +595,9 @@ TEST_F(Program, TheProofAndTheDrawingAreWrittenAndTheRunExits) {
   for (const Refused& r : refused) {
     const RunResult result = run(std::vector<std::string_view>(r.args.begin(), r.args.end()));
     EXPECT_EQ(result.status, 2) << r.args.back();
-    if (!r.line.empty()) EXPECT_EQ(result.err, r.line);
+    if (!r.line.empty()) {
+      EXPECT_EQ(result.err, r.line);
+    }
   }
   EXPECT_EQ(entries(), 2u);
 }

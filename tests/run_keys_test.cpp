@@ -442,7 +442,9 @@ TEST(RunKeys, TheOverlayComparisonMovesFollowsTheRunAndHidesBeforeEscapeQuits) {
     const KeyedRun run = runWithKeys(100, 10, c.atHold, c.whenWaiting);
     EXPECT_EQ(run.end, c.end);
     EXPECT_EQ(run.overlays, c.overlays);
-    if (!c.sineFits.empty()) EXPECT_EQ(run.sineFits, c.sineFits);
+    if (!c.sineFits.empty()) {
+      EXPECT_EQ(run.sineFits, c.sineFits);
+    }
     EXPECT_EQ(run.held, freshRuns(c.expected));
   }
   // Laid once as it shows, then once a retrace while the marks move.

@@ -1,6 +1,7 @@
 #include "web/canvas_backend.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 #include "base/message.h"
@@ -29,10 +30,12 @@ void vv_page_show_status(const char* title, int dist1);
 void vv_page_toggle_fit();
 // The keyboard, taps and the prompt's field: page_input.js.
 void vv_page_set_keys(int alt, int ctrl, int meta, int altGraph, const char* fullscreenKey,
-                      int fullscreenModifiers, int keyCapacity);
+                      int fullscreenModifiers, int keyCapacity, int mouseReach);
+void vv_page_input_pointer(int shape);
 void vv_page_input_open();
 void vv_page_input_close();
-int vv_page_take_key(char* keyOut, int keySize, int* isDist1RequestOut, int* dist1Out);
+int vv_page_take_key(char* keyOut, int keySize, int* isDist1RequestOut, int* dist1Out,
+                     int* pointerOut);
 void vv_page_input_prompting(int prompting);
 void vv_page_input_new_line();
 void vv_page_input_line(const char* line);
@@ -43,6 +46,8 @@ void vv_page_toolbar_add_control(const char* id, const char* name, const char* p
                                  int atPrompt);
 void vv_page_toolbar_set_slider(const char* name, const char* keys, int min, int max);
 void vv_page_toolbar_add_step_key(int step, const char* domKey);
+void vv_page_toolbar_set_crank(const char* name, const char* keys, int maxDegrees, int stepDegrees);
+void vv_page_toolbar_crank(int degrees);
 void vv_page_toolbar_open(const char* name);
 void vv_page_toolbar_close();
 void vv_page_toolbar_status(int dist1, int paused);
@@ -64,6 +69,25 @@ void vv_page_layers_laid();
 
 namespace vv {
 namespace {
+
+// What page_input.js says the pointer or the crank slider did, in the first of the four
+// numbers it writes; then where (x, y and, for a press, its reach) or which step.
+enum PageEvent { kNoPageEvent, kPointerPressed, kPointerMoved, kPointerReleased, kCrankSet };
+
+std::optional<Key> pageEventKey(const std::array<int, 4>& event) {
+  switch (event[0]) {
+    case kPointerPressed:
+      return keys::pointerPress(event[1], event[2], event[3]);
+    case kPointerMoved:
+      return keys::pointerMove(event[1], event[2]);
+    case kPointerReleased:
+      return keys::pointerRelease(event[1], event[2]);
+    case kCrankSet:
+      return keys::crankStepRequest(static_cast<std::int16_t>(event[1]));
+    default:
+      return std::nullopt;
+  }
+}
 
 // Longer than any key value the browser names ("AudioVolumeDown", a typed cluster).
 constexpr int kKeyValueBytes = 64;
@@ -111,6 +135,9 @@ void openToolbar() {
   for (const Dist1Slider::StepKey& key : slider.stepKeys) {
     vv_page_toolbar_add_step_key(key.step, key.domKey.c_str());
   }
+  const CrankSlider crank = crankSlider();
+  vv_page_toolbar_set_crank(text(crank.name).c_str(), crank.keys.c_str(), crank.maxDegrees,
+                            crank.stepDegrees);
   for (const KeyHelp& row : pageKeyRows()) {
     vv_page_key_table_add_row(text(row.keys).c_str(), row.meaning.c_str());
   }
@@ -162,7 +189,7 @@ Result<> WebBackend::openScreen(int width, int height) {
   const std::string fullscreenKey(fullscreen.key);
   vv_page_set_keys(dom_modifiers::kAlt, dom_modifiers::kCtrl, dom_modifiers::kMeta,
                    dom_modifiers::kAltGraph, fullscreenKey.c_str(), fullscreen.modifiers,
-                   static_cast<int>(KeyQueue::kCapacity));
+                   static_cast<int>(KeyQueue::kCapacity), keys::kMouseReach);
   if (vv_page_open(width, height, kAssumedRefreshHz) == 0)
     return failed("the page has no canvas to draw on");
   vv_page_input_open();
@@ -312,16 +339,32 @@ void WebBackend::takeKeys(KeyQueue& keys) {
   char key[kKeyValueBytes];
   int isDist1Request = 0;
   int dist1 = 0;
-  for (int modifiers;
-       (modifiers = vv_page_take_key(key, sizeof key, &isDist1Request, &dist1)) >= 0;) {
+  // What the page's pointer or crank slider did (kPointer...), and where or which step.
+  std::array<int, 4> pointer{};
+  for (int modifiers; (modifiers = vv_page_take_key(key, sizeof key, &isDist1Request, &dist1,
+                                                    pointer.data())) >= 0;) {
     if (isDist1Request != 0) {
       keys.push(keys::dist1Request(static_cast<std::int16_t>(dist1)));
+      continue;
+    }
+    if (const auto event = pageEventKey(pointer)) {
+      keys.push(*event);
       continue;
     }
     for (const Key typed : keysForDomKey(key, static_cast<std::uint8_t>(modifiers))) {
       keys.push(typed);
     }
   }
+}
+
+void WebBackend::showPointerShape(PointerShape shape) {
+  vv_page_input_pointer(static_cast<int>(shape));
+}
+
+void WebBackend::showCrankStep(std::int32_t step) {
+  if (step == crankStep_) return;
+  crankStep_ = step;
+  vv_page_toolbar_crank(static_cast<int>((step - 1) * crankSlider().stepDegrees));
 }
 
 void WebBackend::present(const Surface& surface, std::optional<Caret> caret) {

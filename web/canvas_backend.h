@@ -80,6 +80,10 @@ class WebBackend final : public Backend {
   // The page's prompt card says the prompt's words, and why a value was refused, readably
   // (page/prompt_card.js); the canvas shows the prompt as ever.
   void askingForDist1(std::string_view prompt, std::string_view refusal) override;
+  // The canvas shows the pointer as a hand over a point it can take hold of (CSS cursors).
+  void showPointerShape(PointerShape shape) override;
+  // The toolbar's crank slider follows the step on screen, unless a pointer holds it.
+  void showCrankStep(std::int32_t step) override;
   // The prompt's field (the card's while it shows) holds the line as the program has it.
   void lineEdited(std::string_view line) override;
 
@@ -111,12 +115,13 @@ class WebBackend final : public Backend {
   PixelTable palette_;                       // the palette as canvas pixels
   std::optional<BasicPacer<double>> pacer_;  // on the animation frames, once open
 
-  double busySince_ = 0;       // when the program last got control back, in ms
-  double frameComposeMs_ = 0;  // the program's time since the last key poll
-  double framePresentMs_ = 0;  // presenting since the last key poll
-  double pictureShownAt_ = 0;  // the retrace at which the latest picture showed, in ms
-  bool polled_ = false;        // a key poll has begun a frame's timing
-  bool prompting_ = false;     // waiting for keys with a caret, as the page was last told
+  double busySince_ = 0;        // when the program last got control back, in ms
+  double frameComposeMs_ = 0;   // the program's time since the last key poll
+  double framePresentMs_ = 0;   // presenting since the last key poll
+  double pictureShownAt_ = 0;   // the retrace at which the latest picture showed, in ms
+  bool polled_ = false;         // a key poll has begun a frame's timing
+  bool prompting_ = false;      // waiting for keys with a caret, as the page was last told
+  std::int32_t crankStep_ = 0;  // the crank step the toolbar was last told
 };
 
 }  // namespace vv

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "console/dist1_range.h"
+#include "model/model.h"
 #include "web/dom_keys.h"
 
 namespace vv {
@@ -51,6 +52,7 @@ std::vector<PageControl> pageControls() {
       control("dist1-down", "Dist1 -1", KeyAction::kDist1Down),
       control("dist1-up", "Dist1 +1", KeyAction::kDist1Up),
       pause,
+      control("step-back", "Previous frame", KeyAction::kStepBack),
       control("step", "Next frame", KeyAction::kStep),
       control("slower", "Slower", KeyAction::kSlower),
       control("faster", "Faster", KeyAction::kFaster),
@@ -101,6 +103,12 @@ Dist1Slider dist1Slider() {
       slider.stepKeys.begin(), slider.stepKeys.end(),
       [](const auto& a, const auto& b) { return std::abs(a.step) > std::abs(b.step); });
   return slider;
+}
+
+CrankSlider crankSlider() {
+  constexpr std::int32_t kTurnDegrees = 360;
+  constexpr std::int32_t stepDegrees = kTurnDegrees / kStepCount;
+  return {"Crank", keyNamesOf(KeyAction::kTurnCrank), kTurnDegrees - stepDegrees, stepDegrees};
 }
 
 std::vector<KeyHelp> pageKeyRows() {

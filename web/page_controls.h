@@ -52,6 +52,18 @@ struct Dist1Slider {
 };
 Dist1Slider dist1Slider();
 
+// The slider that turns the crank: the crank step in degrees (0 for step 1, 15 a step), and
+// the drag that does the same on the picture, as the help names it. Set, it asks the program
+// for that step of the turn on screen (keys::crankStepRequest), once; it follows the frame
+// shown.
+struct CrankSlider {
+  std::string_view name;
+  std::string keys;
+  std::int32_t maxDegrees = 0;
+  std::int32_t stepDegrees = 0;
+};
+CrankSlider crankSlider();
+
 // The rows of the key table the page lists: those of keys that the page has (not the
 // window's close button).
 std::vector<KeyHelp> pageKeyRows();

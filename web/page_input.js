@@ -58,6 +58,74 @@ mergeInto(LibraryManager.library, {
            !/^[A-Z][A-Za-z0-9]+$/.test(event.key));
     },
 
+    // What the pointer on the canvas and the crank slider hand the program, by the number
+    // vv_page_take_key writes for it (as web/canvas_backend.cpp reads it).
+    events: {press: 1, move: 2, release: 3, crank: 4},
+    // How far from a point of the linkage a press may land and take hold of it, in CSS pixels:
+    // a mouse's, the program's 8 picture pixels; a finger's, about its width.
+    mouseReach: 0,
+    fingerReachCss: 36,
+    pointerHeld: null,  // the pointer that pressed on the canvas, while it is down
+
+    // Hands the program the pointer's or the crank slider's `event` (events.press, ...):
+    // a move right after a move, or a step after a step, takes its place.
+    pushEvent: function(event, a, b, reach) {
+      var last = vvInput.keys[vvInput.keys.length - 1];
+      var replaces = last && last.event === event &&
+          (event === vvInput.events.move || event === vvInput.events.crank);
+      var pushed = {key: '', modifiers: 0, event: event, a: a, b: b || 0, reach: reach || 0};
+      if (replaces) {
+        vvInput.keys[vvInput.keys.length - 1] = pushed;
+      } else if (vvInput.keys.length < vvInput.keyCapacity) {
+        vvInput.keys.push(pushed);
+      }
+      if (vvInput.wakeOnKey) vvInput.wakeOnKey();
+    },
+
+    // The picture pixel under a pointer event, however the canvas is scaled.
+    picturePixel: function(event) {
+      var canvas = Module.canvas;
+      var box = canvas.getBoundingClientRect();
+      return {x: Math.floor((event.clientX - box.left) * canvas.width / box.width),
+        y: Math.floor((event.clientY - box.top) * canvas.height / box.height)};
+    },
+
+    // A press on the canvas, with the mouse's left button or a finger: the program takes hold
+    // of the point of the linkage under it, or takes it as a click. The canvas keeps the
+    // pointer until it is let go, and a finger's drag there moves no page (page.css).
+    handlePointerDown: function(event) {
+      if (vvInput.prompting || event.button !== 0 || vvInput.pointerHeld !== null) return;
+      vvInput.pointerHeld = event.pointerId;
+      if (Module.canvas.setPointerCapture) Module.canvas.setPointerCapture(event.pointerId);
+      var at = vvInput.picturePixel(event);
+      var scale = vvPage.pictureScale || 1;
+      var reach = event.pointerType === 'mouse' ? vvInput.mouseReach :
+          Math.max(vvInput.mouseReach, Math.round(vvInput.fingerReachCss / scale));
+      vvInput.pushEvent(vvInput.events.press, at.x, at.y, reach);
+      event.preventDefault();
+    },
+
+    handlePointerMove: function(event) {
+      if (vvInput.prompting) return;
+      if (vvInput.pointerHeld !== null && event.pointerId !== vvInput.pointerHeld) return;
+      if (vvInput.pointerHeld === null && event.pointerType !== 'mouse') return;
+      var at = vvInput.picturePixel(event);
+      vvInput.pushEvent(vvInput.events.move, at.x, at.y);
+    },
+
+    handlePointerUp: function(event) {
+      if (event.pointerId !== vvInput.pointerHeld) return;
+      vvInput.pointerHeld = null;
+      var at = vvInput.picturePixel(event);
+      vvInput.pushEvent(vvInput.events.release, at.x, at.y);
+    },
+
+    // The program shows the pointer as it is over the picture: a hand over a point it can
+    // take hold of, a closed one while it drags.
+    showPointer: function(shape) {
+      Module.canvas.style.cursor = ['', 'grab', 'grabbing'][shape] || '';
+    },
+
     // Hands the program a key-down event's key value and modifier bits, or (with `dist1`)
     // the slider's request for that Dist1.
     pushKey: function(key, modifiers, dist1) {
@@ -134,7 +202,9 @@ mergeInto(LibraryManager.library, {
       event.preventDefault();
       if (vvInput.prompting) {
         vvInput.field.focus();
-      } else {
+      } else if (event.target !== Module.canvas) {
+        // On the canvas, the finger's press was the pointer's, which the program takes as a
+        // click or a drag.
         vvInput.pushKey(' ', 0);
       }
     },
@@ -214,7 +284,8 @@ mergeInto(LibraryManager.library, {
 
   vv_page_set_keys__deps: ['$vvInput'],
   vv_page_set_keys: function(alt, ctrl, meta, altGraph, fullscreenKey, fullscreenModifiers,
-      keyCapacity) {
+      keyCapacity, mouseReach) {
+    vvInput.mouseReach = mouseReach;
     vvInput.bits = {alt: alt, ctrl: ctrl, meta: meta, altGraph: altGraph};
     vvInput.fullscreenKey = UTF8ToString(fullscreenKey);
     vvInput.fullscreenModifiers = fullscreenModifiers;
@@ -227,6 +298,11 @@ mergeInto(LibraryManager.library, {
     vvPage.addListener(document, 'keydown', vvInput.handleKeyDown);
     vvPage.addListener(document, 'touchstart', vvInput.handleTouchStart, {passive: true});
     vvPage.addListener(document, 'touchend', vvInput.handleTouchEnd, {passive: false});
+    vvPage.addListener(Module.canvas, 'pointerdown', vvInput.handlePointerDown);
+    vvPage.addListener(document, 'pointermove', vvInput.handlePointerMove, {passive: true});
+    ['pointerup', 'pointercancel'].forEach(function(type) {
+      vvPage.addListener(document, type, vvInput.handlePointerUp);
+    });
     vvInput.makeField();
   },
 
@@ -237,19 +313,27 @@ mergeInto(LibraryManager.library, {
     vvInput.prompting = false;
     vvInput.keys = [];
     vvInput.wakeOnKey = null;
+    vvInput.pointerHeld = null;
   },
 
   // Takes the oldest key-down event: writes its key value as UTF-8 into keyOut (keySize
   // bytes) and returns its modifier bits; -1 when there is none. For the slider's request,
-  // *isDist1RequestOut is 1 and *dist1Out the Dist1 asked for.
+  // *isDist1RequestOut is 1 and *dist1Out the Dist1 asked for. For the pointer's and the
+  // crank slider's, pointerOut's four numbers say which (events) and where (x, y, a press's
+  // reach in picture pixels) or which crank step; the first is 0 for any other.
   vv_page_take_key__deps: ['$vvInput'],
-  vv_page_take_key: function(keyOut, keySize, isDist1RequestOut, dist1Out) {
+  vv_page_take_key: function(keyOut, keySize, isDist1RequestOut, dist1Out, pointerOut) {
     var event = vvInput.keys.shift();
     if (!event) return -1;
     if (vvInput.keys.length === 0 && vvInput.keysTaken) vvInput.keysTaken();
     var request = event.dist1 !== undefined;
     HEAP32[isDist1RequestOut >> 2] = request ? 1 : 0;
     HEAP32[dist1Out >> 2] = request ? event.dist1 : 0;
+    var pointer = event.event !== undefined;
+    HEAP32[pointerOut >> 2] = pointer ? event.event : 0;
+    HEAP32[(pointerOut >> 2) + 1] = pointer ? event.a : 0;
+    HEAP32[(pointerOut >> 2) + 2] = pointer ? event.b : 0;
+    HEAP32[(pointerOut >> 2) + 3] = pointer ? event.reach : 0;
     stringToUTF8(event.key, keyOut, keySize);
     return event.modifiers;
   },
@@ -268,6 +352,10 @@ mergeInto(LibraryManager.library, {
   // The program asks anew: its line is empty (the field may keep a refused value meanwhile).
   vv_page_input_new_line__deps: ['$vvInput'],
   vv_page_input_new_line: function() { vvInput.fieldText = ''; },
+
+  // How the pointer shows over the canvas (PointerShape: 0 as usual, 1 a hand, 2 a closed one).
+  vv_page_input_pointer__deps: ['$vvInput'],
+  vv_page_input_pointer: function(shape) { vvInput.showPointer(shape); },
 
   // The prompt's line as the program's line editor has it after an edit.
   vv_page_input_line__deps: ['$vvInput'],

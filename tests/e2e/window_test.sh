@@ -108,6 +108,23 @@ xdotool click 1
 wait_for_title "VA_VAZUV - Dist1 101"
 echo "the wheel and clicks act on the run"
 
+# The crank centre of the triple-scale linkage (x 950, 3 x 101 below the pivot at y 120),
+# dragged 30 pixels down: Dist1 ten more; then Left steps back, pausing.
+xdotool mousemove --window "$window" 950 423 mousedown 1
+sleep 0.5
+xdotool mousemove --window "$window" 950 440
+sleep 0.2
+xdotool mousemove --window "$window" 950 453
+sleep 0.5
+xdotool mouseup 1
+wait_for_title "VA_VAZUV - Dist1 111"
+timeout 5 xdotool windowfocus --sync "$window" || true
+xdotool key Left
+wait_for_title "VA_VAZUV - Dist1 111 - paused"
+xdotool key space
+wait_for_title "VA_VAZUV - Dist1 111"
+echo "a drag of the crank centre sets Dist1, Left steps back"
+
 # 8. Escape ends the program with exit status 0.
 xdotool key Escape
 for _ in $(seq 100); do

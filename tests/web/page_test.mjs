@@ -991,6 +991,92 @@ describe('the browser page', () => {
     await page.context().close();
   });
 
+  test('"Previous frame", the crank slider and a drag on the canvas show the native frames',
+    async () => {
+      const page = await openPage({dist1: 100}, {width: 1366, height: 768});
+      await page.waitForFunction(
+        () => Module.frameTimes && Module.frameTimes.composeMs.length >= 30, null, kShortWait);
+      const click = (control) => control.click();
+      // Space, as the toolbar may rest by now; paused, it stays.
+      await page.keyboard.press(' ');
+      await titled(page, 'VA_VAZUV - Dist1 100 - paused');
+      await page.waitForTimeout(300);
+      const held = await savedFrameEqualsNative(page, click, 100, 'seek-held');
+      await button(page, 'Previous frame').click();
+      await page.waitForTimeout(300);
+      assert.equal(await savedFrameEqualsNative(page, click, 100, 'seek-previous'), held - 1);
+
+      // The crank slider: the first and the last step of the turn on screen.
+      const turnStart = held - 1 - ((held - 2) % 24);
+      const setCrank = (degrees) => page.evaluate((value) => {
+        const slider = document.getElementById('vv-crank');
+        slider.value = value;
+        slider.dispatchEvent(new Event('input', {bubbles: true}));
+      }, String(degrees));
+      await setCrank(0);
+      await page.waitForTimeout(300);
+      assert.equal(await savedFrameEqualsNative(page, click, 100, 'seek-crank-0'), turnStart);
+      await setCrank(345);
+      await page.waitForTimeout(300);
+      assert.equal(await savedFrameEqualsNative(page, click, 100, 'seek-crank-345'),
+        turnStart + 23);
+
+      // Running on, the slider follows the crank.
+      await page.keyboard.press(' ');
+      await titled(page, 'VA_VAZUV - Dist1 100');
+      await page.waitForFunction(() => document.getElementById('vv-crank').value !== '345',
+        null, kShortWait);
+
+      // The crank centre of the triple-scale linkage (950, 420 in the picture) dragged 30
+      // picture pixels down: Dist1 ten more, the run going on.
+      const canvas = await canvasPlacement(page);
+      const scale = canvas.width / 1280;
+      const at = (x, y) => [canvas.x + (x + 0.5) * scale, canvas.y + (y + 0.5) * scale];
+      await page.mouse.move(...at(950, 420));
+      await page.waitForFunction(() => document.getElementById('screen').style.cursor === 'grab',
+        null, kShortWait);
+      await page.mouse.down();
+      await page.mouse.move(...at(950, 435));
+      await page.mouse.move(...at(950, 450));
+      await titled(page, 'VA_VAZUV - Dist1 110');
+      await page.mouse.up();
+      await page.waitForTimeout(300);
+      assert.equal(await page.evaluate(() => document.title), 'VA_VAZUV - Dist1 110',
+        'the release of a drag is no click');
+      await page.keyboard.press('Escape');
+      assert.equal((await waitForEnd(page)).status, '0');
+      await page.context().close();
+    });
+
+  test('on a phone a finger within its width of the crank centre drags Dist1, and the page ' +
+       'stays where it is', async () => {
+    const page = await openPage({dist1: 100}, {width: 390, height: 844},
+      {hasTouch: true, isMobile: true});
+    await page.waitForFunction(() => Module.frameTimes && Module.frameTimes.composeMs.length >= 2,
+      null, kShortWait);
+    const canvas = await canvasPlacement(page);
+    const scale = canvas.width / 1280;
+    // 20 CSS pixels right of the crank centre (950, 420 in the picture): a finger's press there
+    // takes it; 30 picture pixels down is Dist1 110.
+    const x = canvas.x + 950 * scale + 20;
+    const y = (pictureY) => canvas.y + pictureY * scale;
+    const devtools = await page.context().newCDPSession(page);
+    const touch = (type, pictureY) => devtools.send('Input.dispatchTouchEvent',
+      {type, touchPoints: type === 'touchEnd' ? [] : [{x, y: y(pictureY)}]});
+    await touch('touchStart', 420);
+    await touch('touchMove', 435);
+    await touch('touchMove', 450);
+    await titled(page, 'VA_VAZUV - Dist1 110');
+    await touch('touchEnd');
+    await page.waitForTimeout(300);
+    assert.equal(await page.evaluate(() => document.title), 'VA_VAZUV - Dist1 110',
+      'the drag was no tap');
+    assert.deepEqual(await page.evaluate(() => [scrollX, scrollY, visualViewport.scale]),
+      [0, 0, 1]);
+    assert.deepEqual(await canvasPlacement(page), canvas, 'the canvas stayed where it was');
+    await page.context().close();
+  });
+
   // The sine-fit panel as the page shows it: where it lies (CSS pixels), how it is resampled,
   // its own pixels (base64 RGBA), and whether the button shows pressed; null while none shows.
   const sineFitPanel = (page) => page.evaluate(() => {
@@ -1193,7 +1279,7 @@ describe('the browser page', () => {
       await page.waitForFunction(() => Module.frameTimes && Module.frameTimes.composeMs.length >= 1,
         null, kShortWait);
       const reached = [];
-      for (let i = 0; i < 16; ++i) {
+      for (let i = 0; i < 18; ++i) {
         await page.keyboard.press('Tab');
         reached.push(await page.evaluate(() => {
           const focused = document.activeElement;
@@ -1202,9 +1288,9 @@ describe('the browser page', () => {
         }));
       }
       assert.deepEqual(reached.map((control) => control.name),
-        ['Dist1 -1', 'Dist1', 'Dist1 +1', 'Pause', 'Next frame', 'Slower', 'Faster',
-          'Save picture', 'Save loop', 'Fit', 'Full screen', 'Keys', 'Sine fit',
-          'Overlay comparison', 'Save drawing', 'Share']);
+        ['Dist1 -1', 'Dist1', 'Dist1 +1', 'Pause', 'Previous frame', 'Next frame', 'Slower',
+          'Faster', 'Crank', 'Save picture', 'Save loop', 'Fit', 'Full screen', 'Keys',
+          'Sine fit', 'Overlay comparison', 'Save drawing', 'Share']);
       assert.ok(reached.every((control) => control.outline !== 'none'), JSON.stringify(reached));
       // The slider's own keys move it, and with it Dist1; a focused button's Space is its own.
       await page.locator('#vv-dist1').focus();
@@ -1267,7 +1353,7 @@ describe('the browser page', () => {
       await page.keyboard.type('100');
       await page.keyboard.press('Enter');
       await titled(page, 'VA_VAZUV - Dist1 100');
-      assert.equal((await working()).length, 16);
+      assert.equal((await working()).length, 18);
       await page.mouse.move(610, 310);
       await waitUntilResting(page);
       await page.context().close();

@@ -53,6 +53,25 @@ void pressKey(SDL_Keycode key, Uint16 modifiers) {
   SDL_PushEvent(&event);
 }
 
+// The left button pressed, moved with or let go at point (x, y) of `window`, as X reports them.
+void pointerEvent(SDL_Window* window, Uint32 type, int x, int y) {
+  SDL_Event event{};
+  event.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    event.motion.windowID = SDL_GetWindowID(window);
+    event.motion.x = x;
+    event.motion.y = y;
+    event.motion.state = SDL_BUTTON_LMASK;
+  } else {
+    event.button.windowID = SDL_GetWindowID(window);
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = x;
+    event.button.y = y;
+  }
+  SDL_PushEvent(&event);
+}
+
 class SdlWindow : public ::testing::Test {
  protected:
   void SetUp() override { open({"sdl_window_test", false}, kWidth, kHeight); }
@@ -89,6 +108,11 @@ class SdlWindow : public ::testing::Test {
     }
     ASSERT_TRUE(exposed_) << "the window was never exposed";
     backend_->waitVSync(surface_, keys_);
+    // The pointer resting where the window opened reports that it moved into it: each test
+    // starts with no keys.
+    backend_->pumpEvents(keys_);
+    while (keys_.pop()) {
+    }
   }
 
   void TearDown() override {
@@ -284,6 +308,33 @@ TEST_F(SdlWindow, TheWindowCarriesTheProgramsIcon) {
   EXPECT_TRUE(std::equal(kProgramIcon.begin(), kProgramIcon.end(), icon.begin() + 2));
 }
 
+// The pointer's press, moves and release reach the program at the frame pixel under it,
+// however the window shows the frame; the pointer shows a hand over what it can take hold of.
+TEST_F(SdlWindow, ThePointerIsReportedAtTheFramePixelUnderIt) {
+  pointerEvent(window_, SDL_MOUSEBUTTONDOWN, 100, 60);
+  pointerEvent(window_, SDL_MOUSEMOTION, 101, 70);
+  pointerEvent(window_, SDL_MOUSEBUTTONUP, 102, 80);
+  backend_->pumpEvents(keys_);
+  EXPECT_EQ(keys_.pop(), keys::pointerPress(100, 60, keys::kMouseReach));
+  EXPECT_EQ(keys_.pop(), keys::pointerMove(101, 70));
+  EXPECT_EQ(keys_.pop(), keys::pointerRelease(102, 80));
+
+  SDL_Cursor* const arrow = SDL_GetCursor();
+  backend_->showPointerShape(PointerShape::kGrab);
+  SDL_Cursor* const hand = SDL_GetCursor();
+  EXPECT_NE(hand, arrow);
+  backend_->showPointerShape(PointerShape::kGrabbing);
+  EXPECT_NE(SDL_GetCursor(), hand);
+  backend_->showPointerShape(PointerShape::kArrow);
+  EXPECT_EQ(SDL_GetCursor(), SDL_GetDefaultCursor());
+
+  // Zoomed twice, a window point is half as far into the frame.
+  ASSERT_NO_FATAL_FAILURE(open({"sdl_window_test", false, 2, false}, kWidth, kHeight));
+  pointerEvent(window_, SDL_MOUSEBUTTONDOWN, 201, 121);
+  backend_->pumpEvents(keys_);
+  EXPECT_EQ(keys_.pop(), keys::pointerPress(100, 60, keys::kMouseReach));
+}
+
 // Fitting, the window covers the desktop and shows the frame, of another size, laid out in
 // it: its picture as FrameScaler makes it at its place, black around.
 class SdlFitWindow : public SdlWindow {
@@ -386,6 +437,30 @@ TEST_F(SdlFitWindow, ShowsTheFrameFittedOrOneToOne) {
 }
 
 // The caret of a line being typed underlines its cell of the fitted picture.
+// Fitted, the pointer over the frame's middle is at the frame's middle; 1:1, at the window's.
+TEST_F(SdlFitWindow, ThePointerIsReportedAtTheFramePixelUnderIt) {
+  for (const char* renderDriver : {static_cast<const char*>(nullptr), "software"}) {
+    SCOPED_TRACE(renderDriver ? renderDriver : "window pixels");
+    ASSERT_NO_FATAL_FAILURE(openFitted(320, 200, renderDriver));
+    if (IsSkipped()) return;
+    const PixelRect fitted = fittedArea(320, 200, desktopWidth_, desktopHeight_);
+    pointerEvent(window_, SDL_MOUSEMOTION, fitted.x + fitted.width / 2,
+                 fitted.y + fitted.height / 2);
+    pointerEvent(window_, SDL_MOUSEMOTION, fitted.x - 1, fitted.y);
+    backend_->pumpEvents(keys_);
+    // A move replaces the one queued before it: only where the pointer went counts.
+    EXPECT_EQ(keys_.pop(), keys::pointerMove(-1, 0));
+    pointerEvent(window_, SDL_MOUSEBUTTONDOWN, fitted.x + fitted.width / 2,
+                 fitted.y + fitted.height / 2);
+    backend_->pumpEvents(keys_);
+    EXPECT_EQ(keys_.pop(), keys::pointerPress(160, 100, keys::kMouseReach));
+    backend_->toggleFit();
+    pointerEvent(window_, SDL_MOUSEBUTTONUP, 7, 9);
+    backend_->pumpEvents(keys_);
+    EXPECT_EQ(keys_.pop(), keys::pointerRelease(7, 9));
+  }
+}
+
 TEST_F(SdlFitWindow, TheCaretIsFittedWithThePicture) {
   ASSERT_NO_FATAL_FAILURE(openFitted(320, 200));
   if (IsSkipped()) return;
