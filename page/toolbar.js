@@ -13,12 +13,10 @@
 // stays. Nothing of it is ever drawn into the canvas.
 
 mergeInto(LibraryManager.library, {
-  $vvToolbar__deps: ['$vvPage', '$vvInput', '$vvShare'],
+  $vvToolbar__deps: ['$vvPage', '$vvInput', '$vvShare', '$vvIcons', '$vvCrank'],
   $vvToolbar: {
     controls: [],      // the buttons as the program describes them, then with their elements
     slider: null,      // the Dist1 slider's description, then its input
-    crank: null,       // the crank slider's description, then its input and output
-    cranking: false,   // a pointer drags the crank slider
     element: null,     // the toolbar
     card: null,        // the prompt card (prompt_card.js), once the program has asked
     output: null,      // the slider's value, as text
@@ -40,33 +38,6 @@ mergeInto(LibraryManager.library, {
     wheelNotch: 100,
     wheelTravel: 0,
 
-    // 24x24 pictures, drawn in the text's colour.
-    icons: {
-      'dist1-down': 'M5 11h14v2H5z',
-      'dist1-up': 'M11 5h2v6h6v2h-6v6h-2v-6H5v-2h6z',
-      'pause': 'M6 5h4v14H6zM14 5h4v14h-4z',
-      'resume': 'M7 5v14l12-7z',
-      'step': 'M5 5v14l10-7zM16 5h3v14h-3z',
-      'step-back': 'M19 5v14L9 12zM5 5h3v14H5z',
-      'slower': 'M11 6v12L3 12zM20 6v12l-8-6z',
-      'faster': 'M4 6v12l8-6zM13 6v12l8-6z',
-      'save': 'M11 3h2v9.2l3.3-3.3 1.4 1.4-5.7 5.7-5.7-5.7 1.4-1.4 3.3 3.3zM4 18h16v3H4z',
-      'save-loop': 'M4 4h16v11H4zm2 2v7h12V6zm3 1.5v4l4-2zM11 16h2v3.2l1.3-1.3 1.4 1.4-3.7 ' +
-          '3.7-3.7-3.7 1.4-1.4 1.3 1.3z',
-      'fit': 'M3 5h18v14H3zm2 2v10h14V7zm2 2h4v2H9v2H7zm10 6h-4v-2h2v-2h2z',
-      'fullscreen': 'M3 3h7v2H5v5H3zm11 0h7v7h-2V5h-5zM3 14h2v5h5v2H3zm16 0h2v7h-7v-2h5z',
-      'keys': 'M2 6h20v12H2zm2 2v8h16V8zm1 1h2v2H5zm3 0h2v2H8zm3 0h2v2h-2zm3 0h2v2h-2zm3 ' +
-          '0h2v2h-2zM7 13h10v2H7z',
-      'sine-fit': 'M2 3h2v16h18v2H2zM5 11C7 4 9 4 11 11S15 18 17 11L17 13C15 20 13 20 11 13C9 ' +
-          '6 7 6 5 13z',
-      'overlay-comparison': 'M11 2h2v20h-2zM3.6 7.4L8.2 12l-4.6 4.6 1.4 1.4 6-6-6-6zM20.4 7.4 ' +
-          '15.8 12l4.6 4.6-1.4 1.4-6-6 6-6z',
-      'save-drawing': 'M3 21V3l18 18zm2-4.8V19h2.8zM5 8v5.4L10.6 19H16zM15 3h2v5l2-2 1.4 1.4L16 ' +
-          '11.8l-4.4-4.4L13 6l2 2z',
-      'share': 'M18 3a3 3 0 1 0 0 6 3 3 0 0 0 0-6zM6 9a3 3 0 1 0 0 6 3 3 0 0 0 0-6zm12 6a3 3 ' +
-          '0 1 0 0 6 3 3 0 0 0 0-6zM8.3 9.9L15 6.6l.7 1.4-6.7 3.4zM9 12.6l6.7 3.3-.7 1.5-6.7-3.4z',
-    },
-
     // An element of the page with its attributes and text.
     make: function(tag, attributes, text) {
       var element = document.createElement(tag);
@@ -75,18 +46,6 @@ mergeInto(LibraryManager.library, {
       });
       if (text !== undefined) element.textContent = text;
       return element;
-    },
-
-    icon: function(id) {
-      var svgNs = 'http://www.w3.org/2000/svg';
-      var svg = document.createElementNS(svgNs, 'svg');
-      svg.setAttribute('viewBox', '0 0 24 24');
-      svg.setAttribute('aria-hidden', 'true');
-      var path = document.createElementNS(svgNs, 'path');
-      path.setAttribute('d', vvToolbar.icons[id]);
-      path.setAttribute('fill-rule', 'evenodd');
-      svg.appendChild(path);
-      return svg;
     },
 
     // The Dist1 step of a key, as the program tells the slider's keys; 0 for any other key.
@@ -166,7 +125,7 @@ mergeInto(LibraryManager.library, {
 
     makeButton: function(control) {
       var button = vvToolbar.make('button', {type: 'button', id: 'vv-' + control.id});
-      button.appendChild(vvToolbar.icon(control.id));
+      button.appendChild(vvIcons.svg(control.id));
       vvPage.addListener(button, 'mousedown', function(event) { event.preventDefault(); });
       vvPage.addListener(button, 'click', function(event) { vvToolbar.use(control, event); });
       control.button = button;
@@ -182,7 +141,7 @@ mergeInto(LibraryManager.library, {
       button.setAttribute('aria-label', name);
       button.title = control.keys ? name + ' (' + control.keys + ')' : name;
       if (control.pausedName) button.replaceChild(
-          vvToolbar.icon(paused ? 'resume' : control.id), button.firstChild);
+          vvIcons.svg(paused ? 'resume' : control.id), button.firstChild);
     },
 
     // A slider with its label and its value as text: its id, name and keys (for the
@@ -222,32 +181,6 @@ mergeInto(LibraryManager.library, {
       return made.group;
     },
 
-    // The crank slider: the crank step in degrees. Set, it asks the program for that step of
-    // the turn on screen (which pauses); it follows the step the program shows.
-    makeCrank: function() {
-      var crank = vvToolbar.crank;
-      var made = vvToolbar.makeRange('vv-crank', crank.name, crank.keys, 'vv-dist1 vv-crank',
-        {min: 0, max: crank.maxDegrees, step: crank.stepDegrees, value: 0}, '0\u00b0',
-        function() {
-          vvInput.pushEvent(vvInput.events.crank, Number(crank.input.value) /
-              crank.stepDegrees + 1);
-          crank.output.textContent = crank.input.value + '\u00b0';
-        },
-        function(held) { vvToolbar.cranking = held; });
-      crank.input = made.input;
-      crank.output = made.output;
-      return made.group;
-    },
-
-    // The crank step the program shows, in degrees: the crank slider stands there, unless a
-    // pointer drags it.
-    showCrank: function(degrees) {
-      var crank = vvToolbar.crank;
-      if (!crank || !crank.input || vvToolbar.cranking) return;
-      crank.input.value = String(degrees);
-      crank.output.textContent = degrees + '\u00b0';
-    },
-
     // The toolbar in groups that wrap as wholes on a narrow screen: Dist1 (its buttons
     // beside the slider), the run's pace and frames, the crank, then the picture and the
     // page.
@@ -264,7 +197,7 @@ mergeInto(LibraryManager.library, {
         group.appendChild(vvToolbar.makeButton(control));
         if (control.id === 'dist1-down') group.appendChild(vvToolbar.makeSlider());
       });
-      if (vvToolbar.crank) groups[2].appendChild(vvToolbar.makeCrank());
+      if (vvCrank.description) groups[2].appendChild(vvCrank.make());
       Module.canvas.parentNode.appendChild(bar);
       vvToolbar.element = bar;
       vvInput.whenKeysTaken(vvToolbar.showDist1);
@@ -317,8 +250,8 @@ mergeInto(LibraryManager.library, {
         control.button.disabled = vvToolbar.prompting && !atPrompt(control);
       });
       vvToolbar.slider.input.disabled = vvToolbar.prompting && vvToolbar.card === null;
-      if (vvToolbar.crank && vvToolbar.crank.input) {
-        vvToolbar.crank.input.disabled = vvToolbar.prompting;
+      if (vvCrank.description && vvCrank.description.input) {
+        vvCrank.description.input.disabled = vvToolbar.prompting;
       }
     },
 
@@ -419,16 +352,6 @@ mergeInto(LibraryManager.library, {
     vvToolbar.slider = {name: UTF8ToString(name), keys: UTF8ToString(keys), min: min, max: max,
       stepKeys: [], input: null};
   },
-
-  vv_page_toolbar_set_crank__deps: ['$vvToolbar'],
-  vv_page_toolbar_set_crank: function(name, keys, maxDegrees, stepDegrees) {
-    vvToolbar.crank = {name: UTF8ToString(name), keys: UTF8ToString(keys),
-      maxDegrees: maxDegrees, stepDegrees: stepDegrees, input: null, output: null};
-  },
-
-  // The crank step on screen, in degrees from the first.
-  vv_page_toolbar_crank__deps: ['$vvToolbar'],
-  vv_page_toolbar_crank: function(degrees) { vvToolbar.showCrank(degrees); },
 
   vv_page_toolbar_add_step_key__deps: ['$vvToolbar'],
   vv_page_toolbar_add_step_key: function(step, domKey) {
