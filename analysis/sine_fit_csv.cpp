@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "analysis/fixed_decimals.h"
+#include "base/fixed_decimals.h"
 
 namespace vv {
 

@@ -1,15 +1,13 @@
 #include "app/drawing_format.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
+
+#include "app/file_extension.h"
 
 namespace vv {
 
 DrawingFormat drawingFormat(const std::filesystem::path& drawing) {
-  std::string extension = drawing.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string extension = lowercaseExtension(drawing);
   if (extension == ".dxf") return DrawingFormat::kDxf;
   if (extension == ".svg") return DrawingFormat::kSvg;
   return DrawingFormat::kUnsupported;

@@ -53,7 +53,10 @@ inline std::string shortened(std::string_view text) {
 // A value a user gave, quoted in a message: "'500'", or "'99999...'" when long. (Not
 // "quoted": std::quoted, found by argument-dependent lookup, would win for a std::string.)
 inline std::string inQuotes(std::string_view text) {
-  return "'" + shortened(text) + "'";
+  std::string quoted(1, '\'');
+  quoted += shortened(text);
+  quoted += '\'';
+  return quoted;
 }
 
 }  // namespace vv

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <span>
+
 #include "animation/frame_loop.h"
 #include "app/startup.h"
 #include "console/headless_backend.h"
 #include "console/key_queue.h"
 #include "console/screen.h"
+#include "display/overlay.h"
 #include "model/build_model.h"
 #include "scene/initial_traces.h"
 
@@ -29,6 +32,17 @@ struct AnimationFixture {
   HeadlessBackend backend;
   const Model model = buildModel(100, ovalAspectFor(1920, 1080));
   FrameLoopState loop;
+};
+
+// A window's display for the benchmarks of what lies over the picture: the run's layers go to
+// its overlay.
+class LayingWindow : public HeadlessBackend {
+ public:
+  bool showLayers(std::span<const PictureLayer> layers) override {
+    overlay.showRunLayers(layers);
+    return true;
+  }
+  Overlay overlay;
 };
 
 }  // namespace vv

@@ -16,16 +16,6 @@
 namespace vv {
 namespace {
 
-// A window's display: the run's layers go to its overlay.
-class LayingWindow : public HeadlessBackend {
- public:
-  bool showLayers(std::span<const PictureLayer> layers) override {
-    overlay.showRunLayers(layers);
-    return true;
-  }
-  Overlay overlay;
-};
-
 // The window's work on a 1920 x 1080 picture when the o key shows the overlay comparison, in
 // each retrace of its marks' move (the slowest of them), when a restart makes it follow a new
 // Dist1, and when o or Escape hides it: the views draw the panel and the marks' layer, the

@@ -19,16 +19,6 @@
 namespace vv {
 namespace {
 
-// A window's display: the run's layers go to its overlay.
-class LayingWindow : public HeadlessBackend {
- public:
-  bool showLayers(std::span<const PictureLayer> layers) override {
-    overlay.showRunLayers(layers);
-    return true;
-  }
-  Overlay overlay;
-};
-
 // The whole sweep: 247 models built and their three traced waves measured. The goal is at
 // most 20 ms, so that --sweep answers at once and the live panel can make it on its first
 // showing.

@@ -5,8 +5,8 @@
 
 namespace vv {
 
-// `value` with `decimals` decimals, a point whatever the locale says and no sign on a zero: the
-// figures of the measures' CSV.
+// `value` with `decimals` decimals (at least one), a point whatever the locale says and no sign
+// on a zero: the figures of the measures' CSV and the drawings' coordinates.
 inline std::string fixedDecimals(double value, int decimals) {
   char text[64];
   std::snprintf(text, sizeof text, "%.*f", decimals, value);
