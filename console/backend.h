@@ -99,9 +99,10 @@ class Backend {
     return false;
   }
 
-  // Called with what the run lays over the picture (the sine fit's panel and its fitted sine,
-  // while the a key shows them) whenever it changes, and with none to take it away. Each
-  // layer's pixels stay where they are until the next call. Never drawn into the surface.
+  // Called with what the run lays over the picture (the sine fit's panel and its fitted sine
+  // while the a key shows them, the overlay comparison's panel and its marks while the o key
+  // does) whenever it changes, and with none to take it away. Each layer's pixels stay where
+  // they are until the next call. Never drawn into the surface.
   // Returns whether the layers show now: a backend that cannot show them says false, and the
   // key does nothing.
   virtual bool showLayers(std::span<const PictureLayer> layers) {

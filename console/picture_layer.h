@@ -22,7 +22,8 @@ enum class LayerScale {
 
 // A picture a display lays over the picture it shows, never drawn into the frame, so that
 // frames, kept pictures and recordings stay as the program drew them: the key table, the
-// first hint, the sine fit's panel and its fitted sine.
+// first hint, the sine fit's panel and its fitted sine, the overlay comparison's panel and its
+// marks.
 struct PictureLayer {
   const Surface* pixels = nullptr;  // in palette colours, 8x8 text at its own size
   PanelAlign across = PanelAlign::kCentre;

@@ -32,10 +32,10 @@ Surface textPanel(std::span<const std::string> lines);
 
 // What a window shows over the picture: the key table (F1), for a few seconds after the
 // animation first starts a one-line hint that F1 shows the keys, and the layers the run lays
-// over it (the sine fit's panel and its fitted sine, a). The panels show at the screen's own
-// pixels; a layer in the picture's pixels belongs to the picture's geometry and so goes into a
-// copy of the frame presented, scaled with it. Frames, kept pictures and recordings stay as the
-// program drew them.
+// over it (the sine fit's panel and its fitted sine, a; the overlay comparison's, o). The panels
+// show at the screen's own pixels; a layer in the picture's pixels belongs to the picture's
+// geometry and so goes into a copy of the frame presented, scaled with it. Frames, kept pictures
+// and recordings stay as the program drew them.
 class Overlay {
  public:
   static constexpr std::uint64_t kHintMs = 4000;  // how long the first hint stays

@@ -30,8 +30,9 @@ namespace vv {
 // screen. Asked to fit, the window covers the desktop whatever the frame's size, and shows the
 // frame whole in it (or 1:1 from the top-left, switched by toggleFit). The window carries the
 // program's icon, and once the animation runs, its status as the title. The key table, the
-// first hint and the run's layers (the sine fit) are drawn over the shown picture at the
-// window's own pixels, a layer in the picture's pixels over a copy of the frame (see Overlay).
+// first hint and the run's layers (the sine fit, the overlay comparison) are drawn over the shown
+// picture at the window's own pixels, a layer in the picture's pixels over a copy of the frame (see
+// Overlay).
 class SdlBackend final : public Backend {
  public:
   struct Options {
